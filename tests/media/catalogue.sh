@@ -9,6 +9,11 @@ command -v identify >/dev/null && command -v convert >/dev/null || { echo "catal
 MANIFEST=tools/catalogue/ratios.tsv
 BOXES=("" "96 64" "96 64" "145 94" "180 120" "92 60" "145 94")
 CELLS=(0 48 51 22 14 54 20)
+# Quiz-only countries: name and the continent whose gallery box sizes their
+# small picture (no gallery list holds them).
+QUIZ_ONLY=("Niue|6" "Sahara Zachodnia|5")
+# Honduras's turquoise (since 2022), each component to within this much.
+TURQUOISE="0 188 228"
 
 # check DIR: prints one line per fault on stderr; fails when there is any.
 check() {
@@ -59,6 +64,38 @@ check() {
     [ -z "$missing" ] || fault "wn: no large flag for: $(echo "$missing" | tr '\n' ',')"
     sizes "$m/gfx" "$m/wn.txt" | fits 550 307 "gfx" || bad=1
   fi
+
+  # Quiz-only countries: a small picture sized for their continent's box, in
+  # the quiz list, in no gallery.
+  local row name
+  for row in "${QUIZ_ONLY[@]}"; do
+    name=${row%|*}
+    c=${row#*|}
+    read -r bw bh <<<"${BOXES[c]}"
+    if [ -f "$m/gf/$name.png" ]; then
+      sizes "$m/gf" <(echo "$name") | fits "$bw" "$bh" "gf" || bad=1
+    else
+      fault "gf/$name.png: small picture of a quiz-only country missing"
+    fi
+    grep -qxF "$name" "$m/wn.txt" 2>/dev/null || fault "wn.txt: quiz-only '$name' missing"
+    ! cat "$m"/n[1-6].txt 2>/dev/null | grep -qxF "$name" || fault "quiz-only '$name' in a gallery list"
+  done
+
+  # Names and flags the catalogue corrected: the Netherlands is "Holandia";
+  # Honduras's bands are turquoise.
+  grep -qxF Holandia "$m/n1.txt" 2>/dev/null || fault "n1.txt: no Holandia"
+  ! cat "$m"/n[1-6].txt "$m/wn.txt" 2>/dev/null | grep -qxF Niderlandy || fault "the name Niderlandy is back (Holandia)"
+  local hn rgb p
+  for hn in "$m/gf/Honduras.png" "$m/gfx/Honduras.png"; do
+    [ -f "$hn" ] || continue
+    read -r w h < <(identify -format '%w %h\n' "$hn")
+    for p in "$((w / 2)),2" "3,$((h - 3))"; do
+      rgb=$(convert "$hn" -alpha off -format "%[fx:round(255*p{$p}.r)] %[fx:round(255*p{$p}.g)] %[fx:round(255*p{$p}.b)]" info:)
+      awk -v a="$rgb" -v b="$TURQUOISE" 'BEGIN { split(a, x, " "); split(b, y, " ");
+        for (i = 1; i <= 3; i++) if ((x[i] - y[i]) ^ 2 > 16 ^ 2) exit 1 }' ||
+        fault "${hn#"$m"/}: band pixel ($p) is rgb($rgb), not Honduras's turquoise rgb($TURQUOISE)"
+    done
+  done
 
   # Globes: within 300x300, transparent corners, opaque non-black centre,
   # no visible pixel of pure black (the learning mode takes black for "no globe").
@@ -140,6 +177,17 @@ EOF
   then echo "FAIL: gallery order" >&2; fail=1; else echo "ok: galleries in Polish order"; fi
 fi
 
+# The catalogue's year: the header the information page reads is the one the
+# generator writes from countries.mjs.
+if command -v node >/dev/null; then
+  year=$(node --input-type=module -e 'import { YEAR } from "./tools/catalogue/countries.mjs"; console.log(YEAR)')
+  if grep -qx "constexpr int ROK_KATALOGU = $year;" src/info/katalog.h; then
+    echo "ok: src/info/katalog.h holds the catalogue's year $year"
+  else
+    echo "FAIL: src/info/katalog.h does not hold YEAR $year of countries.mjs (run make media)" >&2; fail=1
+  fi
+fi
+
 # Each kind of damage must be caught.
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -158,6 +206,11 @@ cases=(
   "quiz list one short|sed -i '\$d' M/wn.txt"
   "quiz list with a repeat|sed -i '\$d' M/wn.txt && echo Polska >>M/wn.txt"
   "list over its cells|for i in \$(seq 1 10); do echo Extra\$i >>M/n4.txt; done"
+  "quiz-only small picture missing|rm M/gf/Niue.png"
+  "quiz-only small picture over its box|convert 'M/gf/Sahara Zachodnia.png' -resize 96x48! 'M/gf/Sahara Zachodnia.png'"
+  "quiz-only country in a gallery|echo Niue >>M/n6.txt"
+  "the old name Niderlandy|sed -i 's/^Holandia\$/Niderlandy/' M/n1.txt M/wn.txt"
+  "Honduras in the old dark blue|convert M/gfx/Honduras.png -fuzz 20% -fill '#0073CF' -opaque '#00BCE4' M/gfx/Honduras.png"
   "globe with opaque corners|convert M/k1.png -alpha off M/k1.png"
   "globe with a black pixel|convert M/k2.png -fill black -draw 'point 150,150' M/k2.png"
   "tall closing picture|convert M/ee.png -resize 200x230! M/ee.png"

@@ -1,5 +1,12 @@
+// The year the catalogue is current for: names, borders and flag designs as
+// they stand then. The information page shows it (build.mjs writes it into
+// src/info/katalog.h).
+export const YEAR = 2026;
+
 // The catalogue: every country of the galleries and of the quiz.
-// [continent (1..6, 0 = quiz only), flag code, ISO numeric id, file-name form]
+// [continent (1..6, 0 = quiz only), flag code, ISO numeric id, file-name form,
+//  for a quiz-only country: the continent whose gallery box sizes its small
+//  picture (no gallery list holds it)]
 // The file-name form names the pictures and is what the lists hold; the game
 // turns the forms in DISPLAY below into their display names.
 export const COUNTRIES = [
@@ -31,7 +38,7 @@ export const COUNTRIES = [
   [1, 'mt', '470', 'Malta'],
   [1, 'md', '498', 'Moldawia'],
   [1, 'mc', '492', 'Monako'],
-  [1, 'nl', '528', 'Niderlandy'],
+  [1, 'nl', '528', 'Holandia'],
   [1, 'de', '276', 'Niemcy'],
   [1, 'no', '578', 'Norwegia'],
   [1, 'pl', '616', 'Polska'],
@@ -208,8 +215,8 @@ export const COUNTRIES = [
   [6, 'mh', '584', 'Wyspy Marshalla'],
   [6, 'sb', '090', 'Wyspy Salomona'],
   // quiz only
-  [0, 'nu', '570', 'Niue'],
-  [0, 'eh', '732', 'Sahara Zachodnia'],
+  [0, 'nu', '570', 'Niue', 6],
+  [0, 'eh', '732', 'Sahara Zachodnia', 5],
 ];
 
 // File-name forms that the game shows under another name.
