@@ -13,6 +13,7 @@ pixel does not decide, and the worse of the two ratios counts. Prints a table;
 exits 1 naming every text below 3:1.
 """
 import os
+import re
 import sys
 
 import numpy as np
@@ -227,6 +228,14 @@ MENU_LABEL = (105, 160, 105)
 NI, BI, ZOL = (80, 160, 180), (200, 200, 200), (200, 200, 0)
 
 
+def catalogue_year():
+    """The year the information page shows, from the catalogue's header."""
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                          "src", "info", "katalog.h")
+    with open(header, encoding="utf-8") as f:
+        return int(re.search(r"ROK_KATALOGU = (\d+);", f.read()).group(1))
+
+
 def texts():
     """(screen key, label, font, colour, x, y, alignment, sample string)."""
     t = []
@@ -279,20 +288,20 @@ def texts():
     add(("info", "heading info", F40, ZOL, 660, 133, C, "info"))
     rows = [
         (200, 510, C, F20, NI, "Programik edukacyjny dla dzieci i nie tylko,"),
-        (220, 510, C, F20, NI, "aktualny na 2015 rok"),
+        (220, 510, C, F20, NI, "aktualny na %d rok" % catalogue_year()),
         (240, 510, C, F20, NI, "połączony z rozrywką w formie testu i quizu."),
         (280, 510, C, F20, NI, "W bazie znajduje się 198 różnych flag."),
-        (320, 510, C, F20, NI, "Grafika wykorzystana w programie"),
-        (340, 510, C, F20, NI, "zapożyczona została ze stron internetowych."),
+        (320, 510, C, F20, NI, "Flagi i mapy z domeny publicznej, z naszymi"),
+        (340, 510, C, F20, NI, "poprawkami flag; reszta grafiki wygenerowana."),
         (380, 300, L, F20, ZOL, "TEST:"),
         (382, 390, L, F10, BI, "wskazanie flag losowo wybranych państw"),
         (400, 300, L, F20, ZOL, "QUIZ:"),
         (402, 390, L, F10, BI, "wybranie właściwej odpowiedzi - 50 pytań "),
         (420, 300, L, F20, ZOL, "NAUKA:"),
         (422, 390, L, F10, BI, "podglądanie nazw państw w/g flag"),
-        (470, 510, C, F10, NI, "Napisany w C++ z biblioteką Allegro 5.07 (grafika, dźwięk)"),
-        (490, 510, C, F10, NI, "Część grafiki zrobiona w Paincie i PS"),
-        (530, 510, C, F10, DEEP, "Autor programu, miejscowość, rok 2015 i okolice"),
+        (470, 510, C, F10, NI, "Napisany w C++ z biblioteką Allegro 5.07 (API 5.0)"),
+        (490, 510, C, F10, NI, "Źródła grafiki i licencje: plik CREDITS.md"),
+        (530, 510, C, F10, DEEP, "Zespół twórców Trezalii, Polska, 2026"),
     ]
     for y, x, al, f, col, s in rows:
         add(("info", "info line y%d" % y, f, col, x, y, al, s))
