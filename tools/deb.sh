@@ -14,14 +14,19 @@ mkdir -p "$out"
 rm -rf "$tree"
 rm -f "$out"/trezalia*_*
 mkdir -p "$tree"
-# The files git knows (tracked, or new and not ignored); every file but the
-# build folders when this is not a git checkout.
+# The files git knows (tracked, or new and not ignored) but the output
+# folder; every file but the build folders when this is not a git checkout.
+rel=$(realpath -m --relative-to="$root" "$out")
 if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git -C "$root" ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+    while IFS= read -r -d '' f; do
+      case $f in "$rel"/*) continue ;; esac
+      [ -e "$f" ] && printf '%s\0' "$f"
+    done |
     tar -C "$root" --null -T - -cf - | tar -C "$tree" -xf -
 else
-  tar -C "$root" --exclude='./build' --exclude='./build-*' --exclude='./node_modules' -cf - . | tar -C "$tree" -xf -
+  tar -C "$root" --exclude='./build' --exclude='./build-*' --exclude='./node_modules' --exclude="./$rel" \
+    -cf - . | tar -C "$tree" -xf -
 fi
 
 cd "$tree"
