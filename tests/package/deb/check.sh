@@ -25,9 +25,12 @@ for f in "$GAME_DEB" "$DATA_DEB" "$CHANGES"; do [ -f "$f" ] || fail "no $f (make
 
 # 1. lintian on everything built (source, binaries, debug symbols); the
 #    remarks (I:, P:) are listed, errors and warnings fail.
-lintian --fail-on error,warning -I --pedantic "$CHANGES" >"$E2E_TMP/lintian" 2>&1 ||
-  fail "lintian: $(grep -v '^running with root' "$E2E_TMP/lintian")"
-echo "lintian: $(grep -c '^I:' "$E2E_TMP/lintian") remarks (I:), $(grep -c '^P:' "$E2E_TMP/lintian") pedantic (P:), no errors or warnings"
+# (--fail-on warning would also fail on the warnings overridden and shown.)
+lintian -I --pedantic --show-overrides "$CHANGES" >"$E2E_TMP/lintian" 2>&1 &&
+  ! grep -q '^[EW]:' "$E2E_TMP/lintian" || fail "lintian: $(grep -v '^running with root' "$E2E_TMP/lintian")"
+echo "lintian: no errors or warnings; $(grep -c '^I:' "$E2E_TMP/lintian") remarks (I:)," \
+  "$(grep -c '^P:' "$E2E_TMP/lintian") pedantic (P:), $(grep -c '^O:' "$E2E_TMP/lintian") overridden (O:, reasons in debian/*.lintian-overrides)"
+grep '^[IP]:' "$E2E_TMP/lintian"
 
 # 2. Fields and file lists.
 field() { dpkg-deb -f "$1" "$2"; }
