@@ -1,4 +1,4 @@
-# Trezalia: make run | make test | make build | make screenshots | make media
+# Trezalia: make run | make test | make build | make screenshots | make media | make deb
 BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
@@ -95,3 +95,31 @@ bench: bench-deps
 	cmake -S . -B $(BENCH_BUILD) -DTREZALIA_BENCH=ON -DBUILD_TESTING=OFF $(CMAKE_FLAGS) >/dev/null
 	cmake --build $(BENCH_BUILD) -j$(JOBS)
 	BUILD=$(CURDIR)/$(BENCH_BUILD) SRC=$(CURDIR) bash tools/bench.sh
+
+# --- Debian packages ---------------------------------------------------------
+# trezalia (the game, launcher in /usr/games) and trezalia-data (the media in
+# /usr/share/games/trezalia), built from a copy of the checkout into $(DEB_OUT)/.
+DEB_OUT ?= build-deb
+
+.PHONY: deb deb-deps deb-test deb-repro deb-check
+
+deb-deps:
+	@tools/install-deps.sh deb
+
+deb: deb-deps
+	JOBS=$(JOBS) bash tools/deb.sh $(DEB_OUT)
+
+# The packages just built: lintian, file lists, the game from the unpacked
+# packages under Xvfb (make test checks only what they are made from).
+deb-test: test-deps deb
+	SRC=$(CURDIR) DEB_DIR=$(CURDIR)/$(DEB_OUT) bash tests/package/deb/check.sh
+
+# Two builds in folders of different names must give byte-identical packages.
+deb-repro: deb-deps
+	JOBS=$(JOBS) bash tests/package/deb/reproducible.sh $(DEB_OUT)/repro
+
+# Installs the packages with apt, starts nothing, removes them with
+# apt-get remove --purge and checks nothing is left: changes the system
+# (root or sudo), so make test leaves it out.
+deb-check: deb
+	bash tests/package/deb/apt.sh $(DEB_OUT)

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and run; with "test" also
 # what the test suites need, with "media" what the media generators need (and
-# node with npm, when the machine has none). Only what is missing is installed.
+# node with npm, when the machine has none), with "deb" what building and
+# checking the Debian packages needs. Only what is missing is installed.
 set -euo pipefail
 
 pkgs=(build-essential cmake pkg-config
       liballegro5-dev liballegro-image5-dev liballegro-ttf5-dev
       liballegro-audio5-dev liballegro-acodec5-dev)
+deb=(dpkg-dev debhelper lintian appstream desktop-file-utils fakeroot man-db)
 if [ "${1:-}" = "test" ]; then
   pkgs+=(libgtest-dev googletest xvfb xauth xdotool imagemagick x11-utils
-        python3 python3-pil python3-numpy nodejs desktop-file-utils)
+        python3 python3-pil python3-numpy nodejs "${deb[@]}")
+fi
+if [ "${1:-}" = "deb" ]; then
+  pkgs+=("${deb[@]}")
 fi
 if [ "${1:-}" = "media" ]; then
   pkgs=(python3 python3-pil python3-numpy fonts-liberation2 fonts-texgyre optipng

@@ -1,5 +1,6 @@
 # Installed like any desktop program: cmake --install puts the launcher, the
-# game, media, menu entry, icons and docs under a prefix; the launcher, found
+# game, media, menu entry, AppStream metadata, icons, manual pages and docs
+# under a prefix; the launcher, found
 # on the PATH and started from another folder (after the prefix was moved),
 # shows the menu and ends with Escape; make uninstall leaves nothing behind.
 source "$SRC/tests/lib/e2e.sh"
@@ -47,11 +48,16 @@ check_tree() {
   for f in README.md CREDITS.md LICENSE-Liberation.txt LICENSE-TeXGyre.txt; do
     [ -s "$p/share/doc/trezalia/$f" ] || fail "no share/doc/trezalia/$f"
   done
-  local d="$p/share/applications/trezalia.desktop"
+  local d="$p/share/applications/pl.trezalia.Trezalia.desktop"
   [ -f "$d" ] || fail "no menu entry"
   for line in 'Type=Application' 'Name=Trezalia' 'Exec=trezalia' 'Icon=trezalia' 'Terminal=false' \
-              'Categories=Education;Geography;' 'Comment=Nauka rozpoznawania flag państw świata'; do
+              'Categories=Education;Geography;' 'Comment[pl]=Nauka rozpoznawania flag państw świata'; do
     grep -qxF "$line" "$d" || fail "menu entry lacks $line"
+  done
+  grep -q '<launchable type="desktop-id">pl.trezalia.Trezalia.desktop</launchable>' \
+    "$p/share/metainfo/pl.trezalia.Trezalia.metainfo.xml" 2>/dev/null || fail "no AppStream metadata launching the menu entry"
+  for page in man/man6/trezalia.6 man/pl/man6/trezalia.6; do
+    grep -q '^\.TH TREZALIA 6' "$p/share/$page" 2>/dev/null || fail "no manual page share/$page"
   done
   if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$d" >"$E2E_TMP/dfv" 2>&1 && [ ! -s "$E2E_TMP/dfv" ] || fail "desktop-file-validate: $(cat "$E2E_TMP/dfv")"
