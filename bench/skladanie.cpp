@@ -20,7 +20,7 @@
 #include "gallery/galeria.h"
 #include "quiz/quiz.h"
 #include "shell/ekrany.h"
-#include "shell/platforma.h"
+#include "shell/platforma_obraz.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "shell/zasoby.h"

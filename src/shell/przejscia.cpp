@@ -1,8 +1,7 @@
 // Fades of the composed picture and the sound cues.
-#include <allegro5/allegro_audio.h>
-
 #include "ekrany.h"
-#include "platforma.h"
+#include "platforma_dzwiek.h"
+#include "platforma_obraz.h"
 #include "stan.h"
 
 void ukazywanie_obrazu() {
@@ -24,10 +23,6 @@ void znikanie_obrazu() {
   }
 }
 
-static void graj(ALLEGRO_SAMPLE *s, float glosnosc, float szybkosc) {
-  if (dzwiek && s) al_play_sample(s, glosnosc, 0.0, szybkosc, ALLEGRO_PLAYMODE_ONCE, nullptr);
-}
-
-void ss1() { graj(samp1, 1.2f, 1.0f); }
-void ss2() { graj(samp2, 0.5f, 0.5f); }
-void ss3() { graj(samp3, 1.0f, 1.0f); }
+void ss1() { zagraj(samp1, 1.2f, 1.0f); }
+void ss2() { zagraj(samp2, 0.5f, 0.5f); }
+void ss3() { zagraj(samp3, 1.0f, 1.0f); }

@@ -1,17 +1,11 @@
-#include "platforma.h"
+#include "platforma_obraz.h"
 
+#include <allegro5/allegro.h>
 #include <cstdio>
 #include <cstdlib>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
+#include "platforma_wejscie.h"
 #include "stan.h"
-
-ALLEGRO_BITMAP *ekran = nullptr;
-bool dzwiek = false;
-
-static ALLEGRO_EVENT_QUEUE *zdarzenia = nullptr;
 
 static bool sprobuj(int flagi) {
   al_set_new_display_flags(flagi);
@@ -44,8 +38,7 @@ void otworz_okno() {
   }
   al_set_target_bitmap(ekran);
   al_clear_to_color(al_map_rgb(0, 0, 0));
-  zdarzenia = al_create_event_queue();
-  if (zdarzenia) al_register_event_source(zdarzenia, al_get_display_event_source(okno));
+  otworz_kolejke();
 }
 
 bool pelny_ekran(bool pelny) {
@@ -53,8 +46,7 @@ bool pelny_ekran(bool pelny) {
 }
 
 void zamknij_okno() {
-  if (zdarzenia) al_destroy_event_queue(zdarzenia);
-  zdarzenia = nullptr;
+  zamknij_kolejke();
   if (ekran) al_destroy_bitmap(ekran);
   ekran = nullptr;
   if (okno) al_destroy_display(okno);
@@ -85,15 +77,8 @@ void na_obraz(int w, int h, int px, int py, int *ox, int *oy) {
   *oy = (int)((py - ay) / s);
 }
 
-void pokaz() {
+void pokaz_ponownie() {
   if (!okno || !ekran) return;
-  // Closing the window ends the program like the exit item.
-  ALLEGRO_EVENT ev;
-  while (zdarzenia && al_get_next_event(zdarzenia, &ev)) {
-    if (ev.type == ALLEGRO_EVENT_DISPLAY_CLOSE) std::exit(0);
-    if (ev.type == ALLEGRO_EVENT_DISPLAY_RESIZE) al_acknowledge_resize(okno);
-  }
-
   ALLEGRO_BITMAP *cel = al_get_target_bitmap();
   int op, src, dst, aop, asrc, adst;
   al_get_separate_blender(&op, &src, &dst, &aop, &asrc, &adst);
@@ -113,24 +98,8 @@ void pokaz() {
   al_set_target_bitmap(cel);
 }
 
-void stan_myszy(ALLEGRO_MOUSE_STATE *s) {
-  al_get_mouse_state(s);
-  if (okno) {
-    int w = al_get_display_width(okno), h = al_get_display_height(okno);
-    na_obraz(w, h, s->x, s->y, &s->x, &s->y);
-  }
-}
-
-void oddaj_pamiec() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
-}
-
-void ustaw_pamiec() {
-#ifdef __GLIBC__
-  // Pictures are 3 MB blocks that come and go with every screen: always
-  // mapped on their own, so freeing one gives it back at once.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
+void pokaz() {
+  if (!okno || !ekran) return;
+  obsluz_okno();
+  pokaz_ponownie();
 }
