@@ -9,6 +9,7 @@
 
 #include "../shell/ekrany.h"
 #include "../shell/platforma_obraz.h"
+#include "../shell/platforma_wejscie.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
 #include "../shell/zasoby.h"
@@ -143,7 +144,7 @@ void quiz() {
         al_draw_bitmap_region(bufor, 770, 250, 150, 80, 770, 250, 0);
         liczniki(ile, traf, pech, cc);
         pokaz();
-        al_rest(dobrze ? 0.5 : 1.5);
+        pauza(dobrze ? 0.5 : 1.5);
         b = 0;
       }
     }
