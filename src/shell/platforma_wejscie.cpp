@@ -83,9 +83,16 @@ void obsluz_okno() {
 }
 
 void scal_klawisze(ALLEGRO_KEYBOARD_STATE *k) {
-  if (rytm.klawisze.none()) return;
-  for (int kod = 0; kod < ALLEGRO_KEY_MAX && kod < (int)rytm.klawisze.size(); kod++)
-    if (rytm.klawisze.test(kod)) k->__key_down__internal__[kod / 32] |= 1u << (kod % 32);
+  // A snapshot once completed is marked in its display field, which
+  // al_get_keyboard_state overwrites: taps reach only a snapshot the loop
+  // took since, so a screen that reads no keys never sees one.
+  static char znacznik;
+  ALLEGRO_DISPLAY *const uzupelniony = reinterpret_cast<ALLEGRO_DISPLAY *>(&znacznik);
+  if (k->display != uzupelniony) {
+    for (int kod = 0; kod < ALLEGRO_KEY_MAX && kod < (int)rytm.klawisze.size(); kod++)
+      if (rytm.klawisze.test(kod)) k->__key_down__internal__[kod / 32] |= 1u << (kod % 32);
+  }
+  k->display = uzupelniony;
   rytm.klawisze.reset();
 }
 

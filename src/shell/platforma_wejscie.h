@@ -17,7 +17,7 @@ void stan_myszy(ALLEGRO_MOUSE_STATE *s);
 // Takes the events that came in without waiting: closing ends the program, input is noted for the next poll. Called by pokaz.
 void obsluz_okno();
 
-// Adds the keys pressed since the last call to a keyboard snapshot, so a tap between two polls is seen. Called by pokaz.
+// Adds the keys pressed since the last call to a keyboard snapshot taken since, so a tap between two polls is seen. Called by pokaz.
 void scal_klawisze(ALLEGRO_KEYBOARD_STATE *k);
 
 // Waits the given seconds while taking window events (close, expose); input noted is kept. Called by the fades.
