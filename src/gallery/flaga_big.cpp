@@ -1,6 +1,6 @@
 // The large picture of the hovered flag, shown while any button is held.
 #include "../shell/ekrany.h"
-#include "../shell/platforma.h"
+#include "../shell/platforma_obraz.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
 #include "../shell/zasoby.h"

@@ -3,14 +3,13 @@
 #include <allegro5/allegro_font.h>
 
 #include "../shell/ekrany.h"
-#include "../shell/platforma.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
 #include "galeria.h"
 
 void nauka() {
   wyb = 1;
-  zmenu = 3;
+  zmenu = GALERIA_NAUKA;
   znikanie_obrazu();
   szykowanie_danych_rys();
   ukazywanie_obrazu();
@@ -32,13 +31,10 @@ void nauka() {
     }
     if (1 <= mz && mz <= 59) ramka_flagi();
     if (1 <= mz && mz <= 59 && mb == 2) flaga_big();
-    if (mz == 99) podswietl_przycisk_menu();
-    if (mz == 99 && mb == 1) break;
     // The pixel of kt under the pointer, from its copy in memory.
     rgb = suma_kuli(mx, my);
     if (rgb > 0) al_draw_tinted_bitmap_region(kt, al_map_rgba(50, 50, 50, 0), 700, 140, 300, 300, 700, 140, 0);
-    pokaz();
-    al_rest(0.001);
+    if (koniec_klatki()) break;
   }
   powrot_do_menu();
 }

@@ -29,7 +29,7 @@ void szykowanie_danych_rys() {
   wczytaj(el, "media/el.png");
   rysuj_przycisk_menu();
 
-  if (zmenu == 1) {
+  if (zmenu == GALERIA_TEST) {
     al_draw_tinted_scaled_bitmap(el, col, 100, 50, 10, 10, dx, 696, x * rd + ds, 40, 0);
     al_draw_rectangle(dx - 1, 696, dx + x * rd + ds + 1, 736, csz, 2);
     al_draw_line(dx - 2, 696, dx + x * rd + ds + 1, 696, jsz, 2);
@@ -61,7 +61,7 @@ void szykowanie_danych_rys() {
     al_destroy_bitmap(f);
   }
 
-  if (zmenu == 3)
+  if (zmenu == GALERIA_NAUKA)
     al_draw_text(f20, jsz, 510, 700, ALLEGRO_ALIGN_CENTRE,
                  "Klik PPM na flagi - duży obrazek  //  Klik LPM na kuli -  zmiana kontynentu");
 

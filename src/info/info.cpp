@@ -2,7 +2,6 @@
 #include <allegro5/allegro_primitives.h>
 
 #include "../shell/ekrany.h"
-#include "../shell/platforma.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
 #include "../shell/zasoby.h"
@@ -51,10 +50,7 @@ void info() {
     mouse();
     al_get_keyboard_state(&klaw);
     al_draw_bitmap(bufor, 0, 0, 0);
-    if (mz == 99) podswietl_przycisk_menu();
-    if (mz == 99 && mb == 1) break;
-    pokaz();
-    al_rest(0.001);
+    if (koniec_klatki()) break;
   }
   powrot_do_menu();
 }

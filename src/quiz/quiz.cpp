@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "../shell/ekrany.h"
-#include "../shell/platforma.h"
+#include "../shell/platforma_obraz.h"
+#include "../shell/platforma_wejscie.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
 #include "../shell/zasoby.h"
@@ -108,7 +109,7 @@ void quiz() {
 
   while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
-    if (mz != 99) mz = 0;
+    if (mz != POLE_MENU) mz = 0;
     al_get_keyboard_state(&klaw);
     if (ile > 0) {
       int k = odpowiedz_pod(mx, my);
@@ -131,11 +132,8 @@ void quiz() {
           pech++;
           ss2();
         }
-        while (myszka.buttons != 0) {
-          mouse();
-          if (mz != 99) mz = 0;
-          al_rest(0.001);
-        }
+        czekaj_na_puszczenie(0.001);
+        if (mz != POLE_MENU) mz = 0;
         // Over the question as last shown.
         if (dobrze) {
           ramka(los, al_map_rgb(0, 250, 0));
@@ -146,7 +144,7 @@ void quiz() {
         al_draw_bitmap_region(bufor, 770, 250, 150, 80, 770, 250, 0);
         liczniki(ile, traf, pech, cc);
         pokaz();
-        al_rest(dobrze ? 0.5 : 1.5);
+        pauza(dobrze ? 0.5 : 1.5);
         b = 0;
       }
     }
@@ -179,10 +177,7 @@ void quiz() {
       ile = -1;
       ss3();
     }
-    if (mz == 99) podswietl_przycisk_menu();
-    if (mz == 99 && mb == 1) break;
-    pokaz();
-    al_rest(0.001);
+    if (koniec_klatki()) break;
   }
   powrot_do_menu();
 }

@@ -1,4 +1,3 @@
-#include <allegro5/allegro_acodec.h>
 #include <allegro5/allegro_audio.h>
 #include <allegro5/allegro_image.h>
 #include <allegro5/allegro_primitives.h>
@@ -8,7 +7,8 @@
 #include <ctime>
 
 #include "ekrany.h"
-#include "platforma.h"
+#include "platforma_dzwiek.h"
+#include "platforma_obraz.h"
 #include "stan.h"
 #include "zasoby.h"
 
@@ -39,9 +39,7 @@ void init() {
 
   // Sound is set up once the window shows. Without a sound device the game
   // runs silently.
-  if (!al_is_audio_installed()) {
-    dzwiek = al_install_audio() && al_init_acodec_addon() && al_reserve_samples(3);
-  }
+  wlacz_dzwiek();
 
   wczytaj(tlo, "media/tlo.jpg");
   al_set_new_bitmap_flags(ALLEGRO_VIDEO_BITMAP);

@@ -1,5 +1,5 @@
 #include "ekrany.h"
-#include "platforma.h"
+#include "platforma_system.h"
 #include "zasoby.h"
 
 int main() {

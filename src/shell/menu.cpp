@@ -2,7 +2,8 @@
 #include <cstdio>
 
 #include "ekrany.h"
-#include "platforma.h"
+#include "platforma_obraz.h"
+#include "platforma_system.h"
 #include "stan.h"
 #include "wspolne.h"
 #include "zasoby.h"

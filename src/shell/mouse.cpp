@@ -1,5 +1,5 @@
 #include "ekrany.h"
-#include "platforma.h"
+#include "platforma_wejscie.h"
 #include "stan.h"
 #include "wspolne.h"
 

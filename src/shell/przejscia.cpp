@@ -1,33 +1,45 @@
 // Fades of the composed picture and the sound cues.
-#include <allegro5/allegro_audio.h>
-
 #include "ekrany.h"
-#include "platforma.h"
+#include "platforma_dzwiek.h"
+#include "platforma_obraz.h"
+#include "platforma_wejscie.h"
 #include "stan.h"
+#include "tempo.h"
 
-void ukazywanie_obrazu() {
+// A fade of `krokow` steps over its nominal time: the latest step due is
+// shown, with the steps passed over since the last one folded into its
+// tint so the picture ends as after every step; the last step always shows.
+static void przejscie(int krokow, double dlugosc, Odcien (*odcien_kroku)(int)) {
   cel_ekran();
-  for (int i = 0; i < 35; i++) {
-    al_draw_tinted_bitmap(bufor, al_map_rgba(i, i, i, i), 0, 0, 0);
+  const double start = al_get_time();
+  int nastepny = 0;
+  double klatka = 0;  // how long the last step took to draw and show
+  for (;;) {
+    KrokPrzejscia k = krok_przejscia(al_get_time() - start, nastepny, krokow, dlugosc, klatka);
+    if (k.czekaj > 0) przerwa(k.czekaj);
+    if (k.krok >= krokow) break;
+    const double t = al_get_time();
+    Odcien o = odcien_kroku(nastepny);
+    for (nastepny++; nastepny <= k.krok; nastepny++) o = zloz(o, odcien_kroku(nastepny));
+    al_draw_tinted_bitmap(bufor, al_map_rgba_f(o.b, o.b, o.b, o.a), 0, 0, 0);
     pokaz();
-    al_rest(0.02);
+    klatka = al_get_time() - t;
   }
+  pauza(0);
 }
 
-void znikanie_obrazu() {
-  cel_ekran();
+// Step i of the fade-in: tint (i, i, i, i).
+static Odcien krok_ukazywania(int i) { return {i / 255.0f, i / 255.0f}; }
+
+// Step i of the fade-out: tint (v - i, v - i, v - i, v + i), v = 128.
+static Odcien krok_znikania(int i) {
   const int v = 128;
-  for (int i = 0; i < v; i++) {
-    al_draw_tinted_bitmap(bufor, al_map_rgba(v - i, v - i, v - i, v + i), 0, 0, 0);
-    pokaz();
-    al_rest(0.005);
-  }
+  return {(v - i) / 255.0f, (v + i) / 255.0f};
 }
 
-static void graj(ALLEGRO_SAMPLE *s, float glosnosc, float szybkosc) {
-  if (dzwiek && s) al_play_sample(s, glosnosc, 0.0, szybkosc, ALLEGRO_PLAYMODE_ONCE, nullptr);
-}
+void ukazywanie_obrazu() { przejscie(35, 0.70, krok_ukazywania); }
 
-void ss1() { graj(samp1, 1.2f, 1.0f); }
-void ss2() { graj(samp2, 0.5f, 0.5f); }
-void ss3() { graj(samp3, 1.0f, 1.0f); }
+void znikanie_obrazu() { przejscie(128, 0.64, krok_znikania); }
+void ss1() { zagraj(samp1, 1.2f, 1.0f); }
+void ss2() { zagraj(samp2, 0.5f, 0.5f); }
+void ss3() { zagraj(samp3, 1.0f, 1.0f); }

@@ -1,6 +1,7 @@
 #include "stan.h"
 
 ALLEGRO_DISPLAY *okno = nullptr;
+ALLEGRO_BITMAP *ekran = nullptr;
 ALLEGRO_BITMAP *tlo = nullptr;
 ALLEGRO_BITMAP *el = nullptr;
 ALLEGRO_BITMAP *bufor = nullptr;
@@ -11,6 +12,7 @@ ALLEGRO_FONT *f20 = nullptr;
 ALLEGRO_FONT *f30 = nullptr;
 ALLEGRO_FONT *f40 = nullptr;
 
+bool dzwiek = false;
 ALLEGRO_SAMPLE *samp1 = nullptr;
 ALLEGRO_SAMPLE *samp2 = nullptr;
 ALLEGRO_SAMPLE *samp3 = nullptr;

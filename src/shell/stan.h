@@ -8,6 +8,7 @@
 
 // Display and pictures
 extern ALLEGRO_DISPLAY *okno;   // the one display, 1024 x 768
+extern ALLEGRO_BITMAP *ekran;   // the display's back buffer: a picture that keeps its content across flips
 extern ALLEGRO_BITMAP *tlo;     // background media/tlo.jpg
 extern ALLEGRO_BITMAP *el;      // picture a screen loaded last (button sheet whenever the menu shows)
 extern ALLEGRO_BITMAP *bufor;   // composed picture of the current screen
@@ -20,6 +21,7 @@ extern ALLEGRO_FONT *f30;       // palab.ttf 30
 extern ALLEGRO_FONT *f40;       // palab.ttf 40
 
 // Sound cues
+extern bool dzwiek;             // a sound device is set up; the cues stay silent without one
 extern ALLEGRO_SAMPLE *samp1;   // right answer
 extern ALLEGRO_SAMPLE *samp2;   // wrong answer
 extern ALLEGRO_SAMPLE *samp3;   // closing
@@ -34,6 +36,7 @@ extern std::string kontynent[7];
 // Hover protocol: previous poll and the item under the pointer
 extern int mx, my, mb;
 extern int mz;
+const int POLE_MENU = 99;  // mz of the small "menu" button
 
 // Gallery cells and flag picture sizes, from index 1
 extern int fx[60], fy[60];
@@ -53,7 +56,9 @@ extern int li;               // flags to find per test stage
 // Screen selection
 extern int wyb;     // continent 1..6
 extern int ile;     // names in the current list
-extern int zmenu;   // gallery built for: 1 test, 3 learning mode
+extern int zmenu;   // gallery built for: GALERIA_TEST or GALERIA_NAUKA
+const int GALERIA_TEST = 1;   // zmenu of the test stages
+const int GALERIA_NAUKA = 3;  // zmenu of the learning mode
 
 // Test counters per continent 1..6
 extern int traf[7], pech[7];

@@ -3,7 +3,8 @@
 #include <allegro5/allegro_font.h>
 
 #include "ekrany.h"
-#include "platforma.h"
+#include "platforma_obraz.h"
+#include "platforma_system.h"
 #include "stan.h"
 
 int pozycja_menu(int px, int py) {
@@ -16,7 +17,7 @@ int pole_pod(int px, int py) {
   int z = 0;
   for (int i = 1; i <= ile; i++)
     if (fx[i] < px && px < fx[i] + x - ds && fy[i] < py && py < fy[i] + y - dw) z = i;
-  if (925 < px && px <= 995 && 25 < py && py <= 45) z = 99;
+  if (925 < px && px <= 995 && 25 < py && py <= 45) z = POLE_MENU;
   return z;
 }
 
@@ -38,6 +39,14 @@ void czekaj_na_puszczenie(double przerwa) {
     mouse();
     al_rest(przerwa);
   }
+}
+
+bool koniec_klatki() {
+  if (mz == POLE_MENU) podswietl_przycisk_menu();
+  if (mz == POLE_MENU && mb == 1) return true;
+  pokaz();
+  al_rest(0.001);
+  return false;
 }
 
 void powrot_do_menu() {

@@ -6,7 +6,7 @@
 // Hover index of a position on the main menu: item 1..5, or 0.
 int pozycja_menu(int px, int py);
 
-// Gallery cell (1..ile) or the "menu" hot area (99) at a position, 0 for none.
+// Gallery cell (1..ile) or the "menu" hot area (POLE_MENU) at a position, 0 for none.
 int pole_pod(int px, int py);
 
 // The F11 hint of the main menu for a display mode.
@@ -20,6 +20,11 @@ void podswietl_przycisk_menu();
 
 // Polls the mouse until no button is held, resting between polls.
 void czekaj_na_puszczenie(double przerwa);
+
+// The end of a screen loop's pass: lights the "menu" button under the
+// pointer and, unless it was clicked (true: leave the loop), presents the
+// picture and rests.
+bool koniec_klatki();
 
 // The way every screen hands back to the main menu.
 void powrot_do_menu();

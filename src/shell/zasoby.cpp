@@ -7,7 +7,6 @@
 #include <fstream>
 #include <set>
 
-#include "platforma.h"
 #include "stan.h"
 
 void blad(const std::string &plik, const std::string &problem) {

@@ -5,7 +5,8 @@
 #include <cstdlib>
 
 #include "../shell/ekrany.h"
-#include "../shell/platforma.h"
+#include "../shell/platforma_obraz.h"
+#include "../shell/platforma_wejscie.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
 #include "../shell/zasoby.h"
@@ -79,10 +80,7 @@ static void wyniki() {
   for (;;) {
     mouse();
     al_draw_bitmap_region(bufor, 900, 0, 100, 50, 900, 0, 0);
-    if (mz == 99) podswietl_przycisk_menu();
-    if (mz == 99 && mb == 1) break;
-    pokaz();
-    al_rest(0.001);
+    if (koniec_klatki()) break;
   }
 }
 
@@ -91,7 +89,7 @@ void test() {
   czekaj_na_puszczenie(0.01);
   for (int k = 0; k < 7; k++) traf[k] = pech[k] = 0;
   wyb = 1;
-  zmenu = 1;
+  zmenu = GALERIA_TEST;
   bool koniec = !nowy_etap();
 
   while (!koniec && !al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
@@ -104,7 +102,7 @@ void test() {
     if (1 <= mz && mz <= ile && mb == 1) odpowiedz();
     if (pr == li) {
       // The last mark stays a second, then the next continent or the results.
-      al_rest(1.0);
+      pauza(1.0);
       wyb++;
       if (wyb > 6 || !nowy_etap()) {
         koniec = true;
@@ -112,10 +110,7 @@ void test() {
       }
     }
     liczniki();
-    if (mz == 99) podswietl_przycisk_menu();
-    if (mz == 99 && mb == 1) break;
-    pokaz();
-    al_rest(0.001);
+    if (koniec_klatki()) break;
   }
   if (koniec) wyniki();
   powrot_do_menu();

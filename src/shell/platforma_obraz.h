@@ -1,0 +1,30 @@
+// The display and its presentation: the window, the persistent screen
+// picture ekran every drawing of the screens goes to, and the flip.
+#pragma once
+
+// Opens the display for the mode EK names and creates ekran; exits 1 with a message when none can be had. Called by init.
+void otworz_okno();
+
+// Switches the open display between a full-screen window and a window; false when refused. Called by the menu's F11 toggle.
+bool pelny_ekran(bool pelny);
+
+// Destroys ekran and the display. Called by the menu's F11 toggle before init runs again.
+void zamknij_okno();
+
+// Makes ekran the drawing target (the program's back buffer). Called by init, the fades and cel_tylny.
+void cel_ekran();
+
+// Shows ekran on the display and flips, keeping the drawing target; at most once per display refresh. Called by every screen loop and the fades.
+void pokaz();
+
+// Shows ekran again as it is, at once, after the window was covered or switched back in. Called by the input seam.
+void pokaz_ponownie();
+
+// Writes the count of presents to the file TREZALIA_KLATKI names, when it changed. Called by the input seam before it waits, and at exit.
+void zapisz_klatki();
+
+// Notes that a wait for input ended on an event, to time the next present from it. Called by the input seam.
+void przebudzenie();
+
+// Maps a display position to picture coordinates for a display of the given size. Called by the input seam.
+void na_obraz(int dw_, int dh_, int px, int py, int *ox, int *oy);
