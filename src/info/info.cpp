@@ -2,6 +2,7 @@
 #include <allegro5/allegro_primitives.h>
 
 #include "../shell/ekrany.h"
+#include "../shell/klawisze.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
 #include "../shell/zasoby.h"
@@ -42,9 +43,11 @@ void info() {
 
   cel_tylny();
   ukazywanie_obrazu();
+  int wybor = 0;
   while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
     al_get_keyboard_state(&klaw);
+    klawisze_ekranu(EKRAN_INFO, wybor, 0);
     al_draw_bitmap(bufor, 0, 0, 0);
     if (koniec_klatki()) break;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../shell/ekrany.h"
+#include "../shell/klawisze.h"
 #include "../shell/platforma_obraz.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
@@ -105,6 +106,7 @@ void quiz() {
   int ile = 50, traf = 0, pech = 0, b = 0, los = 0, t = 0, cc = 100, es = 0, ew = 0;
   int dd[5] = {0, 0, 0, 0, 0};
   const char *const *tt = OCENY;
+  int wybor = 0;  // the answer the keys selected
 
   while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
@@ -119,33 +121,37 @@ void quiz() {
         wczytaj(el, "media/gfx/" + nazwy[dd[los]] + ".png");
         es = al_get_bitmap_width(el);
         ew = al_get_bitmap_height(el);
+        // Keys pressed before this question shows do not answer it.
+        zapomnij_klawisze();
       }
-      if (1 <= mz && mz <= 4 && mb == 1) {
-        ile = ile - 1;
-        t = mz;
-        bool dobrze = dd[los] == dd[t];
-        if (dobrze) {
-          traf++;
-          ss1();
-        } else {
-          pech++;
-          ss2();
-        }
-        czekaj_na_puszczenie(0.001);
-        if (mz != POLE_MENU) mz = 0;
-        // Over the question as last shown.
-        if (dobrze) {
-          ramka(los, al_map_rgb(0, 250, 0));
-        } else {
-          ramka(los, al_map_rgb(0, 200, 0));
-          ramka(t, al_map_rgb(250, 0, 0));
-        }
-        al_draw_bitmap_region(bufor, 770, 250, 150, 80, 770, 250, 0);
-        liczniki(ile, traf, pech, cc);
-        pokaz();
-        al_rest(dobrze ? 0.5 : 1.5);
-        b = 0;
+    }
+    // Keys 1..4, or Up/Down and Enter, answer like a click on a box.
+    klawisze_ekranu(EKRAN_QUIZ, wybor, ile > 0 ? 4 : 0);
+    if (ile > 0 && 1 <= mz && mz <= 4 && mb == 1) {
+      ile = ile - 1;
+      t = mz;
+      bool dobrze = dd[los] == dd[t];
+      if (dobrze) {
+        traf++;
+        ss1();
+      } else {
+        pech++;
+        ss2();
       }
+      czekaj_na_puszczenie(0.001);
+      if (mz != POLE_MENU) mz = 0;
+      // Over the question as last shown.
+      if (dobrze) {
+        ramka(los, al_map_rgb(0, 250, 0));
+      } else {
+        ramka(los, al_map_rgb(0, 200, 0));
+        ramka(t, al_map_rgb(250, 0, 0));
+      }
+      al_draw_bitmap_region(bufor, 770, 250, 150, 80, 770, 250, 0);
+      liczniki(ile, traf, pech, cc);
+      pokaz();
+      al_rest(dobrze ? 0.5 : 1.5);
+      b = 0;
     }
     al_draw_bitmap(bufor, 0, 0, 0);
     if (ile > 0) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "klawisze.h"
 #include "platforma_obraz.h"
 #include "stan.h"
 
@@ -9,7 +10,9 @@ static ALLEGRO_EVENT_QUEUE *zdarzenia = nullptr;
 
 void otworz_kolejke() {
   zdarzenia = al_create_event_queue();
-  if (zdarzenia) al_register_event_source(zdarzenia, al_get_display_event_source(okno));
+  if (!zdarzenia) return;
+  al_register_event_source(zdarzenia, al_get_display_event_source(okno));
+  if (al_is_keyboard_installed()) al_register_event_source(zdarzenia, al_get_keyboard_event_source());
 }
 
 void zamknij_kolejke() {
@@ -23,6 +26,7 @@ void obsluz_okno() {
   while (zdarzenia && al_get_next_event(zdarzenia, &ev)) {
     if (ev.type == ALLEGRO_EVENT_DISPLAY_CLOSE) std::exit(0);
     if (ev.type == ALLEGRO_EVENT_DISPLAY_RESIZE) al_acknowledge_resize(okno);
+    zapisz_zdarzenie(ev);
   }
 }
 

@@ -13,5 +13,7 @@ void zamknij_kolejke();
 // Reads the mouse in picture coordinates. Called by mouse.
 void stan_myszy(ALLEGRO_MOUSE_STATE *s);
 
-// Handles the window events that came in: closing ends the program, an expose shows ekran again. Called by pokaz.
+// Handles the window events that came in: closing ends the program, an
+// expose shows ekran again; key presses go to the keys' list. Called by pokaz
+// and by the keys of a pass.
 void obsluz_okno();

@@ -1,5 +1,6 @@
 // Fades of the composed picture and the sound cues.
 #include "ekrany.h"
+#include "klawisze.h"
 #include "platforma_dzwiek.h"
 #include "platforma_obraz.h"
 #include "stan.h"
@@ -21,6 +22,8 @@ void znikanie_obrazu() {
     pokaz();
     al_rest(0.005);
   }
+  // Keys pressed while a screen faded out do not act on the next one.
+  zapomnij_klawisze();
 }
 
 void ss1() { zagraj(samp1, 1.2f, 1.0f); }
