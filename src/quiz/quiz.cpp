@@ -10,6 +10,7 @@
 #include "../shell/ekrany.h"
 #include "../shell/klawisze.h"
 #include "../shell/platforma_obraz.h"
+#include "../shell/platforma_wejscie.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
 #include "../shell/zasoby.h"
@@ -124,34 +125,36 @@ void quiz() {
         // Keys pressed before this question shows do not answer it.
         zapomnij_klawisze();
       }
-    }
-    // Keys 1..4, or Up/Down and Enter, answer like a click on a box.
-    klawisze_ekranu(EKRAN_QUIZ, wybor, ile > 0 ? 4 : 0);
-    if (ile > 0 && 1 <= mz && mz <= 4 && mb == 1) {
-      ile = ile - 1;
-      t = mz;
-      bool dobrze = dd[los] == dd[t];
-      if (dobrze) {
-        traf++;
-        ss1();
-      } else {
-        pech++;
-        ss2();
+      // Keys 1..4, or Up/Down and Enter, answer like a click on a box.
+      klawisze_ekranu(EKRAN_QUIZ, wybor, 4);
+      if (1 <= mz && mz <= 4 && mb == 1) {
+        ile = ile - 1;
+        t = mz;
+        bool dobrze = dd[los] == dd[t];
+        if (dobrze) {
+          traf++;
+          ss1();
+        } else {
+          pech++;
+          ss2();
+        }
+        czekaj_na_puszczenie(0.001);
+        if (mz != POLE_MENU) mz = 0;
+        // Over the question as last shown.
+        if (dobrze) {
+          ramka(los, al_map_rgb(0, 250, 0));
+        } else {
+          ramka(los, al_map_rgb(0, 200, 0));
+          ramka(t, al_map_rgb(250, 0, 0));
+        }
+        al_draw_bitmap_region(bufor, 770, 250, 150, 80, 770, 250, 0);
+        liczniki(ile, traf, pech, cc);
+        pokaz();
+        pauza(dobrze ? 0.5 : 1.5);
+        b = 0;
       }
-      czekaj_na_puszczenie(0.001);
-      if (mz != POLE_MENU) mz = 0;
-      // Over the question as last shown.
-      if (dobrze) {
-        ramka(los, al_map_rgb(0, 250, 0));
-      } else {
-        ramka(los, al_map_rgb(0, 200, 0));
-        ramka(t, al_map_rgb(250, 0, 0));
-      }
-      al_draw_bitmap_region(bufor, 770, 250, 150, 80, 770, 250, 0);
-      liczniki(ile, traf, pech, cc);
-      pokaz();
-      al_rest(dobrze ? 0.5 : 1.5);
-      b = 0;
+    } else {
+      klawisze_ekranu(EKRAN_QUIZ, wybor, 0);
     }
     al_draw_bitmap(bufor, 0, 0, 0);
     if (ile > 0) {

@@ -150,8 +150,7 @@ void czekaj_na_puszczenie_klawisza() {
   al_get_keyboard_state(&klaw);
   while (al_key_down(&klaw, ALLEGRO_KEY_SPACE) || al_key_down(&klaw, ALLEGRO_KEY_ENTER) ||
          al_key_down(&klaw, ALLEGRO_KEY_PAD_ENTER)) {
-    mouse();
-    obsluz_okno();
+    mouse();  // a key let go wakes the poll's wait
     al_rest(0.001);
     al_get_keyboard_state(&klaw);
   }

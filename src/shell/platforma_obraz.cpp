@@ -1,14 +1,21 @@
 #include "platforma_obraz.h"
 
 #include <allegro5/allegro.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platforma_wejscie.h"
 #include "stan.h"
+#include "tempo.h"
+
+static double okres = 1.0 / 60;   // shortest time between two flips
+static double ostatnia = -1;      // time of the last flip
 
 static bool sprobuj(int flagi) {
-  al_set_new_display_flags(flagi);
+  al_set_new_display_flags(flagi | ALLEGRO_GENERATE_EXPOSE_EVENTS);
+  al_set_new_display_option(ALLEGRO_VSYNC, 1, ALLEGRO_SUGGEST);
   okno = al_create_display(1024, 768);
   return okno != nullptr;
 }
@@ -30,6 +37,10 @@ void otworz_okno() {
     std::exit(1);
   }
   al_set_window_title(okno, "Trezalia");
+  okres = okres_odswiezania(al_get_display_refresh_rate(okno));
+  // With vsync the flip itself waits for the refresh; the clock only keeps
+  // the loops from queueing flips ahead of it.
+  if (al_get_display_option(okno, ALLEGRO_VSYNC) == 1) okres *= 0.9;
   al_set_new_bitmap_flags(ALLEGRO_VIDEO_BITMAP);
   ekran = al_create_bitmap(1024, 768);
   if (!ekran) {
@@ -77,6 +88,53 @@ void na_obraz(int w, int h, int px, int py, int *ox, int *oy) {
   *oy = (int)((py - ay) / s);
 }
 
+// The count of presents, for a benchmark or a test that names a file in
+// TREZALIA_KLATKI: "count, time of the last present, time a wait for input
+// last ended on an event, time of the first present after it" (seconds
+// since the epoch). Written when the game is about to wait, at exit, and a
+// few times a second while it presents without waiting.
+static long klatki = 0, zapisane = -1;
+static double t_zapisu = 0;
+static double t_ostatnia = 0, t_budzenia = 0, t_po_budzeniu = 0;
+static bool po_budzeniu = false;
+
+static double zegar() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+void zapisz_klatki() {
+  static const char *plik = std::getenv("TREZALIA_KLATKI");
+  if (!plik || !*plik || klatki == zapisane) return;
+  const std::string tymczasowy = std::string(plik) + ".tmp";
+  std::FILE *f = std::fopen(tymczasowy.c_str(), "w");
+  if (!f) return;
+  std::fprintf(f, "%ld %.6f %.6f %.6f\n", klatki, t_ostatnia, t_budzenia, t_po_budzeniu);
+  std::fclose(f);
+  if (std::rename(tymczasowy.c_str(), plik) == 0) zapisane = klatki;
+  t_zapisu = t_ostatnia;
+}
+
+void przebudzenie() {
+  if (!std::getenv("TREZALIA_KLATKI")) return;
+  t_budzenia = zegar();
+  po_budzeniu = true;
+}
+
+static void policz_klatke() {
+  static const bool liczyc = [] {
+    if (!std::getenv("TREZALIA_KLATKI")) return false;
+    std::atexit(zapisz_klatki);
+    return true;
+  }();
+  klatki++;
+  if (!liczyc) return;
+  t_ostatnia = zegar();
+  if (po_budzeniu) t_po_budzeniu = t_ostatnia;
+  po_budzeniu = false;
+  if (t_ostatnia - t_zapisu >= 0.25) zapisz_klatki();
+}
+
 void pokaz_ponownie() {
   if (!okno || !ekran) return;
   ALLEGRO_BITMAP *cel = al_get_target_bitmap();
@@ -94,6 +152,8 @@ void pokaz_ponownie() {
     al_draw_scaled_bitmap(ekran, 0, 0, 1024, 768, ox, oy, 1024 * s, 768 * s, 0);
   }
   al_flip_display();
+  ostatnia = al_get_time();
+  policz_klatke();
   al_set_separate_blender(op, src, dst, aop, asrc, adst);
   al_set_target_bitmap(cel);
 }
@@ -101,5 +161,8 @@ void pokaz_ponownie() {
 void pokaz() {
   if (!okno || !ekran) return;
   obsluz_okno();
+  scal_klawisze(&klaw);
+  double d = do_klatki(al_get_time(), ostatnia, okres);
+  if (d > 0) al_rest(d);
   pokaz_ponownie();
 }

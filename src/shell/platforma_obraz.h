@@ -14,11 +14,17 @@ void zamknij_okno();
 // Makes ekran the drawing target (the program's back buffer). Called by init, the fades and cel_tylny.
 void cel_ekran();
 
-// Shows ekran on the display and flips, keeping the drawing target. Called by every screen loop and the fades.
+// Shows ekran on the display and flips, keeping the drawing target; at most once per display refresh. Called by every screen loop and the fades.
 void pokaz();
 
-// Shows ekran again as it is, after the window was covered or switched back in. Called by the input seam.
+// Shows ekran again as it is, at once, after the window was covered or switched back in. Called by the input seam.
 void pokaz_ponownie();
+
+// Writes the count of presents to the file TREZALIA_KLATKI names, when it changed. Called by the input seam before it waits, and at exit.
+void zapisz_klatki();
+
+// Notes that a wait for input ended on an event, to time the next present from it. Called by the input seam.
+void przebudzenie();
 
 // Maps a display position to picture coordinates for a display of the given size. Called by the input seam.
 void na_obraz(int dw_, int dh_, int px, int py, int *ox, int *oy);

@@ -5,13 +5,16 @@
 #include "klawisze.h"
 #include "platforma_obraz.h"
 #include "stan.h"
+#include "tempo.h"
 
 static ALLEGRO_EVENT_QUEUE *zdarzenia = nullptr;
+static Rytm rytm;
 
 void otworz_kolejke() {
   zdarzenia = al_create_event_queue();
   if (!zdarzenia) return;
   al_register_event_source(zdarzenia, al_get_display_event_source(okno));
+  if (al_is_mouse_installed()) al_register_event_source(zdarzenia, al_get_mouse_event_source());
   if (al_is_keyboard_installed()) al_register_event_source(zdarzenia, al_get_keyboard_event_source());
 }
 
@@ -20,20 +23,107 @@ void zamknij_kolejke() {
   zdarzenia = nullptr;
 }
 
-void obsluz_okno() {
-  // Closing the window ends the program like the exit item.
-  ALLEGRO_EVENT ev;
-  while (zdarzenia && al_get_next_event(zdarzenia, &ev)) {
-    if (ev.type == ALLEGRO_EVENT_DISPLAY_CLOSE) std::exit(0);
-    if (ev.type == ALLEGRO_EVENT_DISPLAY_RESIZE) al_acknowledge_resize(okno);
-    zapisz_zdarzenie(ev);
+// One event: the window's are acted on here, input is noted for the rules.
+// True when the picture must be shown again.
+static bool przyjmij(const ALLEGRO_EVENT &ev) {
+  switch (ev.type) {
+    case ALLEGRO_EVENT_DISPLAY_CLOSE:
+      // Closing the window ends the program like the exit item.
+      std::exit(0);
+    case ALLEGRO_EVENT_DISPLAY_RESIZE:
+      al_acknowledge_resize(okno);
+      return true;
+    case ALLEGRO_EVENT_DISPLAY_EXPOSE:
+    case ALLEGRO_EVENT_DISPLAY_SWITCH_IN:
+      return true;
+    case ALLEGRO_EVENT_MOUSE_AXES:
+    case ALLEGRO_EVENT_MOUSE_WARPED:
+      rytm_zdarzenie(rytm, RUCH, 0);
+      return false;
+    case ALLEGRO_EVENT_MOUSE_BUTTON_DOWN:
+      rytm_zdarzenie(rytm, WCISNIECIE, ev.mouse.button);
+      return false;
+    case ALLEGRO_EVENT_MOUSE_BUTTON_UP:
+      rytm_zdarzenie(rytm, PUSZCZENIE, ev.mouse.button);
+      return false;
+    case ALLEGRO_EVENT_KEY_DOWN:
+      rytm_zdarzenie(rytm, KLAWISZ_W_DOL, ev.keyboard.keycode);
+      zapisz_zdarzenie(ev);
+      return false;
+    case ALLEGRO_EVENT_KEY_UP:
+      rytm_zdarzenie(rytm, KLAWISZ_W_GORE, ev.keyboard.keycode);
+      return false;
+    default:
+      return false;
   }
 }
 
+// Takes every queued event, first waiting up to `czekaj` seconds for one
+// when the queue is empty. True when an event came; `odswiez` is set when
+// the picture must be shown again.
+static bool odbierz(double czekaj, bool *odswiez) {
+  if (!zdarzenia) return false;
+  ALLEGRO_EVENT ev;
+  bool bylo = false;
+  if (czekaj > 0 && al_is_event_queue_empty(zdarzenia)) {
+    ALLEGRO_TIMEOUT t;
+    al_init_timeout(&t, czekaj);
+    if (!al_wait_for_event_until(zdarzenia, &ev, &t)) return false;
+    bylo = true;
+    if (przyjmij(ev)) *odswiez = true;
+  }
+  while (al_get_next_event(zdarzenia, &ev)) {
+    bylo = true;
+    if (przyjmij(ev)) *odswiez = true;
+  }
+  return bylo;
+}
+
+void obsluz_okno() {
+  bool odswiez = false;
+  odbierz(0, &odswiez);
+}
+
+void scal_klawisze(ALLEGRO_KEYBOARD_STATE *k) {
+  if (rytm.klawisze.none()) return;
+  for (int kod = 0; kod < ALLEGRO_KEY_MAX && kod < (int)rytm.klawisze.size(); kod++)
+    if (rytm.klawisze.test(kod)) k->__key_down__internal__[kod / 32] |= 1u << (kod % 32);
+  rytm.klawisze.reset();
+}
+
 void stan_myszy(ALLEGRO_MOUSE_STATE *s) {
+  bool odswiez = false;
+  if (rytm_czeka(rytm)) {
+    zapisz_klatki();
+    if (odbierz(rytm.czekanie, &odswiez)) przebudzenie();
+  } else {
+    odbierz(0, &odswiez);
+  }
+  if (odswiez) pokaz_ponownie();
   al_get_mouse_state(s);
+  Odczyt o = rytm_odczyt(rytm, {s->x, s->y, s->buttons});
+  s->buttons = o.przyciski;
   if (okno) {
     int w = al_get_display_width(okno), h = al_get_display_height(okno);
     na_obraz(w, h, s->x, s->y, &s->x, &s->y);
   }
+}
+
+void przerwa(double sekundy) {
+  double koniec = al_get_time() + sekundy;
+  for (double zostalo = sekundy; zostalo > 0; zostalo = koniec - al_get_time()) {
+    bool odswiez = false;
+    if (!zdarzenia) {
+      al_rest(zostalo);
+      break;
+    }
+    odbierz(zostalo, &odswiez);
+    if (odswiez) pokaz_ponownie();
+  }
+}
+
+void pauza(double sekundy) {
+  przerwa(sekundy);
+  rytm_zapomnij(rytm);
+  zapomnij_klawisze();
 }

@@ -1,5 +1,6 @@
-// Input: the mouse and keyboard as the screens read them, and the window's
-// own events (close, expose) wherever the program waits.
+// Input: the mouse and keyboard as the screens read them, the pacing of the
+// polls (a still screen waits for the next event instead of spinning), and
+// the window's own events (close, expose) wherever the program waits.
 #pragma once
 
 #include <allegro5/allegro.h>
@@ -10,10 +11,19 @@ void otworz_kolejke();
 // Destroys the event queue. Called by zamknij_okno.
 void zamknij_kolejke();
 
-// Reads the mouse in picture coordinates. Called by mouse.
+// Reads the mouse in picture coordinates; waits for an event first when the last two polls found the same input. Called by mouse.
 void stan_myszy(ALLEGRO_MOUSE_STATE *s);
 
-// Handles the window events that came in: closing ends the program, an
-// expose shows ekran again; key presses go to the keys' list. Called by pokaz
-// and by the keys of a pass.
+// Takes the events that came in without waiting: closing ends the program,
+// input is noted for the next poll, key presses for the keys of a pass.
+// Called by pokaz and by the keys of a pass.
 void obsluz_okno();
+
+// Adds the keys pressed since the last call to a keyboard snapshot, so a tap between two polls is seen. Called by pokaz.
+void scal_klawisze(ALLEGRO_KEYBOARD_STATE *k);
+
+// Waits the given seconds while taking window events (close, expose); input noted is kept. Called by the fades.
+void przerwa(double sekundy);
+
+// A pause of the given seconds on a screen; presses and taps during it are dropped. Called by the quiz, the test and the fades.
+void pauza(double sekundy);

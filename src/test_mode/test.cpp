@@ -7,6 +7,7 @@
 #include "../shell/ekrany.h"
 #include "../shell/klawisze.h"
 #include "../shell/platforma_obraz.h"
+#include "../shell/platforma_wejscie.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
 #include "../shell/zasoby.h"
@@ -106,7 +107,7 @@ void test() {
     if (1 <= mz && mz <= ile && mb == 1) odpowiedz();
     if (pr == li) {
       // The last mark stays a second, then the next continent or the results.
-      al_rest(1.0);
+      pauza(1.0);
       wyb++;
       if (wyb > 6 || !nowy_etap()) {
         koniec = true;

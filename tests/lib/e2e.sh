@@ -190,3 +190,47 @@ wait_sound() {
 start_command() {
   launch "$1" "$2" || fail "$1 ended before its window opened: $(cat "$E2E_TMP/err")"
 }
+
+# --- Presents count (TREZALIA_KLATKI) ---------------------------------------
+
+# Makes the game started next write its count of presents to $KLATKI.
+count_presents() {
+  KLATKI=$E2E_TMP/klatki
+  rm -f "$KLATKI"
+  export TREZALIA_KLATKI=$KLATKI
+}
+
+# The count of presents written last (0 before the first).
+presents() {
+  local n=0
+  [ -s "$KLATKI" ] && read -r n _ <"$KLATKI"
+  echo "${n:-0}"
+}
+
+# Waits until the game has stopped presenting: the count stays the same
+# while the game waits for input through 0.3 s; fails after twenty seconds.
+wait_still() {
+  local before after
+  for _ in $(seq 66); do
+    before=$(presents)
+    sleep 0.3
+    after=$(presents)
+    [ "$before" = "$after" ] && [ "$after" != 0 ] && return 0
+  done
+  fail "the game kept presenting: $(presents) presents"
+}
+
+# A still screen presents at most `most` (default 4) frames while two
+# seconds pass without input; wait_still first.
+check_still() {
+  local what=$1 most=${2:-4} before after
+  before=$(presents)
+  sleep 2
+  after=$(presents)
+  [ $((after - before)) -le "$most" ] ||
+    fail "$what: $((after - before)) presents in two seconds of a still screen"
+  echo "ok: $what, $((after - before)) presents in two seconds"
+}
+
+# A left click shorter than a frame: press and release 30 ms apart.
+tap() { move "$1" "$2"; xdotool mousedown 1; sleep 0.03; xdotool mouseup 1; }
