@@ -9,13 +9,6 @@ tlo2() { pixel "$WORK/media/tlo2.png" "$1" "$2"; }
 tlo1() { pixel "$WORK/media/tlo1.png" "$1" "$2"; }
 menu_shown() { move 5 760; wait_picture "$WORK/media/tlo2.png"; sleep 0.3; }
 
-# The band of item k lit: each pixel is the plain one plus the plain one
-# tinted (50, 250, 250), clamped.
-lit() {
-  local a=($1)
-  echo "$(( a[0] + a[0] * 50 / 255 > 255 ? 255 : a[0] + a[0] * 50 / 255 )) $(( a[1] + a[1] * 250 / 255 > 255 ? 255 : a[1] + a[1] * 250 / 255 )) $(( a[2] + a[2] * 250 / 255 > 255 ? 255 : a[2] + a[2] * 250 / 255 ))"
-}
-
 check_hover() {
   local k=$1 top=$((259 + 50 * $1))
   shot "$E2E_TMP/plain.png"

@@ -18,16 +18,19 @@ trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# A private Xvfb, 1024 x 768, on a free display number; tried again when
-# another server takes the number first.
+# A private Xvfb on a free display number, its screen 1024 x 768 or the
+# size given ("2048x1536"); tried again when another server takes the number
+# first. The size is kept for a server started again.
+X_SIZE=1024x768
 start_x() {
+  X_SIZE=${1:-$X_SIZE}
   for t in Xvfb xdotool import convert; do
     command -v $t >/dev/null || { echo "skip: $t missing" >&2; exit 77; }
   done
   for attempt in 1 2 3 4 5; do
     rm -f "$E2E_TMP/displayfd"
     exec 5>"$E2E_TMP/displayfd"
-    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -screen 0 "${X_SIZE}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
     XPID=$!
     exec 5>&-
     for _ in $(seq 100); do
@@ -122,6 +125,13 @@ wait_pixel() {
     sleep 0.1
   done
   fail "pixel ($px, $py) is $(pixel "$E2E_TMP/last.png" "$px" "$py"), expected $want"
+}
+
+# A pixel of a lit menu band, from the plain one: the plain one plus the
+# plain one tinted (50, 250, 250), clamped.
+lit() {
+  local a=($1)
+  echo "$(( a[0] + a[0] * 50 / 255 > 255 ? 255 : a[0] + a[0] * 50 / 255 )) $(( a[1] + a[1] * 250 / 255 > 255 ? 255 : a[1] + a[1] * 250 / 255 )) $(( a[2] + a[2] * 250 / 255 > 255 ? 255 : a[2] + a[2] * 250 / 255 ))"
 }
 
 # Whether two "r g b" values differ by at most tol in each component.
