@@ -91,14 +91,15 @@ void BM_pole_pod(benchmark::State &st) {
 BENCHMARK(BM_pole_pod);
 
 // One frame as the screens' loops draw it: the composed picture, the
-// screen's overlays, the flip.
+// screen's overlays, the flip (unpaced: pokaz would hold flips to the
+// display's refresh rate).
 void BM_klatka_menu(benchmark::State &st) {
   szykowanie_menu();
   cel_tylny();
   for (auto _ : st) {
     al_draw_bitmap(bufor, 0, 0, 0);
     al_draw_tinted_bitmap_region(bufor, al_map_rgba(50, 250, 250, 0), 419, 359, 184, 24, 419, 359, 0);
-    pokaz();
+    pokaz_ponownie();
   }
 }
 BENCHMARK(BM_klatka_menu)->Unit(benchmark::kMillisecond);
@@ -112,7 +113,7 @@ void BM_klatka_galerii(benchmark::State &st) {
     zamiana();
     napis_nazwy();
     ramka_flagi();
-    pokaz();
+    pokaz_ponownie();
   }
 }
 BENCHMARK(BM_klatka_galerii)->Unit(benchmark::kMillisecond);
@@ -127,7 +128,7 @@ void BM_klatka_quizu(benchmark::State &st) {
     for (int k = 1; k <= 4; k++)
       al_draw_text(f20, al_map_rgb(200, 200, 25), 425, 38 * k + 87, ALLEGRO_ALIGN_CENTRE, nn[k].c_str());
     liczniki(31, 12, 7, cc);
-    pokaz();
+    pokaz_ponownie();
   }
   al_destroy_bitmap(flaga);
 }

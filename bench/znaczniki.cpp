@@ -1,9 +1,12 @@
 // Preloaded into the game or empty_window by tools/bench-startup.sh (never
 // linked into them): writes "zn: display <t>" when al_create_display returns
-// and "zn: flip <n> <t>" after each of the first 200 flips, on standard
-// error, t in microseconds of CLOCK_REALTIME.
+// and "zn: flip <n> <t>" after each of the first 200 flips (every flip when
+// ZN_ALL is set), on standard error, t in microseconds of CLOCK_REALTIME.
+// With ZN_ALL set it also writes "zn: tint <alpha> <t> <red>" for every
+// whole picture drawn tinted (the fade steps, and al_draw_bitmap's own call).
 #include <dlfcn.h>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 static long long teraz() {
@@ -22,6 +25,18 @@ extern "C" void *al_create_display(int w, int h) {
 extern "C" void al_flip_display() {
   static auto prawdziwa = (void (*)())dlsym(RTLD_NEXT, "al_flip_display");
   static int n;
+  static const bool wszystkie = std::getenv("ZN_ALL") != nullptr;
   prawdziwa();
-  if (n < 200) std::fprintf(stderr, "zn: flip %d %lld\n", ++n, teraz());
+  if (n < 200 || wszystkie) std::fprintf(stderr, "zn: flip %d %lld\n", ++n, teraz());
+}
+
+struct Kolor {
+  float r, g, b, a;
+};
+
+extern "C" void al_draw_tinted_bitmap(void *bitmapa, Kolor k, float x, float y, int flagi) {
+  static auto prawdziwa = (void (*)(void *, Kolor, float, float, int))dlsym(RTLD_NEXT, "al_draw_tinted_bitmap");
+  static const bool wszystkie = std::getenv("ZN_ALL") != nullptr;
+  prawdziwa(bitmapa, k, x, y, flagi);
+  if (wszystkie) std::fprintf(stderr, "zn: tint %d %lld %d\n", (int)(k.a * 255 + 0.5f), teraz(), (int)(k.r * 255 + 0.5f));
 }

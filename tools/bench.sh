@@ -26,3 +26,9 @@ echo "== start-up"
 bash "$SRC/tools/bench-startup.sh" 2>/dev/null
 echo "== memory"
 bash "$SRC/tools/bench-memory.sh" all 2>/dev/null
+echo "== pacing (tools/bench-pacing.sh)"
+bash "$SRC/tools/bench-pacing.sh" "$TREZALIA" "this build" 2>/dev/null
+# BASELINE=/path/to/an/older/trezalia measures it the same way, for comparison.
+if [ -n "${BASELINE:-}" ]; then
+  bash "$SRC/tools/bench-pacing.sh" "$BASELINE" "baseline $BASELINE" 2>/dev/null
+fi

@@ -6,10 +6,10 @@
 #include "stan.h"
 #include "tempo.h"
 
-// A fade of `krokow` steps over its nominal time: each step is drawn at
-// its time or later, and only the latest step due is shown; the last one
-// always is.
-static void przejscie(int krokow, double dlugosc, void (*rysuj_krok)(int)) {
+// A fade of `krokow` steps over its nominal time: the latest step due is
+// shown, with the steps passed over since the last one folded into its
+// tint so the picture ends as after every step; the last step always shows.
+static void przejscie(int krokow, double dlugosc, Odcien (*odcien_kroku)(int)) {
   cel_ekran();
   const double start = al_get_time();
   int nastepny = 0;
@@ -19,23 +19,27 @@ static void przejscie(int krokow, double dlugosc, void (*rysuj_krok)(int)) {
     if (k.czekaj > 0) przerwa(k.czekaj);
     if (k.krok >= krokow) break;
     const double t = al_get_time();
-    for (; nastepny <= k.krok; nastepny++) rysuj_krok(nastepny);
+    Odcien o = odcien_kroku(nastepny);
+    for (nastepny++; nastepny <= k.krok; nastepny++) o = zloz(o, odcien_kroku(nastepny));
+    al_draw_tinted_bitmap(bufor, al_map_rgba_f(o.b, o.b, o.b, o.a), 0, 0, 0);
     pokaz();
     klatka = al_get_time() - t;
   }
   pauza(0);
 }
 
-void ukazywanie_obrazu() {
-  przejscie(35, 0.70, [](int i) { al_draw_tinted_bitmap(bufor, al_map_rgba(i, i, i, i), 0, 0, 0); });
+// Step i of the fade-in: tint (i, i, i, i).
+static Odcien krok_ukazywania(int i) { return {i / 255.0f, i / 255.0f}; }
+
+// Step i of the fade-out: tint (v - i, v - i, v - i, v + i), v = 128.
+static Odcien krok_znikania(int i) {
+  const int v = 128;
+  return {(v - i) / 255.0f, (v + i) / 255.0f};
 }
 
-void znikanie_obrazu() {
-  przejscie(128, 0.64, [](int i) {
-    const int v = 128;
-    al_draw_tinted_bitmap(bufor, al_map_rgba(v - i, v - i, v - i, v + i), 0, 0, 0);
-  });
-}
+void ukazywanie_obrazu() { przejscie(35, 0.70, krok_ukazywania); }
+
+void znikanie_obrazu() { przejscie(128, 0.64, krok_znikania); }
 void ss1() { zagraj(samp1, 1.2f, 1.0f); }
 void ss2() { zagraj(samp2, 0.5f, 0.5f); }
 void ss3() { zagraj(samp3, 1.0f, 1.0f); }

@@ -48,6 +48,10 @@ void rytm_zapomnij(Rytm &r) {
   r.klawisze.reset();
 }
 
+Odcien zloz(const Odcien &wczesniej, const Odcien &potem) {
+  return {potem.b + wczesniej.b * (1 - potem.a), 1 - (1 - wczesniej.a) * (1 - potem.a)};
+}
+
 double do_klatki(double teraz, double poprzednia, double okres) {
   double d = poprzednia + okres - teraz;
   return d > 0 ? d : 0;

@@ -60,6 +60,16 @@ double okres_odswiezania(int hz);
 // czekaj the rest of the fade's nominal time. A step whose frame (`klatka`,
 // the time the last step took to draw and show) would end past the last
 // step's time gives way to the last step, shown at its time.
+// A fade step's tint in fractions: the picture is laid over the screen
+// times b (its colour components), the screen kept times 1 - a (its alpha).
+struct Odcien {
+  float b, a;
+};
+
+// The one tint that does what `wczesniej` and then `potem` do: steps that
+// are not shown are folded into the step that is.
+Odcien zloz(const Odcien &wczesniej, const Odcien &potem);
+
 struct KrokPrzejscia {
   int krok;
   double czekaj;

@@ -192,3 +192,25 @@ TEST(Tempo, ASlowRendererSkipsStepsButNeverTheLast) {
   EXPECT_EQ(p.pokazane, (std::vector<int>{0, 5, 10, 15, 20, 25, 34}));
   EXPECT_NEAR(p.kiedy.back(), 0.68, 1e-9);
 }
+
+TEST(Tempo, FoldedStepsEndOnThePictureEveryStepGives) {
+  // Per channel: the screen d after steps laid over a picture s, drawn one
+  // by one and drawn once with the folded tint.
+  auto krok = [](double d, double s, Odcien o) { return s * o.b + d * (1 - o.a); };
+  const double s = 0.8, d0 = 0.3;
+  for (int od : {0, 7, 120}) {
+    double d = d0;
+    Odcien razem = {od / 255.0f, od / 255.0f};
+    d = krok(d, s, razem);
+    for (int i = od + 1; i < od + 6; i++) {
+      Odcien o = {(128 - i % 128) / 255.0f, (128 + i % 128) / 255.0f};
+      d = krok(d, s, o);
+      razem = zloz(razem, o);
+    }
+    EXPECT_NEAR(krok(d0, s, razem), d, 1e-6) << "from step " << od;
+  }
+  // A step folded with nothing is itself.
+  Odcien jeden = zloz({0, 0}, {0.4f, 0.6f});
+  EXPECT_FLOAT_EQ(jeden.b, 0.4f);
+  EXPECT_FLOAT_EQ(jeden.a, 0.6f);
+}
