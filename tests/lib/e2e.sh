@@ -88,6 +88,16 @@ start_game() {
   fail "the game ended before its window opened: $(cat "$E2E_TMP/err")"
 }
 
+# The game's window: its id in WIN, its top-left corner in WX and WY; with a
+# size ("2048x1536"), fails unless the window has it.
+game_window() {
+  local g
+  WIN=$(xdotool search --name '^Trezalia$' | head -n1)
+  g=$(xdotool getwindowgeometry "$WIN")
+  read -r WX WY < <(echo "$g" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+  [ -z "${1:-}" ] || echo "$g" | grep -q "Geometry: $1\$" || fail "window: $g; expected $1"
+}
+
 # Waits for the game to end; prints its exit status.
 game_status() {
   # Up to a minute: the fades run slowly on a loaded machine.
