@@ -40,6 +40,10 @@ void info() {
   t(ty + 270, 510, C, f10, ni, "Napisany w C++ z biblioteką Allegro 5.07 (API 5.0)");
   t(ty + 290, 510, C, f10, ni, "Część grafiki zrobiona w Paincie i PS");
   t(ty + 330, 510, C, f10, gl, "Zespół twórców Trezalii, Polska, 2026");
+  // The keys, below the panel.
+  t(596, 510, C, f10, bi, "Klawisze: strzałki - wybór, Enter lub Spacja - zatwierdzenie,");
+  t(616, 510, C, f10, bi, "QUIZ: 1-4 - odpowiedź,  NAUKA: PgUp/PgDn lub Tab - kontynent,");
+  t(636, 510, C, f10, bi, "Spacja (trzymana) - duża flaga,  Backspace - menu,  Esc - koniec");
 
   cel_tylny();
   ukazywanie_obrazu();
