@@ -11,6 +11,7 @@
 #   hover    - the pointer moved onto a menu item to the next flip (to the
 #              second flip for a binary that flips without pause), ms
 # bench/znaczniki.cpp is preloaded (ZN_ALL) to stamp every flip and fade step.
+# QUICK=1 leaves out the quiz and the test (their 50 and 140 answers).
 #
 #   BUILD=build-bench SRC=. tools/bench-pacing.sh BINARY [LABEL]
 set -u
@@ -45,20 +46,19 @@ idle() {
 press() { xdotool mousemove "$1" "$2"; sleep 0.05; xdotool mousedown 1; sleep 0.05; xdotool mouseup 1; }
 # Every fade in the log: "in|out <first step drawn> <flip showing the last
 # step>", in microseconds. A fade-in is the run of tints with red = alpha
-# from alpha 0 (steps passed over are folded into the next one shown), a
-# fade-out the run from (128, 128) to its last step (1, 255); the flip is
-# the first one after the run's last draw.
+# from alpha 0 (steps passed over are folded into the next one shown; the
+# plain copies, white, are passed over), a fade-out the run from (128, 128)
+# to its last step (1, 255); the flip is the first one after the last draw.
 fades() {
   awk 'NR == FNR {
          if ($2 != "tint") next
          a = $3; r = $5
-         if (a == 0 && r == 0) { n++; k[n] = "in"; s[n] = $4; l[n] = $4; w = n; next }
-         if (w && k[w] == "in" && a == r && a < 255) { l[w] = $4; next }
+         if (a == 0 && r == 0) { n++; k[n] = "in"; s[n] = $4; w = n; next }
          if (a == 128 && r == 128) { n++; k[n] = "out"; s[n] = $4; w = n; next }
-         if (w && k[w] == "out" && a == 255 && r == 1) { l[w] = $4; w = 0; next }
-         if (a == 255 && r == 255) w = 0
+         if (w && k[w] == "in" && a == r && a > 0 && a < 255) { l[w] = $4; next }
+         if (w && k[w] == "out" && a == 255 && r == 1) { l[w] = $4; w = 0 }
          next }
-       $2 == "flip" { while (j < n && $4 >= l[j + 1] && l[j + 1]) { j++; f[j] = $4 } }
+       $2 == "flip" { while (j < n && l[j + 1] && $4 >= l[j + 1]) { j++; f[j] = $4 } }
        END { for (i = 1; i <= n; i++) if (f[i]) print k[i], s[i], f[i] }' "$LOG" "$LOG"
 }
 # ms from t to the flip showing the last step of the first fade-in after t.
@@ -103,6 +103,13 @@ press 960 35; sleep 3
 # step's time (the rest after the last step), against the nominal time.
 fades | awk '{ d = ($3 - $2) / 1000 + ($1 == "in" ? 20 : 5); v[$1] = v[$1] sprintf(" %.0f", d) }
   END { printf "fade-in ms:%s (nominal 700)\nfade-out ms:%s (nominal 640)\n", v["in"], v["out"] }'
+
+# QUICK=1 stops here (no quiz and test runs).
+if [ -n "${QUICK:-}" ]; then
+  kill $GPID 2>/dev/null; wait $GPID 2>/dev/null; GPID=""
+  [ -n "${KEEP_LOG:-}" ] && cp "$LOG" "$KEEP_LOG"
+  exit 0
+fi
 
 # The quiz: waiting for an answer, then 50 answers to its closing picture.
 press 510 370; sleep 3
