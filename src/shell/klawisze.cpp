@@ -4,7 +4,7 @@
 #include "platforma_wejscie.h"
 #include "stan.h"
 
-static bool wybor(int k) { return k == ALLEGRO_KEY_ENTER || k == ALLEGRO_KEY_PAD_ENTER || k == ALLEGRO_KEY_SPACE; }
+static bool zatwierdza(int k) { return k == ALLEGRO_KEY_ENTER || k == ALLEGRO_KEY_PAD_ENTER || k == ALLEGRO_KEY_SPACE; }
 
 Akcja akcja_klawisza(Ekran e, int k, bool shift) {
   if (k == ALLEGRO_KEY_BACKSPACE) return e == EKRAN_MENU ? AKCJA_NIC : AKCJA_MENU;
@@ -13,7 +13,7 @@ Akcja akcja_klawisza(Ekran e, int k, bool shift) {
     case EKRAN_QUIZ:
       if (k == ALLEGRO_KEY_UP) return AKCJA_WSTECZ;
       if (k == ALLEGRO_KEY_DOWN) return AKCJA_DALEJ;
-      if (wybor(k)) return AKCJA_WYBIERZ;
+      if (zatwierdza(k)) return AKCJA_WYBIERZ;
       if (e == EKRAN_QUIZ) {
         if (ALLEGRO_KEY_1 <= k && k <= ALLEGRO_KEY_4) return Akcja(AKCJA_ODPOWIEDZ_1 + (k - ALLEGRO_KEY_1));
         if (ALLEGRO_KEY_PAD_1 <= k && k <= ALLEGRO_KEY_PAD_4) return Akcja(AKCJA_ODPOWIEDZ_1 + (k - ALLEGRO_KEY_PAD_1));
@@ -25,7 +25,7 @@ Akcja akcja_klawisza(Ekran e, int k, bool shift) {
       if (k == ALLEGRO_KEY_RIGHT) return AKCJA_DALEJ;
       if (k == ALLEGRO_KEY_UP) return AKCJA_GORA;
       if (k == ALLEGRO_KEY_DOWN) return AKCJA_DOL;
-      if (wybor(k)) return e == EKRAN_TEST ? AKCJA_WYBIERZ : AKCJA_DUZA;
+      if (zatwierdza(k)) return e == EKRAN_TEST ? AKCJA_WYBIERZ : AKCJA_DUZA;
       if (e == EKRAN_NAUKA) {
         if (k == ALLEGRO_KEY_PGDN) return AKCJA_KONTYNENT_DALEJ;
         if (k == ALLEGRO_KEY_PGUP) return AKCJA_KONTYNENT_WSTECZ;
