@@ -219,4 +219,5 @@ TEST(Keys, PassTakesPressesAndGivesTheLeadBack) {
   EXPECT_EQ(mb, 0);
   klawiatura = false;
   mz = 0;
+  wskaznik(0, 0);
 }
