@@ -28,7 +28,7 @@ framed() { [ "$(red_max "$E2E_TMP/s.png" $(($1 - 6)) 190 6 1)" -ge 245 ]; }
 not_framed() { [ "$(red_max "$E2E_TMP/s.png" $(($1 - 6)) 190 6 1)" -lt 200 ]; }
 # Item k's band lit (a point of its button face, left of the label), the others plain.
 FACE="40 40 110"
-band() { near "$(px 430 $((264 + 50 * $1)))" "$(lit "$FACE")" 4; }
+band() { near "$(px 430 $((264 + 50 * $1)))" "$(band_lit "$FACE")" 4; }
 only_band() {
   local k
   for k in 1 2 3 4 5; do

@@ -16,7 +16,7 @@ check_hover() {
   shot "$E2E_TMP/hover.png"
   for p in "419 $top" "602 $((top + 23))" "430 $((top + 5))" "590 $((top + 20))"; do
     set -- $p
-    near "$(pixel "$E2E_TMP/hover.png" $1 $2)" "$(lit "$(pixel "$E2E_TMP/plain.png" $1 $2)")" 3 ||
+    near "$(pixel "$E2E_TMP/hover.png" $1 $2)" "$(band_lit "$(pixel "$E2E_TMP/plain.png" $1 $2)")" 3 ||
       fail "item $k: pixel ($1, $2) not lit: $(pixel "$E2E_TMP/hover.png" $1 $2) from $(pixel "$E2E_TMP/plain.png" $1 $2)"
   done
   # Just outside the band, and the other items, stay as they were.

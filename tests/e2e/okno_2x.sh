@@ -31,7 +31,7 @@ sharp 400 170 220 380 "menu"
 
 # The pointer on QUIZ at twice its place lights its band; a click on INFO opens it.
 move $((WX + 1020)) $((WY + 742))
-wait_pixel $((WX + 860)) $((WY + 728)) "$(lit "$FACE")" 6
+wait_pixel $((WX + 860)) $((WY + 728)) "$(band_lit "$FACE")" 6
 click $((WX + 1020)) $((WY + 940))
 wait_pixel $((WX + 350)) $((WY + 876)) "70 30 30" 4
 wait_info_2x() { wait_pixel $((WX + 520)) $((WY + 800)) "0 150 150" 12; }

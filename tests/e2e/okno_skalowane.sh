@@ -29,7 +29,7 @@ near "$(pixel "$E2E_TMP/s.png" 600 305)" "$TLO2_RGB" 4 || fail "the picture is n
 
 # The pointer on QUIZ's scaled place lights its band.
 move "$(sx 510)" "$(sy 372)"
-wait_pixel "$(sx 430)" "$(sy 364)" "$(lit "$FACE")" 6
+wait_pixel "$(sx 430)" "$(sy 364)" "$(band_lit "$FACE")" 6
 # A click on INFO's scaled place opens it; its "menu" button leads back.
 click "$(sx 510)" "$(sy 470)"
 wait_pixel "$(sx 175)" "$(sy 438)" "70 30 30" 4

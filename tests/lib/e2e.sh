@@ -139,7 +139,7 @@ wait_pixel() {
 
 # A pixel of a lit menu band, from the plain one: the plain one plus the
 # plain one tinted (50, 250, 250), clamped.
-lit() {
+band_lit() {
   local a=($1)
   echo "$(( a[0] + a[0] * 50 / 255 > 255 ? 255 : a[0] + a[0] * 50 / 255 )) $(( a[1] + a[1] * 250 / 255 > 255 ? 255 : a[1] + a[1] * 250 / 255 )) $(( a[2] + a[2] * 250 / 255 > 255 ? 255 : a[2] + a[2] * 250 / 255 ))"
 }
