@@ -1,16 +1,25 @@
-// The large picture of the hovered flag, shown while any button is held.
+// The large picture of the hovered flag, shown while any button is held (or,
+// from the keys, while Space or Enter is held).
 #include "../shell/ekrany.h"
+#include "../shell/klawisze.h"
 #include "../shell/platforma_obraz.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
 #include "../shell/zasoby.h"
 #include "galeria.h"
 
-void flaga_big() {
+static void duza_flaga(bool klawiszem) {
   const std::string nazwa = nazwy[mz];
   ALLEGRO_BITMAP *f = obraz("media/gfx/" + nazwa + ".png");
   rysuj_duza_flage(f, nazwa);
   pokaz();
-  czekaj_na_puszczenie(0.001);
+  if (klawiszem)
+    czekaj_na_puszczenie_klawisza();
+  else
+    czekaj_na_puszczenie(0.001);
   al_destroy_bitmap(f);
 }
+
+void flaga_big() { duza_flaga(false); }
+
+void flaga_big_klawiszem() { duza_flaga(true); }

@@ -42,3 +42,7 @@ void rysuj_duza_flage(ALLEGRO_BITMAP *flaga, const std::string &nazwa);
 // The display name of the hovered cell mz, large and yellow, above the
 // gallery (plain text, never a format).
 void napis_nazwy();
+
+// The large view of cell mz as flaga_big shows it, for as long as Space or
+// Enter is held.
+void flaga_big_klawiszem();

@@ -2,6 +2,7 @@
 #include <allegro5/allegro_primitives.h>
 
 #include "../shell/ekrany.h"
+#include "../shell/klawisze.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
 #include "../shell/zasoby.h"
@@ -43,12 +44,20 @@ void info() {
   rysuj_przycisk_menu();
 
   for (const LiniaInfo &l : linie_info()) al_draw_text(l.f, l.k, l.x, l.y, l.wyr, l.tekst.c_str());
+  // The keys, below the panel.
+  const ALLEGRO_COLOR bi = al_map_rgb(200, 200, 200);
+  const char *klawisze[3] = {"Klawisze: strzałki - wybór, Enter lub Spacja - zatwierdzenie,",
+                             "QUIZ: 1-4 - odpowiedź,  NAUKA: PgUp/PgDn lub Tab - kontynent,",
+                             "Spacja (trzymana) - duża flaga,  Backspace - menu,  Esc - koniec"};
+  for (int i = 0; i < 3; i++) al_draw_text(f10, bi, 510, 596 + 20 * i, ALLEGRO_ALIGN_CENTRE, klawisze[i]);
 
   cel_tylny();
   ukazywanie_obrazu();
+  int wybor = 0;
   while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
     al_get_keyboard_state(&klaw);
+    klawisze_ekranu(EKRAN_INFO, wybor, 0);
     al_draw_bitmap(bufor, 0, 0, 0);
     if (koniec_klatki()) break;
   }

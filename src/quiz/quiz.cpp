@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../shell/ekrany.h"
+#include "../shell/klawisze.h"
 #include "../shell/platforma_obraz.h"
 #include "../shell/platforma_wejscie.h"
 #include "../shell/stan.h"
@@ -106,6 +107,7 @@ void quiz() {
   int ile = 50, traf = 0, pech = 0, b = 0, los = 0, t = 0, cc = 100, es = 0, ew = 0;
   int dd[5] = {0, 0, 0, 0, 0};
   const char *const *tt = OCENY;
+  int wybor = 0;  // the answer the keys selected
 
   while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
@@ -120,7 +122,11 @@ void quiz() {
         wczytaj(el, "media/gfx/" + nazwy[dd[los]] + ".png");
         es = al_get_bitmap_width(el);
         ew = al_get_bitmap_height(el);
+        // Keys pressed before this question shows do not answer it.
+        zapomnij_klawisze();
       }
+      // Keys 1..4, or Up/Down and Enter, answer like a click on a box.
+      klawisze_ekranu(EKRAN_QUIZ, wybor, 4);
       if (1 <= mz && mz <= 4 && mb == 1) {
         ile = ile - 1;
         t = mz;
@@ -147,6 +153,8 @@ void quiz() {
         pauza(dobrze ? 0.5 : 1.5);
         b = 0;
       }
+    } else {
+      klawisze_ekranu(EKRAN_QUIZ, wybor, 0);
     }
     al_draw_bitmap(bufor, 0, 0, 0);
     if (ile > 0) {

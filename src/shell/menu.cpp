@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "ekrany.h"
+#include "klawisze.h"
 #include "platforma_obraz.h"
 #include "platforma_system.h"
 #include "stan.h"
@@ -60,10 +61,12 @@ void menu() {
   ukazywanie_obrazu();
   ALLEGRO_COLOR kp = al_map_rgba(50, 250, 250, 0);
   al_draw_bitmap(bufor, 0, 0, 0);
+  int wybor = 0;  // the item the keys selected
   while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
     al_get_keyboard_state(&klaw);
     mz = pozycja_menu(mx, my);
+    klawisze_ekranu(EKRAN_MENU, wybor, 5);
     if (mz != 0)
       al_draw_tinted_bitmap_region(bufor, kp, 419, 259 + 50 * mz, 184, 24, 419, 259 + 50 * mz, 0);
     if (mz == 1 && mb == 1) test();

@@ -1,7 +1,9 @@
 #include "platforma_obraz.h"
 
 #include <allegro5/allegro.h>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,11 +15,62 @@
 static double okres = 1.0 / 60;   // shortest time between two flips
 static double ostatnia = -1;      // time of the last flip
 
-static bool sprobuj(int flagi) {
+static bool gladki = false;       // ekran is drawn scaled with linear filtering
+
+int skala_okna(int mw, int mh) {
+  int k = std::min(mw / 1024, mh / 768);
+  return k < 1 ? 1 : k;
+}
+
+int skala_cala(int w, int h) {
+  int k = std::min(w / 1024, h / 768);
+  return k >= 1 && (w == 1024 * k || h == 768 * k) ? k : 0;
+}
+
+void dopasowanie(int w, int h, float *s, float *ox, float *oy) {
+  float sx = w / 1024.0f, sy = h / 768.0f;
+  int k = skala_cala(w, h);
+  *s = k > 0 ? k : sx < sy ? sx : sy;
+  *ox = std::floor((w - 1024 * *s) / 2);
+  *oy = std::floor((h - 768 * *s) / 2);
+}
+
+// A display of 1024 x 768 times k.
+static bool sprobuj(int flagi, int k = 1) {
   al_set_new_display_flags(flagi | ALLEGRO_GENERATE_EXPOSE_EVENTS);
   al_set_new_display_option(ALLEGRO_VSYNC, 1, ALLEGRO_SUGGEST);
-  okno = al_create_display(1024, 768);
+  okno = al_create_display(1024 * k, 768 * k);
   return okno != nullptr;
+}
+
+// The largest whole multiple of the picture that fits the monitor, as the
+// library reports its size (the whole screen, panels included).
+static int skala_monitora() {
+  ALLEGRO_MONITOR_INFO m;
+  if (!al_get_monitor_info(0, &m)) return 1;
+  return skala_okna(m.x2 - m.x1, m.y2 - m.y1);
+}
+
+// ekran as a picture of its own filtering: nearest at whole scales, so
+// every picture pixel becomes a sharp block, linear between them. Its
+// content is kept.
+static void filtr_ekranu(bool liniowy) {
+  ALLEGRO_STATE st;
+  al_store_state(&st, ALLEGRO_STATE_NEW_BITMAP_PARAMETERS | ALLEGRO_STATE_BLENDER | ALLEGRO_STATE_TARGET_BITMAP);
+  al_set_new_bitmap_flags(ALLEGRO_VIDEO_BITMAP | (liniowy ? ALLEGRO_MIN_LINEAR | ALLEGRO_MAG_LINEAR : 0));
+  ALLEGRO_BITMAP *nowy = al_create_bitmap(1024, 768);
+  if (nowy) {
+    al_set_target_bitmap(nowy);
+    al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
+    al_draw_bitmap(ekran, 0, 0, 0);
+  }
+  al_restore_state(&st);
+  if (!nowy) return;
+  const bool byl_celem = al_get_target_bitmap() == ekran;
+  al_destroy_bitmap(ekran);
+  ekran = nowy;
+  if (byl_celem) al_set_target_bitmap(ekran);
+  gladki = liniowy;
 }
 
 void otworz_okno() {
@@ -30,7 +83,11 @@ void otworz_okno() {
       ok = sprobuj(ALLEGRO_FULLSCREEN);
       if (!ok) ok = sprobuj(ALLEGRO_FULLSCREEN_WINDOW);
     }
-    if (!ok) ok = sprobuj(ALLEGRO_WINDOWED);
+    // A window that can be resized and maximised, opened at the largest
+    // whole multiple of the picture that fits the monitor.
+    const int k = skala_monitora();
+    if (!ok) ok = sprobuj(ALLEGRO_WINDOWED | ALLEGRO_RESIZABLE, k);
+    if (!ok && k > 1) ok = sprobuj(ALLEGRO_WINDOWED | ALLEGRO_RESIZABLE);
   }
   if (!ok) {
     std::fprintf(stderr, "trezalia: cannot open a 1024 x 768 window\n");
@@ -43,6 +100,7 @@ void otworz_okno() {
   if (al_get_display_option(okno, ALLEGRO_VSYNC) == 1) okres *= 0.9;
   al_set_new_bitmap_flags(ALLEGRO_VIDEO_BITMAP);
   ekran = al_create_bitmap(1024, 768);
+  gladki = false;
   if (!ekran) {
     std::fprintf(stderr, "trezalia: cannot create the 1024 x 768 screen picture\n");
     std::exit(1);
@@ -68,14 +126,6 @@ void cel_ekran() {
   if (ekran) al_set_target_bitmap(ekran);
 }
 
-// Scale and offset that fit the picture into a display of the given size.
-static void dopasowanie(int w, int h, float *s, float *ox, float *oy) {
-  float sx = w / 1024.0f, sy = h / 768.0f;
-  *s = sx < sy ? sx : sy;
-  *ox = (w - 1024 * *s) / 2;
-  *oy = (h - 768 * *s) / 2;
-}
-
 void na_obraz(int w, int h, int px, int py, int *ox, int *oy) {
   if (w == 1024 && h == 768) {
     *ox = px;
@@ -84,8 +134,9 @@ void na_obraz(int w, int h, int px, int py, int *ox, int *oy) {
   }
   float s, ax, ay;
   dopasowanie(w, h, &s, &ax, &ay);
-  *ox = (int)((px - ax) / s);
-  *oy = (int)((py - ay) / s);
+  // The picture pixel shown at the centre of the display pixel.
+  *ox = (int)std::floor((px + 0.5f - ax) / s);
+  *oy = (int)std::floor((py + 0.5f - ay) / s);
 }
 
 // The count of presents, for a benchmark or a test that names a file in
@@ -137,12 +188,13 @@ static void policz_klatke() {
 
 void pokaz_ponownie() {
   if (!okno || !ekran) return;
+  int w = al_get_display_width(okno), h = al_get_display_height(okno);
+  if ((skala_cala(w, h) == 0) != gladki) filtr_ekranu(!gladki);
   ALLEGRO_BITMAP *cel = al_get_target_bitmap();
   int op, src, dst, aop, asrc, adst;
   al_get_separate_blender(&op, &src, &dst, &aop, &asrc, &adst);
   al_set_target_backbuffer(okno);
   al_set_blender(ALLEGRO_ADD, ALLEGRO_ONE, ALLEGRO_ZERO);
-  int w = al_get_display_width(okno), h = al_get_display_height(okno);
   if (w == 1024 && h == 768) {
     al_draw_bitmap(ekran, 0, 0, 0);
   } else {

@@ -26,5 +26,14 @@ void zapisz_klatki();
 // Notes that a wait for input ended on an event, to time the next present from it. Called by the input seam.
 void przebudzenie();
 
+// The largest whole multiple of the 1024 x 768 picture that fits a monitor of the given size, at least 1. Called by otworz_okno.
+int skala_okna(int mw, int mh);
+
+// The whole scale k when the picture fitted into a display of the given size fills it in one direction exactly (the display 1024k wide or 768k high, the other side no smaller), else 0.
+int skala_cala(int w, int h);
+
+// Scale and top-left corner of the picture fitted into a display of the given size and centred: the whole scale where skala_cala gives one, the corner on whole pixels. Called by the presentation and na_obraz.
+void dopasowanie(int w, int h, float *s, float *ox, float *oy);
+
 // Maps a display position to picture coordinates for a display of the given size. Called by the input seam.
 void na_obraz(int dw_, int dh_, int px, int py, int *ox, int *oy);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "klawisze.h"
 #include "platforma_obraz.h"
 #include "stan.h"
 #include "tempo.h"
@@ -47,6 +48,7 @@ static bool przyjmij(const ALLEGRO_EVENT &ev) {
       return false;
     case ALLEGRO_EVENT_KEY_DOWN:
       rytm_zdarzenie(rytm, KLAWISZ_W_DOL, ev.keyboard.keycode);
+      zapisz_zdarzenie(ev);
       return false;
     case ALLEGRO_EVENT_KEY_UP:
       rytm_zdarzenie(rytm, KLAWISZ_W_GORE, ev.keyboard.keycode);
@@ -130,4 +132,5 @@ void przerwa(double sekundy) {
 void pauza(double sekundy) {
   przerwa(sekundy);
   rytm_zapomnij(rytm);
+  zapomnij_klawisze();
 }

@@ -14,7 +14,9 @@ void zamknij_kolejke();
 // Reads the mouse in picture coordinates; waits for an event first when the last two polls found the same input. Called by mouse.
 void stan_myszy(ALLEGRO_MOUSE_STATE *s);
 
-// Takes the events that came in without waiting: closing ends the program, input is noted for the next poll. Called by pokaz.
+// Takes the events that came in without waiting: closing ends the program,
+// input is noted for the next poll, key presses for the keys of a pass.
+// Called by pokaz and by the keys of a pass.
 void obsluz_okno();
 
 // Adds the keys pressed since the last call to a keyboard snapshot taken since, so a tap between two polls is seen. Called by pokaz.

@@ -26,6 +26,7 @@ std::string kontynent[7] = {
 
 int mx = 0, my = 0, mb = 0;
 int mz = 0;
+bool klawiatura = false;
 
 int fx[60] = {}, fy[60] = {};
 int es[60] = {}, ew[60] = {};

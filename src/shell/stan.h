@@ -37,6 +37,7 @@ extern std::string kontynent[7];
 extern int mx, my, mb;
 extern int mz;
 const int POLE_MENU = 99;  // mz of the small "menu" button
+extern bool klawiatura;    // the keys moved last: mz is their selection until the pointer moves
 
 // Gallery cells and flag picture sizes, from index 1
 extern int fx[60], fy[60];

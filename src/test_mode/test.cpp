@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "../shell/ekrany.h"
+#include "../shell/klawisze.h"
 #include "../shell/platforma_obraz.h"
 #include "../shell/platforma_wejscie.h"
 #include "../shell/stan.h"
@@ -77,8 +78,10 @@ static void odpowiedz() {
 static void wyniki() {
   cel_tylny();
   wyniki_testu();
+  int wybor = 0;
   for (;;) {
     mouse();
+    klawisze_ekranu(EKRAN_WYNIKI, wybor, 0);
     al_draw_bitmap_region(bufor, 900, 0, 100, 50, 900, 0, 0);
     if (koniec_klatki()) break;
   }
@@ -91,11 +94,13 @@ void test() {
   wyb = 1;
   zmenu = GALERIA_TEST;
   bool koniec = !nowy_etap();
+  int wybor = 0;  // the flag the keys selected
 
   while (!koniec && !al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
     zamiana();
     al_get_keyboard_state(&klaw);
+    klawisze_ekranu(EKRAN_TEST, wybor, ile);
     al_draw_bitmap(bufor, 0, 0, 0);
     napisy_etapu();
     if (1 <= mz && mz <= ile) ramka_flagi();

@@ -9,13 +9,6 @@ tlo2() { pixel "$WORK/media/tlo2.png" "$1" "$2"; }
 tlo1() { pixel "$WORK/media/tlo1.png" "$1" "$2"; }
 menu_shown() { move 5 760; wait_picture "$WORK/media/tlo2.png"; sleep 0.3; }
 
-# The band of item k lit: each pixel is the plain one plus the plain one
-# tinted (50, 250, 250), clamped.
-lit() {
-  local a=($1)
-  echo "$(( a[0] + a[0] * 50 / 255 > 255 ? 255 : a[0] + a[0] * 50 / 255 )) $(( a[1] + a[1] * 250 / 255 > 255 ? 255 : a[1] + a[1] * 250 / 255 )) $(( a[2] + a[2] * 250 / 255 > 255 ? 255 : a[2] + a[2] * 250 / 255 ))"
-}
-
 check_hover() {
   local k=$1 top=$((259 + 50 * $1))
   shot "$E2E_TMP/plain.png"
@@ -23,7 +16,7 @@ check_hover() {
   shot "$E2E_TMP/hover.png"
   for p in "419 $top" "602 $((top + 23))" "430 $((top + 5))" "590 $((top + 20))"; do
     set -- $p
-    near "$(pixel "$E2E_TMP/hover.png" $1 $2)" "$(lit "$(pixel "$E2E_TMP/plain.png" $1 $2)")" 3 ||
+    near "$(pixel "$E2E_TMP/hover.png" $1 $2)" "$(band_lit "$(pixel "$E2E_TMP/plain.png" $1 $2)")" 3 ||
       fail "item $k: pixel ($1, $2) not lit: $(pixel "$E2E_TMP/hover.png" $1 $2) from $(pixel "$E2E_TMP/plain.png" $1 $2)"
   done
   # Just outside the band, and the other items, stay as they were.

@@ -18,16 +18,19 @@ trap e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# A private Xvfb, 1024 x 768, on a free display number; tried again when
-# another server takes the number first.
+# A private Xvfb on a free display number, its screen 1024 x 768 or the
+# size given ("2048x1536"); tried again when another server takes the number
+# first. The size is kept for a server started again.
+X_SIZE=1024x768
 start_x() {
+  X_SIZE=${1:-$X_SIZE}
   for t in Xvfb xdotool import convert; do
     command -v $t >/dev/null || { echo "skip: $t missing" >&2; exit 77; }
   done
   for attempt in 1 2 3 4 5; do
     rm -f "$E2E_TMP/displayfd"
     exec 5>"$E2E_TMP/displayfd"
-    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -screen 0 "${X_SIZE}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
     XPID=$!
     exec 5>&-
     for _ in $(seq 100); do
@@ -85,6 +88,16 @@ start_game() {
   fail "the game ended before its window opened: $(cat "$E2E_TMP/err")"
 }
 
+# The game's window: its id in WIN, its top-left corner in WX and WY; with a
+# size ("2048x1536"), fails unless the window has it.
+game_window() {
+  local g
+  WIN=$(xdotool search --name '^Trezalia$' | head -n1)
+  g=$(xdotool getwindowgeometry "$WIN")
+  read -r WX WY < <(echo "$g" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+  [ -z "${1:-}" ] || echo "$g" | grep -q "Geometry: $1\$" || fail "window: $g; expected $1"
+}
+
 # Waits for the game to end; prints its exit status.
 game_status() {
   # Up to a minute: the fades run slowly on a loaded machine.
@@ -122,6 +135,13 @@ wait_pixel() {
     sleep 0.1
   done
   fail "pixel ($px, $py) is $(pixel "$E2E_TMP/last.png" "$px" "$py"), expected $want"
+}
+
+# A pixel of a lit menu band, from the plain one: the plain one plus the
+# plain one tinted (50, 250, 250), clamped.
+band_lit() {
+  local a=($1)
+  echo "$(( a[0] + a[0] * 50 / 255 > 255 ? 255 : a[0] + a[0] * 50 / 255 )) $(( a[1] + a[1] * 250 / 255 > 255 ? 255 : a[1] + a[1] * 250 / 255 )) $(( a[2] + a[2] * 250 / 255 > 255 ? 255 : a[2] + a[2] * 250 / 255 ))"
 }
 
 # Whether two "r g b" values differ by at most tol in each component.

@@ -1,0 +1,158 @@
+#include "klawisze.h"
+
+#include "ekrany.h"
+#include "platforma_wejscie.h"
+#include "stan.h"
+
+static bool zatwierdza(int k) { return k == ALLEGRO_KEY_ENTER || k == ALLEGRO_KEY_PAD_ENTER || k == ALLEGRO_KEY_SPACE; }
+
+Akcja akcja_klawisza(Ekran e, int k, bool shift) {
+  if (k == ALLEGRO_KEY_BACKSPACE) return e == EKRAN_MENU ? AKCJA_NIC : AKCJA_MENU;
+  switch (e) {
+    case EKRAN_MENU:
+    case EKRAN_QUIZ:
+      if (k == ALLEGRO_KEY_UP) return AKCJA_WSTECZ;
+      if (k == ALLEGRO_KEY_DOWN) return AKCJA_DALEJ;
+      if (zatwierdza(k)) return AKCJA_WYBIERZ;
+      if (e == EKRAN_QUIZ) {
+        if (ALLEGRO_KEY_1 <= k && k <= ALLEGRO_KEY_4) return Akcja(AKCJA_ODPOWIEDZ_1 + (k - ALLEGRO_KEY_1));
+        if (ALLEGRO_KEY_PAD_1 <= k && k <= ALLEGRO_KEY_PAD_4) return Akcja(AKCJA_ODPOWIEDZ_1 + (k - ALLEGRO_KEY_PAD_1));
+      }
+      return AKCJA_NIC;
+    case EKRAN_NAUKA:
+    case EKRAN_TEST:
+      if (k == ALLEGRO_KEY_LEFT) return AKCJA_WSTECZ;
+      if (k == ALLEGRO_KEY_RIGHT) return AKCJA_DALEJ;
+      if (k == ALLEGRO_KEY_UP) return AKCJA_GORA;
+      if (k == ALLEGRO_KEY_DOWN) return AKCJA_DOL;
+      if (zatwierdza(k)) return e == EKRAN_TEST ? AKCJA_WYBIERZ : AKCJA_DUZA;
+      if (e == EKRAN_NAUKA) {
+        if (k == ALLEGRO_KEY_PGDN) return AKCJA_KONTYNENT_DALEJ;
+        if (k == ALLEGRO_KEY_PGUP) return AKCJA_KONTYNENT_WSTECZ;
+        if (k == ALLEGRO_KEY_TAB) return shift ? AKCJA_KONTYNENT_WSTECZ : AKCJA_KONTYNENT_DALEJ;
+      }
+      return AKCJA_NIC;
+    case EKRAN_WYNIKI:
+    case EKRAN_INFO:
+      return AKCJA_NIC;
+  }
+  return AKCJA_NIC;
+}
+
+int krok_listy(int sel, int krok, int n, bool zawijaj) {
+  if (n <= 0) return 0;
+  if (sel < 1 || sel > n) return krok > 0 ? 1 : n;
+  int s = sel + krok;
+  if (s < 1) return zawijaj ? n : 1;
+  if (s > n) return zawijaj ? 1 : n;
+  return s;
+}
+
+int krok_galerii(int sel, Akcja a, const int *fx, const int *fy, int n) {
+  if (a != AKCJA_WSTECZ && a != AKCJA_DALEJ && a != AKCJA_GORA && a != AKCJA_DOL) return sel;
+  if (n <= 0) return 0;
+  if (sel < 1 || sel > n) return 1;
+  if (a == AKCJA_WSTECZ) return krok_listy(sel, -1, n, true);
+  if (a == AKCJA_DALEJ) return krok_listy(sel, 1, n, true);
+  // The nearest row in the direction, then its cell nearest in x.
+  const bool w_gore = a == AKCJA_GORA;
+  int rzad = -1;
+  for (int i = 1; i <= n; i++) {
+    bool za = w_gore ? fy[i] < fy[sel] : fy[i] > fy[sel];
+    if (za && (rzad < 0 || (w_gore ? fy[i] > rzad : fy[i] < rzad))) rzad = fy[i];
+  }
+  if (rzad < 0) return sel;
+  int najlepsza = sel, odl = -1;
+  for (int i = 1; i <= n; i++) {
+    if (fy[i] != rzad) continue;
+    int d = fx[i] > fx[sel] ? fx[i] - fx[sel] : fx[sel] - fx[i];
+    if (odl < 0 || d < odl || (d == odl && fx[i] < fx[najlepsza])) {
+      odl = d;
+      najlepsza = i;
+    }
+  }
+  return najlepsza;
+}
+
+int kontynent_obok(int wyb_, int krok) {
+  int teraz = wyb_ < 1 || wyb_ > 6 ? 6 : wyb_;
+  return ((teraz - 1 + krok) % 6 + 6) % 6 + 1;
+}
+
+// Presses not yet taken, oldest first, and the moment before which presses are forgotten.
+struct Nacisniecie {
+  int klawisz;
+  bool shift;
+};
+static Nacisniecie czekajace[16];
+static int ile_czeka = 0;
+static double od_chwili = 0;
+
+void zapisz_zdarzenie(const ALLEGRO_EVENT &ev) {
+  if (ev.type != ALLEGRO_EVENT_KEY_DOWN || ev.any.timestamp < od_chwili || ile_czeka == 16) return;
+  bool shift = false;
+  if (al_is_keyboard_installed()) {
+    ALLEGRO_KEYBOARD_STATE s;
+    al_get_keyboard_state(&s);
+    shift = al_key_down(&s, ALLEGRO_KEY_LSHIFT) || al_key_down(&s, ALLEGRO_KEY_RSHIFT);
+  }
+  czekajace[ile_czeka++] = {ev.keyboard.keycode, shift};
+}
+
+void zapomnij_klawisze() {
+  ile_czeka = 0;
+  od_chwili = al_get_time();
+}
+
+static bool ruch(Akcja a) { return a == AKCJA_WSTECZ || a == AKCJA_DALEJ || a == AKCJA_GORA || a == AKCJA_DOL; }
+
+Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
+  if (myszka.x != mx || myszka.y != my || myszka.buttons != 0) klawiatura = false;
+  if (!klawiatura) sel = 1 <= mz && mz <= n ? mz : 0;
+  if (sel > n) sel = n;
+  obsluz_okno();
+  Akcja wynik = AKCJA_NIC;
+  int wziete = 0;
+  while (wziete < ile_czeka && wynik == AKCJA_NIC) {
+    const Nacisniecie &p = czekajace[wziete++];
+    Akcja a = akcja_klawisza(e, p.klawisz, p.shift);
+    if (ruch(a)) {
+      sel = e == EKRAN_NAUKA || e == EKRAN_TEST ? krok_galerii(sel, a, fx, fy, n)
+                                                : krok_listy(sel, a == AKCJA_DALEJ ? 1 : -1, n, true);
+      klawiatura = true;
+    } else if (a >= AKCJA_ODPOWIEDZ_1 && a <= AKCJA_ODPOWIEDZ_4) {
+      if (a - AKCJA_ODPOWIEDZ_1 + 1 > n) continue;
+      sel = a - AKCJA_ODPOWIEDZ_1 + 1;
+      klawiatura = true;
+      mb = 1;
+      wynik = a;
+    } else if (a == AKCJA_WYBIERZ) {
+      if (sel == 0) continue;
+      klawiatura = true;
+      mb = 1;
+      wynik = a;
+    } else if (a != AKCJA_NIC) {
+      if (a != AKCJA_MENU) klawiatura = true;
+      wynik = a;
+    }
+  }
+  for (int i = wziete; i < ile_czeka; i++) czekajace[i - wziete] = czekajace[i];
+  ile_czeka -= wziete;
+  if (klawiatura) mz = sel;
+  if (wynik == AKCJA_MENU) {
+    mz = POLE_MENU;
+    mb = 1;
+  }
+  return wynik;
+}
+
+void czekaj_na_puszczenie_klawisza() {
+  al_get_keyboard_state(&klaw);
+  while (al_key_down(&klaw, ALLEGRO_KEY_SPACE) || al_key_down(&klaw, ALLEGRO_KEY_ENTER) ||
+         al_key_down(&klaw, ALLEGRO_KEY_PAD_ENTER)) {
+    mouse();  // a key let go wakes the poll's wait
+    al_rest(0.001);
+    al_get_keyboard_state(&klaw);
+  }
+  zapomnij_klawisze();
+}

@@ -1,0 +1,70 @@
+// The keyboard beside the mouse: which keys act on which screen, how they
+// move a selection, and the presses of a pass as the screens take them.
+#pragma once
+
+#include <allegro5/allegro.h>
+
+// The screens, as far as their keys differ.
+enum Ekran { EKRAN_MENU, EKRAN_NAUKA, EKRAN_TEST, EKRAN_WYNIKI, EKRAN_QUIZ, EKRAN_INFO };
+
+// What one key press does on a screen.
+enum Akcja {
+  AKCJA_NIC,
+  AKCJA_WSTECZ,           // previous item (menu, quiz: Up; galleries: Left)
+  AKCJA_DALEJ,            // next item (menu, quiz: Down; galleries: Right)
+  AKCJA_GORA,             // galleries: the flag above
+  AKCJA_DOL,              // galleries: the flag below
+  AKCJA_WYBIERZ,          // Enter or Space: as a left click on the selection
+  AKCJA_DUZA,             // learning mode: Space or Enter held shows the large flag
+  AKCJA_KONTYNENT_DALEJ,  // learning mode: Page Down, Tab
+  AKCJA_KONTYNENT_WSTECZ, // learning mode: Page Up, Shift+Tab
+  AKCJA_MENU,             // Backspace: as a left click on the small "menu" button
+  AKCJA_ODPOWIEDZ_1,      // quiz: keys 1..4 answer the four boxes
+  AKCJA_ODPOWIEDZ_2,
+  AKCJA_ODPOWIEDZ_3,
+  AKCJA_ODPOWIEDZ_4,
+};
+
+// --- Rules (no display needed) ---
+
+// The action of a key (ALLEGRO_KEY_*) on a screen; shift tells whether Shift is held.
+Akcja akcja_klawisza(Ekran e, int klawisz, bool shift);
+
+// A step of `krok` (+1 or -1) in a list 1..n from item `sel`, wrapping
+// around the ends or stopping at them. From no item (sel outside 1..n) a
+// step forward selects item 1, backward item n. 0 when the list is empty.
+int krok_listy(int sel, int krok, int n, bool zawijaj);
+
+// A move in a gallery of cells 1..n with top-left corners fx[i], fy[i]:
+// AKCJA_WSTECZ / AKCJA_DALEJ step through the reading order (cell order),
+// wrapping from the last to the first; AKCJA_GORA / AKCJA_DOL go to the
+// nearest row above or below, to its cell nearest in x (the left one on a
+// tie), and stop at the top and bottom rows. From no cell every move selects
+// cell 1. Any other action leaves sel as it is.
+int krok_galerii(int sel, Akcja a, const int *fx, const int *fy, int n);
+
+// The continent shown after a step of `krok` from the one shown now, 1..6
+// around; wyb 0 stands for continent 6 (as the globe leaves it).
+int kontynent_obok(int wyb, int krok);
+
+// --- Presses ---
+
+// Notes a key press from the input seam's events. Called wherever events are taken.
+void zapisz_zdarzenie(const ALLEGRO_EVENT &ev);
+
+// Forgets the presses made so far, also those still on their way: keys
+// pressed during a fade-out or a pause do not act on what follows.
+void zapomnij_klawisze();
+
+// One pass of the keys on a screen, after the screen has set mz from the
+// pointer. A pointer move or a button gives the lead back to the mouse;
+// otherwise the keys' selection `sel` (1..n, 0 none; it starts from the
+// pointer's item) moves with the arrows and, while the keys lead
+// (klawiatura), becomes mz. Enter or Space on a selection and keys 1..4 in
+// the quiz set mz and mb as a left click there would; Backspace sets mz to
+// the "menu" button and mb to 1. Returns the first press that does more than
+// move (later ones wait for the next pass); AKCJA_NIC when there is none.
+Akcja klawisze_ekranu(Ekran e, int &sel, int n);
+
+// Waits, polling, while Space or Enter is held (the large view of the learning mode).
+void czekaj_na_puszczenie_klawisza();
