@@ -302,6 +302,10 @@ def texts():
         (470, 510, C, F10, NI, "Napisany w C++ z biblioteką Allegro 5.07 (API 5.0)"),
         (490, 510, C, F10, NI, "Źródła grafiki i licencje: plik CREDITS.md"),
         (530, 510, C, F10, DEEP, "Zespół twórców Trezalii, Polska, 2026"),
+        # the keys, below the panel
+        (596, 510, C, F10, BI, "Klawisze: strzałki - wybór, Enter lub Spacja - zatwierdzenie,"),
+        (616, 510, C, F10, BI, "QUIZ: 1-4 - odpowiedź,  NAUKA: PgUp/PgDn lub Tab - kontynent,"),
+        (636, 510, C, F10, BI, "Spacja (trzymana) - duża flaga,  Backspace - menu,  Esc - koniec"),
     ]
     for y, x, al, f, col, s in rows:
         add(("info", "info line y%d" % y, f, col, x, y, al, s))
