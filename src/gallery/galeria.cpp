@@ -6,7 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../shell/ekrany.h"
+#include "../shell/platforma.h"
 #include "../shell/stan.h"
+#include "../shell/wspolne.h"
 
 const Geometria &geometria(int k) {
   static const Geometria tab[7] = {
@@ -118,4 +121,38 @@ void rysuj_duza_flage(ALLEGRO_BITMAP *flaga, const std::string &nazwa) {
 
 void napis_nazwy() {
   al_draw_text(f40, al_map_rgb(222, 222, 0), 350, 100, ALLEGRO_ALIGN_CENTRE, nn[mz].c_str());
+}
+
+// One pass of the loop; false when the "menu" button was clicked.
+static bool krok_galerii(const char *napis, int &rgb, void (*zmiana)()) {
+  mouse();
+  al_get_keyboard_state(&klaw);
+  al_draw_bitmap(bufor, 0, 0, 0);
+  al_draw_text(f20, al_map_rgb(71, 171, 171), 30, 20, ALLEGRO_ALIGN_LEFT, napis);
+  zamiana();
+  if (1 <= mz && mz <= 59) napis_nazwy();
+  if (mb == 1 && rgb > 0) {
+    zmiana();
+    czekaj_na_puszczenie(0.01);
+  }
+  if (1 <= mz && mz <= 59) ramka_flagi();
+  if (1 <= mz && mz <= 59 && mb == 2) flaga_big();
+  if (mz == 99) podswietl_przycisk_menu();
+  if (mz == 99 && mb == 1) return false;
+  // The pixel of kt under the pointer, from its copy in memory.
+  rgb = suma_kuli(mx, my);
+  if (rgb > 0) al_draw_tinted_bitmap_region(kt, al_map_rgba(50, 50, 50, 0), 700, 140, 300, 300, 700, 140, 0);
+  pokaz();
+  al_rest(0.001);
+  return true;
+}
+
+void ekran_galerii(const char *napis, void (*zmiana)()) {
+  znikanie_obrazu();
+  szykowanie_danych_rys();
+  ukazywanie_obrazu();
+  mz = 0;
+  int rgb = 0;
+  while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE))
+    if (!krok_galerii(napis, rgb, zmiana)) break;
 }

@@ -11,6 +11,7 @@
 #include "../shell/platforma.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
+#include "../gallery/galeria.h"
 #include "../shell/zasoby.h"
 
 static const char *const OCENY[6] = {"Tragedia", "Słabo", "Słabo", "Nieźle", "Bardzo Dobrze", "Genialnie"};
@@ -100,6 +101,7 @@ void quiz() {
   czytaj_linie("media/wn.txt", 200, linie);
   for (size_t i = 0; i < linie.size(); i++) nazwy[i + 1] = linie[i];
   zamiana();
+  bez_pomylek();
 
   // The quiz's own counts: the program-wide ones of the same names stay as they are.
   int ile = 50, traf = 0, pech = 0, b = 0, los = 0, t = 0, cc = 100, es = 0, ew = 0;
@@ -130,6 +132,7 @@ void quiz() {
         } else {
           pech++;
           ss2();
+          pomylka_quizu(nazwy[dd[los]]);
         }
         while (myszka.buttons != 0) {
           mouse();

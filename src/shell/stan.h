@@ -5,6 +5,7 @@
 #include <allegro5/allegro_audio.h>
 #include <allegro5/allegro_font.h>
 #include <string>
+#include <vector>
 
 // Display and pictures
 extern ALLEGRO_DISPLAY *okno;   // the one display, 1024 x 768
@@ -53,10 +54,15 @@ extern int li;               // flags to find per test stage
 // Screen selection
 extern int wyb;     // continent 1..6
 extern int ile;     // names in the current list
-extern int zmenu;   // gallery built for: 1 test, 3 learning mode
+extern int zmenu;   // gallery built for: 1 test, 3 learning mode, 4 review of misses
 
 // Test counters per continent 1..6
 extern int traf[7], pech[7];
+
+// Flags missed in the game played last (quiz or test), for its review: the
+// names as in the lists, by continent 1..6 (0: a quiz name of no continent),
+// each once, in the order missed
+extern std::vector<std::string> pomylone[7];
 
 // Display mode: 0 window, 1 full screen
 extern int EK;

@@ -8,6 +8,7 @@
 #include "../shell/platforma.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
+#include "../gallery/galeria.h"
 #include "../shell/zasoby.h"
 #include "test_mode.h"
 
@@ -61,6 +62,7 @@ static void odpowiedz() {
   } else {
     pech[wyb]++;
     ss2();
+    pomylka(wyb, nazwy[los]);
     al_draw_bitmap_region(el, 40, 85, 17, 31, sx, SLOT_Y, 0);
   }
   cel_tylny();
@@ -90,6 +92,7 @@ void test() {
   // The press that chose the test is not an answer.
   czekaj_na_puszczenie(0.01);
   for (int k = 0; k < 7; k++) traf[k] = pech[k] = 0;
+  bez_pomylek();
   wyb = 1;
   zmenu = 1;
   bool koniec = !nowy_etap();
