@@ -11,6 +11,7 @@
 #include "../shell/platforma.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
+#include "../shell/wyniki_gry.h"
 #include "../gallery/galeria.h"
 #include "../shell/zasoby.h"
 
@@ -178,12 +179,14 @@ void quiz() {
       al_draw_text(f40, al_map_rgb(0, 0, 0), 849, 504, ALLEGRO_ALIGN_CENTRE, tt[t]);
       al_draw_text(f40, al_map_rgb(0, 0, 0), 851, 506, ALLEGRO_ALIGN_CENTRE, tt[t]);
       al_draw_text(f40, al_map_rgb(250, 250, 0), 850, 505, ALLEGRO_ALIGN_CENTRE, tt[t]);
+      dopiski_quizu(traf, pech, tt[t]);  // the result kept, best and previous, the review button
       cel_tylny();
       ile = -1;
       ss3();
     }
     if (mz == 99) podswietl_przycisk_menu();
     if (mz == 99 && mb == 1) break;
+    if (ile < 0 && przycisk_pomylek_quizu()) break;  // the review, then the menu
     pokaz();
     al_rest(0.001);
   }

@@ -8,6 +8,7 @@
 #include "../shell/platforma.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
+#include "../shell/wyniki_gry.h"
 #include "../gallery/galeria.h"
 #include "../shell/zasoby.h"
 #include "test_mode.h"
@@ -78,11 +79,13 @@ static void odpowiedz() {
 static void wyniki() {
   cel_tylny();
   wyniki_testu();
+  dopiski_testu();  // the result kept, best and previous, the review button
   for (;;) {
     mouse();
     al_draw_bitmap_region(bufor, 900, 0, 100, 50, 900, 0, 0);
     if (mz == 99) podswietl_przycisk_menu();
     if (mz == 99 && mb == 1) break;
+    if (przycisk_pomylek_testu()) break;  // the review, then the menu
     pokaz();
     al_rest(0.001);
   }
