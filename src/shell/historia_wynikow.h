@@ -15,7 +15,7 @@ extern const char *const NAGLOWEK_WYNIKOW;
 // The file's name inside the folder.
 extern const char *const PLIK_WYNIKOW;
 // At most this many bytes are read from the end of the file.
-constexpr size_t LIMIT_ODCZYTU = 1 << 20;
+constexpr size_t LIMIT_ODCZYTU = 256 << 10;  // about 5,000 games
 
 // One finished game.
 struct Wynik {
