@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -252,6 +253,9 @@ bool dopisz_wynik(const std::string &folder, const std::string &linia, std::stri
     uwaga = opis(plik, errno);
     return false;
   }
+  // Games ending at once take turns between the look at the last byte and
+  // the write; a lock another program keeps is waited for 50 ms at most.
+  for (int i = 0; i < 50 && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; i++) usleep(1000);
   struct stat st;
   std::string tekst = linia;
   if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
