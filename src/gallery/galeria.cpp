@@ -6,7 +6,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "../shell/ekrany.h"
+#include "../shell/klawisze.h"
 #include "../shell/stan.h"
+#include "../shell/wspolne.h"
 
 const Geometria &geometria(int k) {
   static const Geometria tab[7] = {
@@ -118,4 +121,45 @@ void rysuj_duza_flage(ALLEGRO_BITMAP *flaga, const std::string &nazwa) {
 
 void napis_nazwy() {
   al_draw_text(f40, al_map_rgb(222, 222, 0), 350, 100, ALLEGRO_ALIGN_CENTRE, nn[mz].c_str());
+}
+
+// One pass of the loop; false when the "menu" button was clicked. `wybor` is
+// the flag the keys selected.
+static bool krok_galerii(const char *napis, int &rgb, int &wybor, void (*zmiana)(int)) {
+  mouse();
+  al_get_keyboard_state(&klaw);
+  Akcja a = klawisze_ekranu(EKRAN_NAUKA, wybor, ile);
+  al_draw_bitmap(bufor, 0, 0, 0);
+  al_draw_text(f20, al_map_rgb(71, 171, 171), 30, 20, ALLEGRO_ALIGN_LEFT, napis);
+  zamiana();
+  if (1 <= mz && mz <= 59) napis_nazwy();
+  if (mb == 1 && rgb > 0) {
+    zmiana(1);
+    czekaj_na_puszczenie(0.01);
+  }
+  // Page Down, Page Up and Tab step through the continents like the globe.
+  if (a == AKCJA_KONTYNENT_DALEJ || a == AKCJA_KONTYNENT_WSTECZ) {
+    zmiana(a == AKCJA_KONTYNENT_DALEJ ? 1 : -1);
+    if (wybor > ile) wybor = ile;
+    mz = wybor;
+  }
+  if (1 <= mz && mz <= 59) ramka_flagi();
+  if (1 <= mz && mz <= 59 && mb == 2) flaga_big();
+  if (1 <= mz && mz <= ile && a == AKCJA_DUZA) flaga_big_klawiszem();
+  // The pixel of kt under the pointer, from its copy in memory; the globe
+  // is the pointer's to light, not while the keys lead.
+  rgb = klawiatura ? 0 : suma_kuli(mx, my);
+  if (rgb > 0) al_draw_tinted_bitmap_region(kt, al_map_rgba(50, 50, 50, 0), 700, 140, 300, 300, 700, 140, 0);
+  return !koniec_klatki();
+}
+
+void ekran_galerii(const char *napis, void (*zmiana)(int)) {
+  znikanie_obrazu();
+  szykowanie_danych_rys();
+  ukazywanie_obrazu();
+  mz = 0;
+  int rgb = 0;
+  int wybor = 0;
+  while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE))
+    if (!krok_galerii(napis, rgb, wybor, zmiana)) break;
 }

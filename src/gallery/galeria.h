@@ -5,6 +5,7 @@
 
 #include <allegro5/allegro.h>
 #include <string>
+#include <vector>
 
 // One row of the gallery geometry of a continent.
 struct Geometria {
@@ -46,3 +47,41 @@ void napis_nazwy();
 // The large view of cell mz as flaga_big shows it, for as long as Space or
 // Enter is held.
 void flaga_big_klawiszem();
+
+// A gallery screen (the learning mode, the review of the misses) for the
+// continent wyb, from the fade-in to its end by Escape or the "menu" button:
+// the screen's label `napis`, the hovered flag's name and frame, its large
+// view on a right click, the lit "menu" button and globe; `zmiana` runs on a
+// left click on the globe or Page Down / Tab (1), Page Up (-1). The caller
+// then hands back to the menu.
+void ekran_galerii(const char *napis, void (*zmiana)(int krok));
+
+// The review of the flags missed in the last quiz or test (pomylone).
+
+// Continent 1..6 of a name: the first list of listy[1..6] that holds it, else
+// the quiz-only names' own continent (Niue: 6, "Sahara Zachodnia": 5); 0
+// for none.
+int kontynent_nazwy(const std::string &nazwa, const std::vector<std::string> listy[7]);
+
+// The missed names of one continent in the order of its list, at most
+// `komorek` of them: listed names in list order, a name the list lacks
+// before the first listed name that sorts after it (byte order).
+std::vector<std::string> uloz_pomylki(const std::vector<std::string> &lista,
+                                      const std::vector<std::string> &pomylone_k, int komorek);
+
+// The next continent after k (1..6, from 6 back to 1, k itself last) with
+// misses; 0 when there are none.
+int nastepny_z_pomylkami(int k);
+// The same going back: the continent before k (from 1 to 6), k itself last.
+int poprzedni_z_pomylkami(int k);
+
+// Forgets the misses: a new game starts.
+void bez_pomylek();
+// Notes a missed flag of continent k, once.
+void pomylka(int k, const std::string &nazwa);
+// Notes a missed quiz flag under the continent whose list holds it.
+void pomylka_quizu(const std::string &nazwa);
+
+// Leaves in nazwy[1..59] and ile only the missed names of continent wyb,
+// in its order, in the first cells.
+void zostaw_pomylone();

@@ -19,6 +19,7 @@ void szykowanie_danych_rys() {
     nazwy[i] = (size_t)(i - 1) < linie.size() ? linie[i - 1] : std::string();
     if (!nazwy[i].empty()) ile++;
   }
+  if (zmenu == GALERIA_POMYLKI) zostaw_pomylone();
 
   al_set_target_bitmap(bufor);
   ALLEGRO_COLOR cz = al_map_rgb(0, 0, 0), csz = al_map_rgb(61, 61, 61), jsz = al_map_rgb(171, 171, 171),
@@ -61,7 +62,7 @@ void szykowanie_danych_rys() {
     al_destroy_bitmap(f);
   }
 
-  if (zmenu == GALERIA_NAUKA)
+  if (zmenu == GALERIA_NAUKA || zmenu == GALERIA_POMYLKI)
     al_draw_text(f20, jsz, 510, 700, ALLEGRO_ALIGN_CENTRE,
                  "Klik PPM na flagi - duży obrazek  //  Klik LPM na kuli -  zmiana kontynentu");
 

@@ -13,6 +13,8 @@
 #include "../shell/platforma_wejscie.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
+#include "../shell/wyniki_gry.h"
+#include "../gallery/galeria.h"
 #include "../shell/zasoby.h"
 
 static const char *const OCENY[6] = {"Tragedia", "Słabo", "Słabo", "Nieźle", "Bardzo Dobrze", "Genialnie"};
@@ -102,6 +104,7 @@ void quiz() {
   czytaj_linie("media/wn.txt", 200, linie);
   for (size_t i = 0; i < linie.size(); i++) nazwy[i + 1] = linie[i];
   zamiana();
+  bez_pomylek();
 
   // The quiz's own counts: the program-wide ones of the same names stay as they are.
   int ile = 50, traf = 0, pech = 0, b = 0, los = 0, t = 0, cc = 100, es = 0, ew = 0;
@@ -137,6 +140,7 @@ void quiz() {
         } else {
           pech++;
           ss2();
+          pomylka_quizu(nazwy[dd[los]]);
         }
         czekaj_na_puszczenie(0.001);
         if (mz != POLE_MENU) mz = 0;
@@ -181,10 +185,12 @@ void quiz() {
       al_draw_text(f40, al_map_rgb(0, 0, 0), 849, 504, ALLEGRO_ALIGN_CENTRE, tt[t]);
       al_draw_text(f40, al_map_rgb(0, 0, 0), 851, 506, ALLEGRO_ALIGN_CENTRE, tt[t]);
       al_draw_text(f40, al_map_rgb(250, 250, 0), 850, 505, ALLEGRO_ALIGN_CENTRE, tt[t]);
+      dopiski_quizu(traf, pech, tt[t]);  // the result kept, best and previous, the review button
       cel_tylny();
       ile = -1;
       ss3();
     }
+    if (ile < 0 && przycisk_pomylek_quizu()) break;  // the review, then the menu
     if (koniec_klatki()) break;
   }
   powrot_do_menu();

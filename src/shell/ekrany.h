@@ -23,6 +23,9 @@ void ramka_flagi();
 void flaga_big();
 void nauka();
 
+// Review of the missed flags
+void pomylki();
+
 // Quiz
 void quiz();
 

@@ -46,4 +46,6 @@ int zmenu = 0;
 
 int traf[7] = {}, pech[7] = {};
 
+std::vector<std::string> pomylone[7];
+
 int EK = 0;

@@ -5,6 +5,7 @@
 #include <allegro5/allegro_audio.h>
 #include <allegro5/allegro_font.h>
 #include <string>
+#include <vector>
 
 // Display and pictures
 extern ALLEGRO_DISPLAY *okno;   // the one display, 1024 x 768
@@ -57,12 +58,18 @@ extern int li;               // flags to find per test stage
 // Screen selection
 extern int wyb;     // continent 1..6
 extern int ile;     // names in the current list
-extern int zmenu;   // gallery built for: GALERIA_TEST or GALERIA_NAUKA
+extern int zmenu;   // gallery built for: GALERIA_TEST, GALERIA_NAUKA or GALERIA_POMYLKI
 const int GALERIA_TEST = 1;   // zmenu of the test stages
 const int GALERIA_NAUKA = 3;  // zmenu of the learning mode
+const int GALERIA_POMYLKI = 4; // zmenu of the review of misses
 
 // Test counters per continent 1..6
 extern int traf[7], pech[7];
+
+// Flags missed in the game played last (quiz or test), for its review: the
+// names as in the lists, by continent 1..6 (0: a quiz name of no continent),
+// each once, in the order missed
+extern std::vector<std::string> pomylone[7];
 
 // Display mode: 0 window, 1 full screen
 extern int EK;

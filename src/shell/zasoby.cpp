@@ -101,10 +101,9 @@ static bool png_w_folderze(const std::string &plik) {
   return wymiary_obrazu(plik, &w, &h);
 }
 
-// Checks the names of a list; `pierwsze` lines are the ones the program uses.
+// Checks the names of a list: usable as file names, both pictures there.
 static void sprawdz_nazwy(const std::string &folder, const std::string &lista,
-                          const std::vector<std::string> &linie, bool duze_tez,
-                          std::vector<std::string> &bledy) {
+                          const std::vector<std::string> &linie, std::vector<std::string> &bledy) {
   for (size_t i = 0; i < linie.size(); i++) {
     const std::string &n = linie[i];
     if (n.empty()) continue;
@@ -115,10 +114,8 @@ static void sprawdz_nazwy(const std::string &folder, const std::string &lista,
       continue;
     }
     std::string gf = folder + "/gf/" + n + ".png", gfx = folder + "/gfx/" + n + ".png";
-    if (!duze_tez) {
-      // A continent list needs both sizes: the gallery and the large view.
-      if (!png_w_folderze(gf)) bledy.push_back(gdzie + "picture " + gf + " is missing or not a PNG");
-    }
+    // Both sizes: the gallery (and the review of the misses) and the large view.
+    if (!png_w_folderze(gf)) bledy.push_back(gdzie + "picture " + gf + " is missing or not a PNG");
     if (!png_w_folderze(gfx)) bledy.push_back(gdzie + "picture " + gfx + " is missing or not a PNG");
   }
 }
@@ -146,7 +143,7 @@ std::vector<std::string> bledy_listy_kontynentu(const std::string &folder, int k
                     std::to_string(komorki(k)) + " cells");
   for (int i = 0; i < ostatnia; i++)
     if (linie[i].empty()) bledy.push_back(lista + ": line " + std::to_string(i + 1) + " is empty");
-  sprawdz_nazwy(folder, lista, linie, false, bledy);
+  sprawdz_nazwy(folder, lista, linie, bledy);
   return bledy;
 }
 
@@ -168,7 +165,7 @@ std::vector<std::string> bledy_listy_quizu(const std::string &folder) {
       bledy.push_back(lista + ": line " + std::to_string(i + 1) + " \"" + linie[i] + "\": duplicate name");
     }
   }
-  sprawdz_nazwy(folder, lista, linie, true, bledy);
+  sprawdz_nazwy(folder, lista, linie, bledy);
   return bledy;
 }
 

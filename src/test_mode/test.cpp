@@ -10,6 +10,8 @@
 #include "../shell/platforma_wejscie.h"
 #include "../shell/stan.h"
 #include "../shell/wspolne.h"
+#include "../shell/wyniki_gry.h"
+#include "../gallery/galeria.h"
 #include "../shell/zasoby.h"
 #include "test_mode.h"
 
@@ -63,6 +65,7 @@ static void odpowiedz() {
   } else {
     pech[wyb]++;
     ss2();
+    pomylka(wyb, nazwy[los]);
     al_draw_bitmap_region(el, 40, 85, 17, 31, sx, SLOT_Y, 0);
   }
   cel_tylny();
@@ -79,10 +82,12 @@ static void wyniki() {
   cel_tylny();
   wyniki_testu();
   int wybor = 0;
+  dopiski_testu();  // the result kept, best and previous, the review button
   for (;;) {
     mouse();
     klawisze_ekranu(EKRAN_WYNIKI, wybor, 0);
     al_draw_bitmap_region(bufor, 900, 0, 100, 50, 900, 0, 0);
+    if (przycisk_pomylek_testu()) break;  // the review, then the menu
     if (koniec_klatki()) break;
   }
 }
@@ -91,6 +96,7 @@ void test() {
   // The press that chose the test is not an answer.
   czekaj_na_puszczenie(0.01);
   for (int k = 0; k < 7; k++) traf[k] = pech[k] = 0;
+  bez_pomylek();
   wyb = 1;
   zmenu = GALERIA_TEST;
   bool koniec = !nowy_etap();

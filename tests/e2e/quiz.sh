@@ -22,15 +22,6 @@ wait_px() {
 }
 # A press of the left button where the pointer already is.
 press() { xdotool mousedown 1; sleep 0.3; xdotool mouseup 1; }
-# Pixels of the bar row that are red.
-red_width() {
-  convert "$1" -crop 200x1+750+461 +repage -depth 8 txt:- |
-    awk -F'[()]' 'NR > 1 { split($2, c, ","); if (c[1] > 150 && c[2] < 100 && c[3] < 100) n++ } END { print n + 0 }'
-}
-# Pixels of the "(%d)" area that differ between two pictures.
-differs() {
-  compare -metric AE -fuzz 6% "$1[90x38+805+258]" "$2[90x38+805+258]" null: 2>&1 | cut -d' ' -f1
-}
 bg="$E2E_TMP/tlo.png"; convert "$WORK/media/tlo.jpg" "$bg"
 
 # The answer box's own colour where the frame of answer 1 would go.
@@ -43,13 +34,13 @@ sleep 0.5
 snap "$E2E_TMP/start.miff"
 w=$(red_width "$E2E_TMP/start.miff")
 [ "$w" -ge 99 ] && [ "$w" -le 101 ] || fail "bar at the start: $w red pixels, expected 100"
-[ "$(differs "$E2E_TMP/start.miff" "$bg")" -gt 40 ] || fail "no questions-to-go count at the start"
+[ "$(count_differs "$E2E_TMP/start.miff" "$bg")" -gt 40 ] || fail "no questions-to-go count at the start"
 near "$(pixel "$E2E_TMP/start.miff" 203 136)" "$box" 8 || fail "answer 1 framed before any answer"
 
 # A right click on an answer does nothing.
 xdotool mousedown 3; sleep 0.2; xdotool mouseup 3; sleep 1.5
 snap "$E2E_TMP/right.miff"
-[ "$(differs "$E2E_TMP/right.miff" "$E2E_TMP/start.miff")" -lt 5 ] || fail "a right click changed the count"
+[ "$(count_differs "$E2E_TMP/right.miff" "$E2E_TMP/start.miff")" -lt 5 ] || fail "a right click changed the count"
 near "$(pixel "$E2E_TMP/right.miff" 203 136)" "$box" 8 || fail "a right click framed an answer"
 w=$(red_width "$E2E_TMP/right.miff")
 [ "$w" -ge 99 ] && [ "$w" -le 101 ] || fail "a right click changed the bar ($w)"
@@ -63,7 +54,7 @@ for n in $(seq 50); do
     # A busy machine may miss a press between two polls: press again.
     [ $((i % 40)) = 0 ] && press
     snap "$E2E_TMP/after.miff"
-    changed=$(differs "$E2E_TMP/after.miff" "$E2E_TMP/before.miff")
+    changed=$(count_differs "$E2E_TMP/after.miff" "$E2E_TMP/before.miff")
     [ "$changed" -gt 10 ] && break
     sleep 0.05
   done
@@ -95,7 +86,7 @@ sleep 0.5
 snap "$E2E_TMP/end.miff"
 w=$(red_width "$E2E_TMP/end.miff")
 [ "$w" -ge $((4 * pech - 1)) ] && [ "$w" -le $((4 * pech + 1)) ] || fail "closing: $w red pixels for $pech wrong answers"
-[ "$(differs "$E2E_TMP/end.miff" "$bg")" -lt 20 ] || fail "closing: the questions-to-go count is still shown"
+[ "$(count_differs "$E2E_TMP/end.miff" "$bg")" -lt 20 ] || fail "closing: the questions-to-go count is still shown"
 # The grade word in yellow, right of the closing picture.
 yellow=$(convert "$E2E_TMP/end.miff" -crop 300x50+700+505 +repage -depth 8 txt:- |
   awk -F'[()]' 'NR > 1 { split($2, c, ","); if (c[1] > 200 && c[2] > 200 && c[3] < 90) n++ } END { print n + 0 }')

@@ -11,10 +11,6 @@ make_workdir "$E2E_TMP/media"
 start_game
 first_menu
 
-# An answer: a left press and release, the pointer moved without waiting for
-# motion (it often stays where it was).
-tap() { xdotool mousemove "$1" "$2"; sleep 0.05; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; }
-
 # Planned answers: on continents 1 and 4 some misses, elsewhere all hits.
 plan() {  # stage, answer -> hit | miss
   case $1 in
@@ -49,18 +45,10 @@ shot "$E2E_TMP/s.png"; bar "$E2E_TMP/s.png" "$E2E_TMP/bar1.png"
 hits=0 misses=0
 for k in 1 2 3 4 5 6; do
   [ "$k" = 1 ] || wait_stage "$k"
-  c1=(${KOMORKA1[$k]})
   done_=()
   for ((n = 0; n < LI[k]; n++)); do
     want=$(plan "$k" "$n")
-    where=("${c1[@]}")
-    if [ -n "${KOMORKA2[$k]}" ]; then
-      # Two names: read which one is asked and click it or the other.
-      if asks_long; then asked=2; else asked=1; fi
-      if { [ "$want" = hit ] && [ $asked = 2 ]; } || { [ "$want" = miss ] && [ $asked = 1 ]; }; then
-        where=(${KOMORKA2[$k]})
-      fi
-    fi
+    aim "$k" "$want"
     if [ $n = $((LI[k] - 1)) ]; then
       # Before the stage's last answer: every mark so far, pixel for pixel.
       shot "$E2E_TMP/b.png"; bar_of "$E2E_TMP/b.png" "$E2E_TMP/got.png"
@@ -68,18 +56,10 @@ for k in 1 2 3 4 5 6; do
       [ "$(differ "$E2E_TMP/got.png" "$E2E_TMP/want.png")" = 0 ] ||
         fail "stage $k: the bar does not show the planned marks ${done_[*]}"
     fi
-    tap "${where[@]}"
+    answer_at "$n"
+    got=$GOT
     done_+=("$want")
     [ "$want" = hit ] && hits=$((hits + 1)) || misses=$((misses + 1))
-    # The answer is in once its slot shows a mark; a press that a busy machine
-    # let pass unseen is made again (the question stays until an answer).
-    got=empty
-    for ((w = 1; w <= 200; w++)); do
-      got=$(slot_now "$n")
-      [ "$got" != empty ] && break
-      [ $((w % 25)) = 0 ] && tap "${where[@]}"
-      sleep 0.05
-    done
     if [ $n = $((LI[k] - 1)) ]; then
       # The stage's last mark shows for a second, then the screen fades.
       case $got in "$want" | other) break ;; esac

@@ -5,6 +5,8 @@ set -u
 : "${TREZALIA:?TREZALIA must name the game binary}"
 : "${SRC:=$(pwd)}"
 E2E_TMP=$(mktemp -d /tmp/trezalia-e2e.XXXXXX)
+# Results of finished games go into the run's own folder, not the home's.
+export XDG_DATA_HOME="$E2E_TMP/dane"
 XPID=""
 GPID=""
 
@@ -151,6 +153,16 @@ near() {
     local d=$(( ${a[$i]} - ${b[$i]} ))
     [ ${d#-} -le "$tol" ] || return 1
   done
+}
+
+# The quiz: pixels of the answer-ratio bar's row that are red, and pixels of
+# the questions-to-go count "(%d)" that differ between two pictures.
+red_width() {
+  convert "$1" -crop 200x1+750+461 +repage -depth 8 txt:- |
+    awk -F'[()]' 'NR > 1 { split($2, c, ","); if (c[1] > 150 && c[2] < 100 && c[3] < 100) n++ } END { print n + 0 }'
+}
+count_differs() {
+  compare -metric AE -fuzz 6% "$1[90x38+805+258]" "$2[90x38+805+258]" null: 2>&1 | cut -d' ' -f1
 }
 
 # Mean "r g b" of a rectangle of a picture.

@@ -192,6 +192,14 @@ TEST_F(Folder, QuizListChecks) {
   b = bledy_listy_quizu(dir.string());
   ASSERT_EQ(b.size(), 1u);
   EXPECT_NE(b[0].find("gfx/k7.png"), std::string::npos);
+
+  // Every quiz name needs its small picture too: the review of the misses shows it.
+  png("gfx/k7.png");
+  fs::remove(dir / "gf" / "k9.png");
+  b = bledy_listy_quizu(dir.string());
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_NE(b[0].find("gf/k9.png"), std::string::npos);
+  EXPECT_NE(b[0].find("line 9"), std::string::npos);
 }
 
 TEST_F(Folder, PictureHeaders) {
