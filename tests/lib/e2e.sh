@@ -19,15 +19,20 @@ trap e2e_cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A private Xvfb, 1024 x 768, on a free display number; tried again when
-# another server takes the number first.
+# another server takes the number first. The one place the project starts an
+# X server (tests, screenshots, benchmarks, monkey, sanitizer runs).
+# -noreset: without it the server resets whenever its last client leaves, and
+# a client that connects during the reset (the game right after xdotool's
+# check) gets no connection at all.
 start_x() {
+  local attempt
   for t in Xvfb xdotool import convert; do
     command -v $t >/dev/null || { echo "skip: $t missing" >&2; exit 77; }
   done
   for attempt in 1 2 3 4 5; do
     rm -f "$E2E_TMP/displayfd"
     exec 5>"$E2E_TMP/displayfd"
-    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -noreset -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
     XPID=$!
     exec 5>&-
     for _ in $(seq 100); do
@@ -36,8 +41,11 @@ start_x() {
     done
     DISPLAY=":$(head -n1 "$E2E_TMP/displayfd" 2>/dev/null)"
     export DISPLAY
-    sleep 0.2
-    if kill -0 "$XPID" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1; then return 0; fi
+    for _ in $(seq 40); do
+      kill -0 "$XPID" 2>/dev/null || break
+      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+      sleep 0.05
+    done
     kill "$XPID" 2>/dev/null
     sleep 0.$((RANDOM % 9 + 1))
   done
