@@ -84,7 +84,7 @@ start_game() {
     launch "$TREZALIA" "$WORK" && return 0
     # A loaded machine's X server can refuse a display now and then: a new
     # server and one more try; any other early end is a failure.
-    grep -q 'cannot open a 1024 x 768 window' "$E2E_TMP/err" ||
+    grep -q 'refused a 1024 x 768 window' "$E2E_TMP/err" ||
       fail "the game ended before its window opened: $(cat "$E2E_TMP/err")"
     echo "note: no display on try $attempt, starting a new X server" >&2
     kill "$XPID" 2>/dev/null
