@@ -29,17 +29,14 @@ differs() {
 }
 # Which of the given texts a rectangle of a picture shows in a colour, f40.
 reads() {  # picture x y w h "r,g,b" expected candidate...
-  local pic=$1 x=$2 y=$3 w=$4 h=$5 c=$6 want=$7 got
-  shift 6
-  got=$(/usr/bin/python3 "$SRC/tests/lib/tekst.py" "$pic" "$x" "$y" "$w" "$h" "$c" "$WORK/media/palab.ttf" 40 "$@") ||
-    fail "could not read the text at ($x, $y)"
-  [ "$got" = "$want" ] || fail "${WHAT:-text}: reads '$got', expected '$want'"
+  local a=("$@")
+  reads_text "${a[@]:0:6}" "$WORK/media/palab.ttf" 40 "${a[@]:6}"
 }
 # The counters: questions to go (unless 0), right and wrong answers.
 counters() {  # picture to-go right wrong
-  [ "$2" = 0 ] || WHAT="questions to go" reads "$1" 790 247 120 46 "66,66,66" "($2)" "($2)" "($(($2 + 1)))" "($(($2 - 1)))"
-  WHAT="right answers" reads "$1" 740 296 98 50 "25,225,25" "$3" "$3" "$(($3 + 1))" "$(($3 - 1))" "$(($3 + 10))"
-  WHAT="wrong answers" reads "$1" 862 296 98 50 "225,25,25" "$4" "$4" "$(($4 + 1))" "$(($4 - 1))" "$(($4 + 10))"
+  [ "$2" = 0 ] || WHAT="questions to go" reads "$1" 790 247 120 46 "66,66,66" "($2)" "($(($2 + 1)))" "($(($2 - 1)))"
+  WHAT="right answers" reads "$1" 740 296 98 50 "25,225,25" "$3" "$(($3 + 1))" "$(($3 - 1))" "$(($3 + 10))"
+  WHAT="wrong answers" reads "$1" 862 296 98 50 "225,25,25" "$4" "$(($4 + 1))" "$(($4 - 1))" "$(($4 + 10))"
 }
 # Waits for a question that differs from the one before (its first answer
 # always does) and reads it: Q=(flag answer1 .. answer4).
@@ -129,7 +126,7 @@ w=$(red_width "$E2E_TMP/end.png")
 counters "$E2E_TMP/end.png" 0 37 13
 # 37 right: "Nieźle", in yellow right of the closing picture.
 WHAT="grade word" reads "$E2E_TMP/end.png" 700 495 300 65 "250,250,0" "Nieźle" \
-  "Tragedia" "Słabo" "Nieźle" "Bardzo Dobrze" "Genialnie"
+  "Tragedia" "Słabo" "Bardzo Dobrze" "Genialnie"
 
 # No answers any more: a click on the top box changes nothing. The "menu"
 # button lit afterwards proves the game has seen the click.

@@ -99,10 +99,15 @@ shot "$E2E_TMP/r1.png"
 bar_of "$E2E_TMP/r1.png" "$E2E_TMP/got.png"
 expected_bar "$E2E_TMP/want.png" "${done_[@]}"
 [ "$(differ "$E2E_TMP/got.png" "$E2E_TMP/want.png")" = 0 ] || fail "results screen: stage 6's bar is not all hits"
-# The grade word for $hits hits is drawn in (60, 160, 200).
-kol=$(convert "$E2E_TMP/r1.png" -crop 260x50+420+520 +repage -fuzz 6% -fill white -opaque 'rgb(60,160,200)' \
-      -fill black +opaque white -format '%[fx:mean]' info:)
-awk -v f="$kol" 'BEGIN { exit !(f > 0.01) }' || fail "no grade word on the results panel"
+# The totals, the share and the grade word for the planned hits.
+[ "$hits" = 122 ] && [ "$misses" = 18 ] || fail "the plan gave $hits hits and $misses misses"
+F20=$WORK/media/arialbd.ttf
+WHAT="total hits" reads_text "$E2E_TMP/r1.png" 600 476 63 30 "20,220,20" "$F20" 20 122 121 123 112 132 18
+WHAT="total misses" reads_text "$E2E_TMP/r1.png" 677 476 63 30 "200,20,20" "$F20" 20 18 17 19 8 28 122
+WHAT="share" reads_text "$E2E_TMP/r1.png" 265 476 318 30 "20,120,160" "$F20" 20 "Dobrych odpowiedzi: 87.1" \
+  "Dobrych odpowiedzi: 86.4" "Dobrych odpowiedzi: 87.9" "Dobrych odpowiedzi: 12.9"
+WHAT="grade word" reads_text "$E2E_TMP/r1.png" 420 512 260 60 "60,160,200" "$WORK/media/palab.ttf" 30 "Bardzo dobrze" \
+  "Tragedia" "Słabo" "Jako tako" "Dostatecznie" "Nieźle" "Genialnie"
 
 # The picture stays through the loop's flips, the pointer moving, and Escape.
 panel() { convert "$1" -crop 520x420+250+170 +repage "PNG24:$2"; }

@@ -132,6 +132,16 @@ wait_pixel() {
   fail "pixel ($px, $py) is $(pixel "$E2E_TMP/last.png" "$px" "$py"), expected $want"
 }
 
+# Checks which of the candidate texts a rectangle of a picture shows in a
+# colour (tests/lib/tekst.py): fails naming $WHAT unless it is the expected one.
+reads_text() {  # picture x y w h "r,g,b" font size expected candidate...
+  local pic=$1 x=$2 y=$3 w=$4 h=$5 c=$6 font=$7 size=$8 want=$9 got
+  shift 9
+  got=$(/usr/bin/python3 "$SRC/tests/lib/tekst.py" "$pic" "$x" "$y" "$w" "$h" "$c" "$font" "$size" "$want" "$@") ||
+    fail "could not read the text at ($x, $y)"
+  [ "$got" = "$want" ] || fail "${WHAT:-text}: reads '$got', expected '$want'"
+}
+
 # Whether two "r g b" values differ by at most tol in each component.
 near() {
   local a=($1) b=($2) tol=$3
@@ -157,10 +167,54 @@ probe() {
   esac
 }
 
-# Waits until a screen shows the given background at its probe point.
+# Waits until a condition on a fresh screenshot holds: the command is run with
+# the shot's path appended (the shot stays in $E2E_TMP/last.png); fails with
+# the given text after about 30 seconds.
+wait_for() {  # "what is awaited" command args...
+  local what=$1 i
+  shift
+  for ((i = 0; i < 300; i++)); do
+    shot "$E2E_TMP/last.png"
+    "$@" "$E2E_TMP/last.png" && return 0
+    sleep 0.1
+  done
+  fail "waited in vain: $what"
+}
+
+# Conditions for wait_for, the picture last.
+# The pixel at (x, y) within tol of "r g b".
+pixel_is() { near "$(pixel "$5" "$1" "$2")" "$3" "$4"; }
+# A rectangle differs from the same rectangle of another picture, or equals it.
+area_differs() { ! same_area "$@"; }
+same_area() {  # ref x y w h picture
+  local d
+  d=$(compare -metric AE -extract "${4}x${5}+${2}+${3}" "$1" "$6" null: 2>&1) || true
+  [ "${d%% *}" = 0 ]
+}
+# The screen holds still: the shot equals the one before (fades and other
+# moving pictures are over) and the pixel condition holds.
+still_and_pixel() {  # x y want tol picture
+  local same=1 d
+  if [ -f "$E2E_TMP/prev.png" ]; then
+    d=$(compare -metric AE "$E2E_TMP/prev.png" "$5" null: 2>&1) || true
+    [ "${d%% *}" = 0 ] || same=0
+  else
+    same=0
+  fi
+  cp "$5" "$E2E_TMP/prev.png"
+  [ $same = 1 ] && pixel_is "$@"
+}
+# Waits until the screen holds still with the pixel at (x, y) near "r g b".
+wait_settled() {  # x y want [tol]
+  rm -f "$E2E_TMP/prev.png"
+  wait_for "a still screen with ($1, $2) near $3" still_and_pixel "$1" "$2" "$3" "${4:-2}"
+}
+
+# Waits until a screen shows the given background at its probe point, faded
+# in fully and still.
 wait_picture() {
   local p=($(probe "$1"))
-  wait_pixel "${p[0]}" "${p[1]}" "$(pixel "$1" "${p[0]}" "${p[1]}")" "${2:-6}"
+  wait_settled "${p[0]}" "${p[1]}" "$(pixel "$1" "${p[0]}" "${p[1]}")" "${2:-2}"
 }
 
 # The main menu is up.
