@@ -132,7 +132,7 @@ WHAT="grade word" reads "$E2E_TMP/end.png" 700 495 300 65 "250,250,0" "Nieźle" 
 # button lit afterwards proves the game has seen the click.
 click 425 136
 move 960 35
-wait_pixel 930 25 "$(a=($(pixel "$E2E_TMP/end.png" 930 25)); b=($(pixel "$WORK/media/el.png" 10 55)); echo "$(( a[0] + b[0] * 50 / 255 > 255 ? 255 : a[0] + b[0] * 50 / 255 )) $(( a[1] + b[1] * 250 / 255 > 255 ? 255 : a[1] + b[1] * 250 / 255 )) $(( a[2] + b[2] * 250 / 255 > 255 ? 255 : a[2] + b[2] * 250 / 255 ))")" 8
+wait_for "the menu button lit" area_differs "$E2E_TMP/end.png" 925 25 70 20
 [ "$(compare -metric AE -fuzz 3% "$E2E_TMP/end.png[900x768+0+0]" "$E2E_TMP/last.png[900x768+0+0]" null: 2>&1 | cut -d' ' -f1)" -lt 50 ] ||
   fail "closing: a click on an empty answer box changed the screen"
 

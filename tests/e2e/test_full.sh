@@ -11,9 +11,19 @@ make_workdir "$E2E_TMP/media"
 start_game
 first_menu
 
-# An answer: a left press and release, the pointer moved without waiting for
-# motion (it often stays where it was).
-tap() { xdotool mousemove "$1" "$2"; sleep 0.05; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; }
+# The hover frame (a near-white line) left of a flag centred on (x, y), read
+# from the screen in a 6 x 1 strip from (x - 46, y); without the frame the
+# strip is as in the stage's start.png. Small grabs: these run after every answer.
+strip() { import -window root -crop "6x1+$(($1 - 46))+$2" +repage txt:- 2>/dev/null | sed -n '2,$s/.*(\([0-9,]*\)).*/\1/p' | tr '\n' ' '; }
+strip_of() { convert "$3" -crop "6x1+$(($1 - 46))+$2" +repage txt:- | sed -n '2,$s/.*(\([0-9,]*\)).*/\1/p' | tr '\n' ' '; }
+framed_now() { strip "$1" "$2" | tr ' ' '\n' | awk -F, '$1 >= 245 { f = 1 } END { exit !f }'; }
+unframed_now() { [ "$(strip "$1" "$2")" = "$(strip_of "$1" "$2" "$E2E_TMP/start.png")" ]; }
+until_now() {  # "what" command args...: polls a screen condition for about 30 s
+  local what=$1 i
+  shift
+  for ((i = 0; i < 300; i++)); do "$@" && return 0; sleep 0.1; done
+  fail "waited in vain: $what"
+}
 
 # Planned answers: on continents 1 and 4 some misses, elsewhere all hits.
 plan() {  # stage, answer -> hit | miss
@@ -26,25 +36,37 @@ plan() {  # stage, answer -> hit | miss
 
 # TEST chosen with a press held onto the place of Europe's first flag for
 # longer than the fades take: that press is no answer.
-move 510 320; sleep 0.3
-xdotool mousedown 1; sleep 0.4
+# (The hold is input, not a wait: the checks after it wait for the gallery.)
+move 510 320
+xdotool mousedown 1
 move 88 192; sleep 5
 xdotool mouseup 1
+move 600 620
 wait_stage 1
 learn_marks
+# The pointer on the first flag: its hover frame shows once the game polls
+# it after the release; the slot is still empty then.
+move 88 192
+until_now "the hover frame on the first flag" framed_now 88 192
 [ "$(slot_now 0)" = empty ] || fail "the press that chose TEST was taken as an answer"
 
 # Off the flags, the right button, both buttons: nothing changes in the bar.
 bar() { convert "$1" -crop 975x45+28+694 +repage "PNG24:$2"; }
 bar "$E2E_TMP/start.png" "$E2E_TMP/bar0.png"
 click 500 400
-move 88 192; sleep 0.2; xdotool click 3; sleep 0.3
-xdotool mousedown 3; sleep 0.1; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 0.1; xdotool mouseup 3
-sleep 0.2
+move 88 192; xdotool click 3
+xdotool mousedown 3; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; xdotool mouseup 3
 click 620 330     # an empty cell of the gallery (no name for it)
-move 600 620; sleep 0.8
+# Then the pointer off the flags and back on the first one: its frame gone
+# and shown again proves the game has polled past all those presses.
+move 600 620
+until_now "the hover frame gone" unframed_now 88 192
+move 88 192
+until_now "the hover frame back" framed_now 88 192
 shot "$E2E_TMP/s.png"; bar "$E2E_TMP/s.png" "$E2E_TMP/bar1.png"
 [ "$(differ "$E2E_TMP/bar0.png" "$E2E_TMP/bar1.png")" = 0 ] || fail "a click off the flags, a right click or both buttons changed the bar"
+move 600 620
+until_now "the hover frame gone" unframed_now 88 192
 
 hits=0 misses=0
 for k in 1 2 3 4 5 6; do
@@ -68,34 +90,23 @@ for k in 1 2 3 4 5 6; do
       [ "$(differ "$E2E_TMP/got.png" "$E2E_TMP/want.png")" = 0 ] ||
         fail "stage $k: the bar does not show the planned marks ${done_[*]}"
     fi
-    tap "${where[@]}"
+    # Held until the slot shows its mark: one press, one answer.
+    got=$(answer_at "${where[@]}" "$n")
     done_+=("$want")
     [ "$want" = hit ] && hits=$((hits + 1)) || misses=$((misses + 1))
-    # The answer is in once its slot shows a mark; a press that a busy machine
-    # let pass unseen is made again (the question stays until an answer).
-    got=empty
-    for ((w = 1; w <= 200; w++)); do
-      got=$(slot_now "$n")
-      [ "$got" != empty ] && break
-      [ $((w % 25)) = 0 ] && tap "${where[@]}"
-      sleep 0.05
-    done
-    if [ $n = $((LI[k] - 1)) ]; then
-      # The stage's last mark shows for a second, then the screen fades.
-      case $got in "$want" | other) break ;; esac
-    fi
     [ "$got" = "$want" ] || fail "stage $k, answer $((n + 1)): slot shows '$got', planned $want"
-    # Let the next question come up before it is read.
-    [ -n "${KOMORKA2[$k]}" ] && sleep 0.5
+    # The pointer off the flags; the answered flag's frame gone proves a pass
+    # after the release, which shows the next question.
+    move 600 620
+    [ $n = $((LI[k] - 1)) ] || until_now "the frame gone after answer $((n + 1))" unframed_now "${where[@]}"
   done
 done
 echo "answered: $hits hits, $misses misses" >&2
 
 # The results panel over the last stage, its frame (0, 150, 150); stage 6's
 # bar, last mark included, stays below it.
-wait_pixel 260 380 "0 150 150" 12 300
-sleep 0.5
-shot "$E2E_TMP/r1.png"
+wait_settled 260 380 "0 150 150" 12
+cp "$E2E_TMP/last.png" "$E2E_TMP/r1.png"
 bar_of "$E2E_TMP/r1.png" "$E2E_TMP/got.png"
 expected_bar "$E2E_TMP/want.png" "${done_[@]}"
 [ "$(differ "$E2E_TMP/got.png" "$E2E_TMP/want.png")" = 0 ] || fail "results screen: stage 6's bar is not all hits"
@@ -109,19 +120,22 @@ WHAT="share" reads_text "$E2E_TMP/r1.png" 265 476 318 30 "20,120,160" "$F20" 20 
 WHAT="grade word" reads_text "$E2E_TMP/r1.png" 420 512 260 60 "60,160,200" "$WORK/media/palab.ttf" 30 "Bardzo dobrze" \
   "Tragedia" "Słabo" "Jako tako" "Dostatecznie" "Nieźle" "Genialnie"
 
-# The picture stays through the loop's flips, the pointer moving, and Escape.
+# The picture stays through the loop's flips, the pointer moving, and Escape:
+# the "menu" button lit afterwards shows the loop ran past them all.
 panel() { convert "$1" -crop 520x420+250+170 +repage "PNG24:$2"; }
 panel "$E2E_TMP/r1.png" "$E2E_TMP/p1.png"
-move 300 650; sleep 0.5; move 700 100; sleep 1
-key Escape; sleep 1.5
-shot "$E2E_TMP/r2.png"; panel "$E2E_TMP/r2.png" "$E2E_TMP/p2.png"
+move 300 650; move 700 100
+key Escape
+move 960 35
+wait_for "the menu button lit on the results screen" area_differs "$E2E_TMP/r1.png" 925 25 70 20
+cp "$E2E_TMP/last.png" "$E2E_TMP/r2.png"; panel "$E2E_TMP/r2.png" "$E2E_TMP/p2.png"
 [ "$(differ "$E2E_TMP/p1.png" "$E2E_TMP/p2.png")" = 0 ] || fail "the results panel changed (flips, pointer or Escape)"
 [ -s "$E2E_TMP/status" ] && fail "Escape on the results screen ended the program"
 
 # Only the "menu" button leaves; the menu then still answers.
 click 960 35
 wait_menu
-sleep 0.5
+menu_ready
 click 510 520
 s=$(game_status); [ "$s" = 0 ] || fail "exit status $s"
 grep -q trezalia: "$E2E_TMP/err" && fail "messages on standard error: $(game_stderr)"
