@@ -64,11 +64,42 @@ press_answer() {
     [ "$(wc -l 2>/dev/null <"$GLOSNIK" || echo 0)" -gt "$n" ] && break
     sleep 0.05
   done
+  mkdir "$G"
+  grabber &
+  GRAB=$!
   xdotool mouseup 1
   [ $i -lt 600 ] || fail "the press on answer $k was not taken (no cue)"
   move 100 700
 }
 frame_px() { pixel "$1" 203 $((38 * $2 + 98)); }
+# The feedback shows for half a second only: from the release on, a grabber
+# takes the screen as fast as it can (G/0.miff, G/1.miff, ..) while the
+# checks, which may be slower, go through the grabs in order. It stops when
+# told (a file $G.stop) or when the script's folder goes.
+G=$E2E_TMP/g
+grabber() {
+  local i=0
+  while [ ! -e "$G.stop" ] && [ -d "$G" ]; do
+    import -window root "$G/t.miff" 2>/dev/null && mv "$G/t.miff" "$G/$i.miff" 2>/dev/null && i=$((i + 1))
+  done
+}
+# Waits for the first grab whose pixel at (x, y) is near "r g b"; copies it to a.miff.
+feedback() {  # x y "r g b"
+  local j=0 i
+  for ((i = 0; i < 3000; i++)); do
+    if [ -f "$G/$j.miff" ]; then   # a grab is moved there once complete
+      if near "$(pixel "$G/$j.miff" "$1" "$2")" "$3" 8; then
+        cp "$G/$j.miff" "$E2E_TMP/a.miff"
+        return 0
+      fi
+      rm -f "$G/$j.miff"
+      j=$((j + 1))
+    else
+      sleep 0.02
+    fi
+  done
+  fail "no feedback at ($1, $2) in $j grabs"
+}
 
 bg="$E2E_TMP/tlo.png"; convert "$WORK/media/tlo.jpg" "$bg"
 box=$(pixel "$WORK/media/el.png" 3 137)   # an answer box where its frame would go
@@ -100,8 +131,9 @@ for n in $(seq 50); do
   press_answer $t
   # The feedback: the right answer's frame, and the clicked one's when wrong.
   if [ $t = $r ]; then want="0 250 0"; else want="0 200 0"; fi
-  wait_pixel 203 $((38 * r + 98)) "$want" 8 300
-  cp "$E2E_TMP/last.png" "$E2E_TMP/a.png"
+  feedback 203 $((38 * r + 98)) "$want"
+  touch "$G.stop"; wait "$GRAB" 2>/dev/null; rm -rf "$G" "$G.stop"
+  convert "$E2E_TMP/a.miff" "$E2E_TMP/a.png"
   for k in 1 2 3 4; do
     got=$(frame_px "$E2E_TMP/a.png" $k)
     if [ $k = $r ]; then near "$got" "$want" 8 || fail "answer $n: right answer $k's frame is $got, expected $want"
