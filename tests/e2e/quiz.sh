@@ -38,8 +38,9 @@ counters() {  # picture to-go right wrong
   WHAT="right answers" reads "$1" 740 296 98 50 "25,225,25" "$3" "$(($3 + 1))" "$(($3 - 1))" "$(($3 + 10))"
   WHAT="wrong answers" reads "$1" 862 296 98 50 "225,25,25" "$4" "$(($4 + 1))" "$(($4 - 1))" "$(($4 + 10))"
 }
-# Waits for a question that differs from the one before (its first answer
-# always does) and reads it: Q=(flag answer1 .. answer4).
+# Waits for a question that differs from the one before (its four answers
+# are never all drawn again in the same places; one of them may be) and
+# reads it: Q=(flag answer1 .. answer4).
 PREV=none
 next_question() {
   local i q
@@ -47,7 +48,7 @@ next_question() {
     snap "$E2E_TMP/q.png"
     if q=$(/usr/bin/python3 "$SRC/tests/fixtures/quiz/pytanie.py" "$E2E_TMP/q.png"); then
       Q=($q)
-      [ "${Q[1]}" != "$PREV" ] && { PREV=${Q[1]}; return 0; }
+      [ "${Q[*]:1}" != "$PREV" ] && { PREV=${Q[*]:1}; return 0; }
     fi
     sleep 0.05
   done
