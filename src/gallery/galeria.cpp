@@ -2,7 +2,9 @@
 
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <unordered_map>
 #include <vector>
 
@@ -50,7 +52,7 @@ void ustaw_geometrie(int k) {
     }
 }
 
-const std::string &nazwa_wyswietlana(const std::string &nazwa) {
+std::string nazwa_wyswietlana(const std::string &nazwa) {
   static const std::unordered_map<std::string, std::string> tab = {
       {"Azerbejdzan", "Azerbejdżan"},
       {"Bialorus", "Białoruś"},
@@ -92,7 +94,13 @@ void odswiez_maske_kuli() {
   if (!kt) return;
   ALLEGRO_LOCKED_REGION *r =
       al_lock_bitmap_region(kt, KX, KY, KB, KB, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_READONLY);
-  if (!r) return;
+  if (!r) {
+    // Never the previous continent's globe: no globe at all until a picture
+    // can be read.
+    std::fill(maska.begin(), maska.end(), 0);
+    std::fprintf(stderr, "trezalia: cannot read the globe picture\n");
+    return;
+  }
   for (int j = 0; j < KB; j++)
     for (int i = 0; i < KB; i++) {
       unsigned char cr, cg, cb;

@@ -28,10 +28,11 @@ void ustaw_geometrie(int kontynent_nr);
 inline int srodek(int pudelko, int obraz) { return (pudelko - obraz) / 2; }
 
 // Display form of a name from a list: the name itself when it needs no change.
-const std::string &nazwa_wyswietlana(const std::string &nazwa);
+std::string nazwa_wyswietlana(const std::string &nazwa);
 
 // The globe mask kt kept in memory: refreshed from kt after a globe was drawn
-// into it, read by the learning mode in every frame.
+// into it, read by the learning mode in every frame. When kt cannot be read
+// the mask is cleared (no globe to click) and a message goes to stderr.
 void odswiez_maske_kuli();
 // r + g + b of kt at a position; 0 outside the picture.
 int suma_kuli(int px, int py);

@@ -73,7 +73,21 @@ static void filtr_ekranu(bool liniowy) {
   gladki = liniowy;
 }
 
+// Without a connection to the display server al_init still succeeds, but
+// the system then has no video adapters and every display is refused: says
+// why at once instead of trying again.
+static void sprawdz_polaczenie() {
+  if (al_get_num_video_adapters() > 0) return;
+  const char *nazwa = std::getenv("DISPLAY");
+  if (!nazwa || !*nazwa)
+    std::fprintf(stderr, "trezalia: DISPLAY is not set\n");
+  else
+    std::fprintf(stderr, "trezalia: cannot connect to the display %s\n", nazwa);
+  std::exit(1);
+}
+
 void otworz_okno() {
+  sprawdz_polaczenie();
   bool ok = false;
   // A busy X server now and then refuses a display it gives a moment later:
   // tries for about five seconds before giving up.
@@ -90,7 +104,7 @@ void otworz_okno() {
     if (!ok && k > 1) ok = sprobuj(ALLEGRO_WINDOWED | ALLEGRO_RESIZABLE);
   }
   if (!ok) {
-    std::fprintf(stderr, "trezalia: cannot open a 1024 x 768 window\n");
+    std::fprintf(stderr, "trezalia: the display server refused a 1024 x 768 window\n");
     std::exit(1);
   }
   al_set_window_title(okno, "Trezalia");

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <set>
 
+#include "../gallery/galeria.h"
 #include "stan.h"
 
 void blad(const std::string &plik, const std::string &problem) {
@@ -43,14 +45,29 @@ void wczytaj(ALLEGRO_BITMAP *&uchwyt, const std::string &plik) {
   uchwyt = obraz(plik);
 }
 
-bool czytaj_linie(const std::string &plik, int ile_linii, std::vector<std::string> &linie) {
+bool czytaj_linie(const std::string &plik, int ile_linii, std::vector<std::string> &linie, int *za_dluga) {
   linie.clear();
+  if (za_dluga) *za_dluga = 0;
   std::ifstream f(plik, std::ios::binary);
   if (!f) return false;
   std::string s;
-  while ((int)linie.size() < ile_linii && std::getline(f, s)) {
+  std::streambuf *b = f.rdbuf();
+  while ((int)linie.size() < ile_linii) {
+    s.clear();
+    int c = b->sbumpc();
+    if (c == EOF) break;
+    // Byte by byte, so that a huge line is never held whole; room for a
+    // byte-order mark and a CR besides the longest line.
+    while (c != EOF && c != '\n' && (int)s.size() <= NAJDLUZSZA_LINIA + 4) {
+      s.push_back((char)c);
+      c = b->sbumpc();
+    }
     if (linie.empty() && s.compare(0, 3, "\xEF\xBB\xBF") == 0) s.erase(0, 3);
     if (!s.empty() && s.back() == '\r') s.pop_back();
+    if ((int)s.size() > NAJDLUZSZA_LINIA) {
+      if (za_dluga) *za_dluga = (int)linie.size() + 1;
+      break;
+    }
     linie.push_back(s);
   }
   return true;
@@ -96,14 +113,34 @@ int komorki(int k) {
   return (k >= 1 && k <= 6) ? tab[k] : 0;
 }
 
-static bool png_w_folderze(const std::string &plik) {
+// The problem with a flag picture, or "" when it is a whole PNG/JPEG within
+// maxw x maxh (`miejsce` says whose room that is).
+static std::string zly_obraz(const std::string &plik, int maxw, int maxh, const std::string &miejsce) {
   int w, h;
-  return wymiary_obrazu(plik, &w, &h);
+  if (!wymiary_obrazu(plik, &w, &h)) return "picture " + plik + " is missing or not a PNG";
+  if (w > maxw || h > maxh)
+    return "picture " + plik + " is " + std::to_string(w) + " x " + std::to_string(h) + ", " + miejsce +
+           " is " + std::to_string(maxw) + " x " + std::to_string(maxh);
+  return "";
 }
 
-// Checks the names of a list: usable as file names, both pictures there.
+// Room of a gallery picture: continent k's cell, or with k 0 the largest cell.
+static int komorka_w(int k) {
+  int w = 0;
+  for (int j = k ? k : 1; j <= (k ? k : 6); j++) w = std::max(w, geometria(j).ds + geometria(j).bw);
+  return w;
+}
+static int komorka_h(int k) {
+  int h = 0;
+  for (int j = k ? k : 1; j <= (k ? k : 6); j++) h = std::max(h, geometria(j).dw + geometria(j).bh);
+  return h;
+}
+
+// Checks the names of a list: continent k's (its gallery pictures must fit
+// its cells) or, with k 0, the quiz's (its gallery pictures, shown by the
+// review of the misses, within the largest cell).
 static void sprawdz_nazwy(const std::string &folder, const std::string &lista,
-                          const std::vector<std::string> &linie, std::vector<std::string> &bledy) {
+                          const std::vector<std::string> &linie, int k, std::vector<std::string> &bledy) {
   for (size_t i = 0; i < linie.size(); i++) {
     const std::string &n = linie[i];
     if (n.empty()) continue;
@@ -115,19 +152,30 @@ static void sprawdz_nazwy(const std::string &folder, const std::string &lista,
     }
     std::string gf = folder + "/gf/" + n + ".png", gfx = folder + "/gfx/" + n + ".png";
     // Both sizes: the gallery (and the review of the misses) and the large view.
-    if (!png_w_folderze(gf)) bledy.push_back(gdzie + "picture " + gf + " is missing or not a PNG");
-    if (!png_w_folderze(gfx)) bledy.push_back(gdzie + "picture " + gfx + " is missing or not a PNG");
+    zle = zly_obraz(gf, komorka_w(k), komorka_h(k), "the gallery cell");
+    if (!zle.empty()) bledy.push_back(gdzie + zle);
+    zle = zly_obraz(gfx, DUZA_W, DUZA_H, "the room of a large flag");
+    if (!zle.empty()) bledy.push_back(gdzie + zle);
   }
+}
+
+// A list line over the limit, named by file and line.
+static void dluga_linia(const std::string &lista, int nr, std::vector<std::string> &bledy) {
+  if (nr)
+    bledy.push_back(lista + ": line " + std::to_string(nr) + " is longer than " +
+                    std::to_string(NAJDLUZSZA_LINIA) + " bytes");
 }
 
 std::vector<std::string> bledy_listy_kontynentu(const std::string &folder, int k) {
   std::vector<std::string> bledy;
   std::string lista = folder + "/n" + std::to_string(k) + ".txt";
   std::vector<std::string> linie;
-  if (!czytaj_linie(lista, 59, linie)) {
+  int za_dluga;
+  if (!czytaj_linie(lista, 59, linie, &za_dluga)) {
     bledy.push_back(lista + ": missing or cannot be read");
     return bledy;
   }
+  dluga_linia(lista, za_dluga, bledy);
   int ostatnia = 0, pelne = 0;
   for (size_t i = 0; i < linie.size(); i++)
     if (!linie[i].empty()) {
@@ -143,7 +191,7 @@ std::vector<std::string> bledy_listy_kontynentu(const std::string &folder, int k
                     std::to_string(komorki(k)) + " cells");
   for (int i = 0; i < ostatnia; i++)
     if (linie[i].empty()) bledy.push_back(lista + ": line " + std::to_string(i + 1) + " is empty");
-  sprawdz_nazwy(folder, lista, linie, bledy);
+  sprawdz_nazwy(folder, lista, linie, k, bledy);
   return bledy;
 }
 
@@ -151,11 +199,13 @@ std::vector<std::string> bledy_listy_quizu(const std::string &folder) {
   std::vector<std::string> bledy;
   std::string lista = folder + "/wn.txt";
   std::vector<std::string> linie;
-  if (!czytaj_linie(lista, 200, linie)) {
+  int za_dluga;
+  if (!czytaj_linie(lista, 200, linie, &za_dluga)) {
     bledy.push_back(lista + ": missing or cannot be read");
     return bledy;
   }
-  if (linie.size() < 200)
+  dluga_linia(lista, za_dluga, bledy);
+  if (linie.size() < 200 && !za_dluga)
     bledy.push_back(lista + ": " + std::to_string(linie.size()) + " lines, the quiz needs 200 names");
   std::set<std::string> byly;
   for (size_t i = 0; i < linie.size(); i++) {
@@ -165,7 +215,7 @@ std::vector<std::string> bledy_listy_quizu(const std::string &folder) {
       bledy.push_back(lista + ": line " + std::to_string(i + 1) + " \"" + linie[i] + "\": duplicate name");
     }
   }
-  sprawdz_nazwy(folder, lista, linie, bledy);
+  sprawdz_nazwy(folder, lista, linie, 0, bledy);
   return bledy;
 }
 
@@ -242,7 +292,7 @@ static bool naglowek(const std::string &plik, std::initializer_list<const char *
 void sprawdz_media() {
   const std::string m = "media";
   std::vector<std::string> bledy;
-  auto obraz_o = [&](const std::string &p, int minw, int minh, int maxw, int maxh, const char *opis) {
+  auto obraz_o = [&](const std::string &p, int minw, int minh, int maxw, int maxh, const std::string &opis) {
     int w, h;
     if (!wymiary_obrazu(p, &w, &h)) {
       bledy.push_back(p + ": missing, not a PNG/JPEG picture, or cut short");
@@ -253,7 +303,8 @@ void sprawdz_media() {
   for (const char *t : {"tlo.jpg", "tlo2.png", "tlo1.png"})
     obraz_o(m + "/" + t, 1024, 768, 1024, 768, "expected 1024 x 768");
   obraz_o(m + "/el.png", 453, 154, 1 << 20, 1 << 20, "the button sheet needs at least 453 x 154");
-  obraz_o(m + "/ee.png", 1, 1, 1024, 768, "too large");
+  obraz_o(m + "/ee.png", 1, 1, KONIEC_W, KONIEC_H,
+          "the closing picture must fit " + std::to_string(KONIEC_W) + " x " + std::to_string(KONIEC_H));
   for (int k = 1; k <= 6; k++)
     obraz_o(m + "/k" + std::to_string(k) + ".png", 1, 1, 300, 300, "a globe must fit 300 x 300");
   for (const char *t : {"arial.ttf", "arialbd.ttf", "palab.ttf"})

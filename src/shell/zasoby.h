@@ -25,10 +25,16 @@ void podmien(ALLEGRO_BITMAP *&uchwyt, ALLEGRO_BITMAP *nowy);
 // released first (never kt), so the two are never in memory together.
 void wczytaj(ALLEGRO_BITMAP *&uchwyt, const std::string &plik);
 
+// Longest line of a list, in bytes, line break not counted.
+const int NAJDLUZSZA_LINIA = 4096;
+
 // Reads at most `ile_linii` lines of a text list: a UTF-8 byte-order mark at
-// the start and a CR before each line end are dropped. Returns false when the
-// file cannot be opened.
-bool czytaj_linie(const std::string &plik, int ile_linii, std::vector<std::string> &linie);
+// the start and a CR before each line end are dropped. A line longer than
+// NAJDLUZSZA_LINIA ends the reading there: the lines before it are kept and
+// its number goes to *za_dluga (0 when there is none). Returns false when
+// the file cannot be opened.
+bool czytaj_linie(const std::string &plik, int ile_linii, std::vector<std::string> &linie,
+                  int *za_dluga = nullptr);
 
 // What is wrong with one name of a list, or "" when it is usable as a file name.
 std::string zla_nazwa(const std::string &nazwa);
@@ -42,6 +48,10 @@ std::vector<std::string> bledy_listy_quizu(const std::string &folder);
 // Width and height from a PNG or JPEG header; false when it is neither or
 // the file is cut short (no end marker).
 bool wymiary_obrazu(const std::string &plik, int *w, int *h);
+
+// Largest flag of the large view and the quiz, and the quiz's closing
+// picture's room (x 150..700 from y 305, above the grade line at y 510).
+const int DUZA_W = 550, DUZA_H = 307, KONIEC_W = 550, KONIEC_H = 205;
 
 // Checks the whole media folder; prints every problem and exits 1 if any.
 void sprawdz_media();

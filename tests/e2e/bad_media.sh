@@ -147,6 +147,30 @@ przypadek "gfx/$FIRST.png with damaged data" "gfx/$FIRST.png" duza "$(declare -f
 przypadek "tlo2.png 800 x 600" tlo2.png menu "convert tlo2.png -resize 800x600! tlo2.png"
 przypadek "el.png 100 x 100" el.png menu "convert el.png -crop 100x100+0+0 +repage el.png"
 przypadek "k2.png 400 x 400" k2.png menu "convert k2.png -resize 400x400! k2.png"
+# Small files that unpack to huge pictures, and pictures larger than their room.
+huge_png() {  # file width height: a black 1-bit PNG, some kB for any size
+  python3 - "$@" <<'PY'
+import struct, sys, zlib
+f, w, h = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+def chunk(t, d): return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d))
+z = zlib.compressobj(9); row = bytes(1 + (w + 7) // 8)
+data = b"".join(z.compress(row) for _ in range(h)) + z.flush()
+open(f, "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 1, 0, 0, 0, 0))
+                    + chunk(b"IDAT", data) + chunk(b"IEND", b""))
+PY
+}
+for f in ee.png "gf/$FIRST.png" "gfx/$FIRST.png"; do
+  przypadek "$f 20000 x 20000 in a few kB" "$f" menu "$(declare -f huge_png); huge_png '$f' 20000 20000"
+done
+przypadek "ee.png 551 x 205" ee.png menu "convert -size 551x205 xc:gray ee.png"
+przypadek "ee.png 550 x 206" ee.png menu "convert -size 550x206 xc:gray ee.png"
+przypadek "ee.png 550 x 205" runs menu "convert -size 550x205 xc:gray ee.png"
+przypadek "gf/$FIRST.png wider than Europe's cell (107 x 74)" "gf/$FIRST.png" menu "convert -size 107x74 xc:gray 'gf/$FIRST.png'"
+przypadek "gf/$FIRST.png taller than Europe's cell (106 x 75)" "gf/$FIRST.png" menu "convert -size 106x75 xc:gray 'gf/$FIRST.png'"
+przypadek "gf/$FIRST.png as large as Europe's cell (106 x 74)" runs nauka "convert -size 106x74 xc:gray 'gf/$FIRST.png'"
+przypadek "gfx/$FIRST.png 551 x 307" "gfx/$FIRST.png" menu "convert -size 551x307 xc:gray 'gfx/$FIRST.png'"
+przypadek "gfx/$FIRST.png 550 x 308" "gfx/$FIRST.png" menu "convert -size 550x308 xc:gray 'gfx/$FIRST.png'"
+przypadek "gfx/$FIRST.png 550 x 307" runs duza "convert -size 550x307 xc:gray 'gfx/$FIRST.png'"
 
 # --- fonts and sounds that do not decode
 przypadek "arial.ttf: TrueType header, garbage after" arial.ttf menu \
@@ -186,6 +210,21 @@ przypadek "n1.txt: a name %n%s%n with its pictures" runs duza \
   "sed -i '1s/.*/%n%s%n/' n1.txt && cp 'gf/$FIRST.png' gf/%n%s%n.png && cp 'gfx/$FIRST.png' gfx/%n%s%n.png"
 przypadek "n1.txt: bytes that are not UTF-8" n1.txt menu "sed -i '2s/\$/\\xFF\\xFE/' n1.txt"
 przypadek "n1.txt: a control character in a name" n1.txt menu "sed -i '2s/\$/\\x07/' n1.txt"
+# A line over 4 kB: file, line number (0: the whole file is that line), bytes.
+long_line() {
+  python3 - "$@" <<'PY'
+import sys
+f, nr, n = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+if nr == 0:
+    open(f, "wb").write(b"x" * n)
+else:
+    l = open(f, "rb").read().split(b"\n")
+    l[nr - 1] = b"x" * n
+    open(f, "wb").write(b"\n".join(l))
+PY
+}
+przypadek "n1.txt: a line of 4 kB and one byte" n1.txt menu "$(declare -f long_line); long_line n1.txt 3 4097"
+przypadek "n1.txt: one line of 64 MB, no line break" n1.txt menu "$(declare -f long_line); long_line n1.txt 0 67108864"
 
 # --- the quiz list
 przypadek "wn.txt with 199 names" wn.txt menu "sed -i '\$d' wn.txt"
@@ -194,6 +233,7 @@ przypadek "wn.txt: a name without a picture" wn.txt menu "sed -i '3s/.*/Kraina B
 przypadek "wn.txt with an empty line inside" wn.txt menu "sed -i '7s/.*//' wn.txt"
 przypadek "wn.txt with CR LF and a BOM" runs menu "sed -i '1s/^/\\xEF\\xBB\\xBF/; s/\$/\\r/' wn.txt"
 przypadek "wn.txt: bytes that are not UTF-8" wn.txt menu "sed -i '4s/\$/\\xC3/' wn.txt"
+przypadek "wn.txt: a line of 1 MB" wn.txt menu "$(declare -f long_line); long_line wn.txt 5 1048576"
 
 {
   echo "| Case | Expected | Outcome |"

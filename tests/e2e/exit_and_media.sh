@@ -32,6 +32,23 @@ head -c 100 "$SRC/media/tlo2.png" >"$WORK/media/tlo2.png"
 (cd "$WORK" && "$TREZALIA" >/dev/null 2>"$E2E_TMP/err"); s=$?
 [ "$s" = 1 ] && grep -q "media/tlo2.png" "$E2E_TMP/err" || fail "truncated tlo2.png: status $s, $(cat "$E2E_TMP/err")"
 
+# No display to connect to: the reason at once, status 1, no window tries.
+# DISPLAY names a display number no server listens on.
+nikt=:$((900 + RANDOM % 90))
+while [ -e "/tmp/.X11-unix/X${nikt#:}" ] || [ -e "/tmp/.X${nikt#:}-lock" ]; do nikt=:$((${nikt#:} + 1)); done
+make_workdir
+for c in "unset|DISPLAY is not set" "$nikt|cannot connect to the display $nikt"; do
+  IFS='|' read -r d want <<<"$c"
+  if [ "$d" = unset ]; then
+    (cd "$WORK" && env -u DISPLAY "$TREZALIA" >"$E2E_TMP/out" 2>"$E2E_TMP/err"); s=$?
+  else
+    (cd "$WORK" && DISPLAY=$d "$TREZALIA" >"$E2E_TMP/out" 2>"$E2E_TMP/err"); s=$?
+  fi
+  [ "$s" = 1 ] || fail "DISPLAY $d: exit status $s"
+  [ "$(game_stderr)" = "trezalia: $want" ] || fail "DISPLAY $d: expected 'trezalia: $want', got '$(game_stderr)'"
+  [ -s "$E2E_TMP/out" ] && fail "DISPLAY $d: output on standard output"
+done
+
 # No sound device at all: ALSA finds no configuration, no PulseAudio server.
 make_workdir
 export ALSA_CONFIG_PATH=/nonexistent PULSE_SERVER=/nonexistent AUDIODEV=/nonexistent

@@ -7,18 +7,24 @@ start_game
 
 tlo2() { pixel "$WORK/media/tlo2.png" "$1" "$2"; }
 tlo1() { pixel "$WORK/media/tlo1.png" "$1" "$2"; }
-menu_shown() { move 5 760; wait_picture "$WORK/media/tlo2.png"; sleep 0.3; }
+menu_shown() { move 5 760; wait_picture "$WORK/media/tlo2.png"; }
+
+# Whether the band of item k shows lit in a picture (plain.png: the menu unlit).
+item_lit() {  # k picture
+  local top=$((259 + 50 * $1)) p
+  for p in "419 $top" "602 $((top + 23))" "430 $((top + 5))" "590 $((top + 20))"; do
+    set -- "$1" "$2" $p
+    near "$(pixel "$2" $3 $4)" "$(band_lit "$(pixel "$E2E_TMP/plain.png" $3 $4)")" 3 || return 1
+  done
+}
+# Whether no band is lit: the five items as in plain.png.
+none_lit() { same_area "$E2E_TMP/plain.png" 419 300 184 240 "$1"; }
 
 check_hover() {
   local k=$1 top=$((259 + 50 * $1))
-  shot "$E2E_TMP/plain.png"
-  move 510 $((top + 12)); sleep 0.5
-  shot "$E2E_TMP/hover.png"
-  for p in "419 $top" "602 $((top + 23))" "430 $((top + 5))" "590 $((top + 20))"; do
-    set -- $p
-    near "$(pixel "$E2E_TMP/hover.png" $1 $2)" "$(band_lit "$(pixel "$E2E_TMP/plain.png" $1 $2)")" 3 ||
-      fail "item $k: pixel ($1, $2) not lit: $(pixel "$E2E_TMP/hover.png" $1 $2) from $(pixel "$E2E_TMP/plain.png" $1 $2)"
-  done
+  move 510 $((top + 12))
+  wait_for "item $k lit" item_lit "$k"
+  cp "$E2E_TMP/last.png" "$E2E_TMP/hover.png"
   # Just outside the band, and the other items, stay as they were.
   for p in "418 $((top + 10))" "603 $((top + 10))" "500 $((top - 1))" "500 $((top + 24))" \
            "500 $(( k == 1 ? 370 : 320 ))"; do
@@ -26,26 +32,34 @@ check_hover() {
     near "$(pixel "$E2E_TMP/hover.png" $1 $2)" "$(pixel "$E2E_TMP/plain.png" $1 $2)" 2 ||
       fail "item $k: pixel ($1, $2) changed outside the band"
   done
-  move 5 760; sleep 0.3
+  move 5 760
+  wait_for "item $k unlit again" none_lit
 }
 
 menu_shown
+shot "$E2E_TMP/plain.png"
 for k in 1 2 3 4 5; do check_hover $k; done
 
-# A right click on INFO does nothing.
-move 510 470; sleep 0.2
-xdotool click 3; sleep 1
-shot "$E2E_TMP/s.png"
+# A right click on INFO does nothing: afterwards the menu still lights
+# another item under the pointer, and shows its own background.
+move 510 470
+wait_for "INFO lit" item_lit 4
+xdotool click 3
+move 510 321
+wait_for "item 1 lit after the right click" item_lit 1
 P=($(probe "$WORK/media/tlo2.png"))
-near "$(pixel "$E2E_TMP/s.png" ${P[0]} ${P[1]})" "$(tlo2 ${P[0]} ${P[1]})" 3 || fail "a right click left the menu"
+near "$(pixel "$E2E_TMP/last.png" ${P[0]} ${P[1]})" "$(tlo2 ${P[0]} ${P[1]})" 3 || fail "a right click left the menu"
+move 5 760
+wait_for "item 1 unlit" none_lit
 
-# INFO, then its "menu" button.
+# INFO, then its "menu" button, which lights under the pointer.
 click 510 470
 wait_picture "$WORK/media/tlo1.png"
-move 960 35; sleep 0.5
-shot "$E2E_TMP/info.png"
+cp "$E2E_TMP/last.png" "$E2E_TMP/info.png"
+move 960 35
+wait_for "the menu button lit on the info page" area_differs "$E2E_TMP/info.png" 925 25 70 20
 P=($(probe "$WORK/media/tlo1.png"))
-near "$(pixel "$E2E_TMP/info.png" ${P[0]} ${P[1]})" "$(tlo1 ${P[0]} ${P[1]})" 3 || fail "info page not shown"
+near "$(pixel "$E2E_TMP/last.png" ${P[0]} ${P[1]})" "$(tlo1 ${P[0]} ${P[1]})" 3 || fail "info page not shown"
 click 960 35
 menu_shown
 
@@ -54,10 +68,18 @@ menu_shown
 GRA=$(pgrep -P "$GPID" -n)  # the game, child of the subshell start_game left
 shm() { grep -c SYSV "/proc/$GRA/maps"; }
 przed=$(shm)
-key F11; sleep 1; menu_shown
-key F11; sleep 1; menu_shown
+# Each toggle is done once its digit is in the trace and the menu shows
+# again, faded in and still: only then the next key.
+toggled() { [ "$(game_stdout)" = "$1" ]; }
+key F11
+for _ in $(seq 300); do toggled 1 && break; sleep 0.1; done
+toggled 1 || fail "no trace digit after the first F11: '$(game_stdout)'"
+menu_shown
+key F11
+for _ in $(seq 300); do toggled 10 && break; sleep 0.1; done
+toggled 10 || fail "trace after two toggles: '$(game_stdout)'"
+menu_shown
 check_hover 3
-[ "$(game_stdout)" = "10" ] || fail "trace after two toggles: '$(game_stdout)'"
 [ "$(shm)" = "$przed" ] || fail "shared-memory pictures: $przed before the toggles, $(shm) after"
 
 key Escape

@@ -17,17 +17,20 @@ shot "$E2E_TMP/plain.png"
 [ "$(red_min "$E2E_TMP/plain.png" 146 190 4 1)" -le 10 ] || fail "no outline around the second flag"
 
 # Hover the second flag: the frame's near-white line left of it and the name.
-move 194 192; sleep 0.6
-shot "$E2E_TMP/hover2.png"
-[ "$(red_max "$E2E_TMP/hover2.png" 143 190 6 1)" -ge 245 ] || fail "no hover frame around the second flag"
+framed() { [ "$(red_max "$3" "$1" "$2" 6 1)" -ge 245 ]; }   # x y picture: a frame line in 6 x 1 from (x, y)
+named() { area_differs "$1" 100 95 500 55 "$2"; }           # picture-before picture: a name drawn
+move 194 192
+wait_for "a hover frame around the second flag" framed 143 190
+wait_for "the second flag's name" named "$E2E_TMP/plain.png"
+cp "$E2E_TMP/last.png" "$E2E_TMP/hover2.png"
 [ "$(red_max "$E2E_TMP/plain.png" 143 190 6 1)" -lt 200 ] || fail "a frame before hovering"
-same_area "$E2E_TMP/plain.png" 100 95 500 55 "$E2E_TMP/hover2.png" && fail "no name shown on hover"
 near "$(pixel "$E2E_TMP/hover2.png" 194 192)" "${N1_RGB[1]}" 6 || fail "the flag itself changed on hover"
 
 # Nepal gets the hover frame too, and another name.
-move 88 192; sleep 0.6
-shot "$E2E_TMP/hover1.png"
-[ "$(red_max "$E2E_TMP/hover1.png" 37 190 6 1)" -ge 245 ] || fail "no hover frame around Nepal"
+move 88 192
+wait_for "a hover frame around Nepal" framed 37 190
+wait_for "Nepal's name" named "$E2E_TMP/hover2.png"
+cp "$E2E_TMP/last.png" "$E2E_TMP/hover1.png"
 same_area "$E2E_TMP/hover1.png" 100 95 500 55 "$E2E_TMP/hover2.png" && fail "the same name for two flags"
 
 # Right button held on the second flag: the large flag with its frames.
@@ -36,9 +39,11 @@ wait_pixel 500 400 "$DUZA_RGB" 6
 shot "$E2E_TMP/big.png"
 near "$(pixel "$E2E_TMP/big.png" 299 400)" "222 222 222" 6 || fail "no light frame: $(pixel "$E2E_TMP/big.png" 299 400)"
 near "$(pixel "$E2E_TMP/big.png" 296 400)" "0 0 0" 6 || fail "no dark frame"
-sleep 1
-shot "$E2E_TMP/big2.png"
-near "$(pixel "$E2E_TMP/big2.png" 500 400)" "$DUZA_RGB" 6 || fail "the large flag went while the button is held"
+# While the button is held the large flag stays: on every one of ten shots.
+for _ in $(seq 10); do
+  shot "$E2E_TMP/big2.png"
+  near "$(pixel "$E2E_TMP/big2.png" 500 400)" "$DUZA_RGB" 6 || fail "the large flag went while the button is held"
+done
 xdotool mouseup 3
 wait_pixel 500 400 "$(pixel "$E2E_TMP/plain.png" 500 400)" 6
 
@@ -52,9 +57,8 @@ xdotool mouseup 3
 wait_pixel 500 400 "$(pixel "$E2E_TMP/plain.png" 500 400)" 6
 
 # The "menu" button lights under the pointer and leads back.
-move 960 35; sleep 0.6
-shot "$E2E_TMP/lit.png"
-same_area "$E2E_TMP/plain.png" 925 25 70 20 "$E2E_TMP/lit.png" && fail "the menu button does not light"
+move 960 35
+wait_for "the menu button lit" area_differs "$E2E_TMP/plain.png" 925 25 70 20
 click 960 35
 menu_shown
 

@@ -33,7 +33,8 @@ for k in 1 2 3 4 5 6; do
   for ((n = 0; n < LI[k]; n++)); do
     want=$(plan "$k" "$n")
     aim "$k" "$want"
-    answer_at "$n"
+    # Held until the slot shows its mark: one press, one answer.
+    GOT=$(answer_at $WHERE "$n")
     last=$([ $n = $((LI[k] - 1)) ] && echo 1 || echo 0)
     # The stage's last mark may be gone in the fade already.
     if [ "$GOT" != "$want" ] && ! { [ $last = 1 ] && [ "$GOT" = other ]; }; then
@@ -42,7 +43,10 @@ for k in 1 2 3 4 5 6; do
     if [ "$want" = miss ]; then misses[k]=$((misses[k] + 1)); MISSED[$k:$ASKED]=1
     else hits[k]=$((hits[k] + 1)); fi
     [ $last = 1 ] && break
-    [ -n "${KOMORKA2[$k]}" ] && sleep 0.5
+    # The pointer off the flags; the answered flag's frame gone proves a pass
+    # after the release, which shows the next question.
+    move 600 620
+    until_now "the frame gone after answer $((n + 1))" unframed_now $WHERE
   done
 done
 echo "missed: ${!MISSED[*]}" >&2

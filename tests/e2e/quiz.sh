@@ -1,100 +1,163 @@
-# A whole quiz played with the left button on the top answer: the bar at the
-# start and after each answer, a right click that does nothing, and the
-# closing picture with its grade and without the questions-to-go count.
+# A whole quiz with planned right and wrong answers. The judging media make
+# the right answer of each question readable from the screen (the flag's
+# colour and the answers' names, see tests/fixtures/quiz/pytanie.py), so each
+# answer is chosen right or wrong by plan and then checked: the right
+# answer's frame (0, 250, 0), or (0, 200, 0) with the clicked one's red
+# (250, 0, 0) frame, no other frame, the bar's red part (200 / answers) *
+# wrong; the counters at the start, early on and at the end; the closing
+# picture with the grade word for the planned count and without the
+# questions-to-go count. A right click at the start and a click on an empty
+# answer box at the end count nothing.
 source "$SRC/tests/lib/e2e.sh"
 source "$SRC/tests/fixtures/quiz/media.sh"
 start_x
-quiz_media "$E2E_TMP/media" el
+alsa_to_file
+quiz_judging_media "$E2E_TMP/media"
 make_workdir "$E2E_TMP/media"
 start_game
 wait_menu
 
-# Quick screen grabs: 50 answers take many of them.
 snap() { import -window root "$1" 2>/dev/null; }
-wait_px() {
-  local px=$1 py=$2 want=$3 tol=${4:-8}
-  for _ in $(seq 600); do
-    snap "$E2E_TMP/last.miff"
-    near "$(pixel "$E2E_TMP/last.miff" "$px" "$py")" "$want" "$tol" && return 0
-    sleep 0.05
-  done
-  fail "pixel ($px, $py) is $(pixel "$E2E_TMP/last.miff" "$px" "$py"), expected $want"
+# Which of the given texts a rectangle of a picture shows in a colour, f40.
+reads() {  # picture x y w h "r,g,b" expected candidate...
+  local a=("$@")
+  reads_text "${a[@]:0:6}" "$WORK/media/palab.ttf" 40 "${a[@]:6}"
 }
-# A press of the left button where the pointer already is.
-press() { xdotool mousedown 1; sleep 0.3; xdotool mouseup 1; }
-bg="$E2E_TMP/tlo.png"; convert "$WORK/media/tlo.jpg" "$bg"
-
-# The answer box's own colour where the frame of answer 1 would go.
-box=$(pixel "$WORK/media/el.png" 3 137)
-click 510 370
-move 425 136
-# Fully shown once the red half of the bar is there.
-wait_px 900 461 "220 20 20"
-sleep 0.5
-snap "$E2E_TMP/start.miff"
-w=$(red_width "$E2E_TMP/start.miff")
-[ "$w" -ge 99 ] && [ "$w" -le 101 ] || fail "bar at the start: $w red pixels, expected 100"
-[ "$(count_differs "$E2E_TMP/start.miff" "$bg")" -gt 40 ] || fail "no questions-to-go count at the start"
-near "$(pixel "$E2E_TMP/start.miff" 203 136)" "$box" 8 || fail "answer 1 framed before any answer"
-
-# A right click on an answer does nothing.
-xdotool mousedown 3; sleep 0.2; xdotool mouseup 3; sleep 1.5
-snap "$E2E_TMP/right.miff"
-[ "$(count_differs "$E2E_TMP/right.miff" "$E2E_TMP/start.miff")" -lt 5 ] || fail "a right click changed the count"
-near "$(pixel "$E2E_TMP/right.miff" 203 136)" "$box" 8 || fail "a right click framed an answer"
-w=$(red_width "$E2E_TMP/right.miff")
-[ "$w" -ge 99 ] && [ "$w" -le 101 ] || fail "a right click changed the bar ($w)"
-
-pech=0
-cp "$E2E_TMP/right.miff" "$E2E_TMP/before.miff"
-for n in $(seq 50); do
-  press
-  # The count changes when the answer is taken.
-  for i in $(seq 600); do
-    # A busy machine may miss a press between two polls: press again.
-    [ $((i % 40)) = 0 ] && press
-    snap "$E2E_TMP/after.miff"
-    changed=$(count_differs "$E2E_TMP/after.miff" "$E2E_TMP/before.miff")
-    [ "$changed" -gt 10 ] && break
+# The counters: questions to go (unless 0), right and wrong answers.
+counters() {  # picture to-go right wrong
+  [ "$2" = 0 ] || WHAT="questions to go" reads "$1" 790 247 120 46 "66,66,66" "($2)" "($(($2 + 1)))" "($(($2 - 1)))"
+  WHAT="right answers" reads "$1" 740 296 98 50 "25,225,25" "$3" "$(($3 + 1))" "$(($3 - 1))" "$(($3 + 10))"
+  WHAT="wrong answers" reads "$1" 862 296 98 50 "225,25,25" "$4" "$(($4 + 1))" "$(($4 - 1))" "$(($4 + 10))"
+}
+# Waits for a question that differs from the one before (its four answers
+# are never all drawn again in the same places; one of them may be) and
+# reads it: Q=(flag answer1 .. answer4).
+PREV=none
+next_question() {
+  local i q
+  for ((i = 0; i < 600; i++)); do
+    snap "$E2E_TMP/q.png"
+    if q=$(/usr/bin/python3 "$SRC/tests/fixtures/quiz/pytanie.py" "$E2E_TMP/q.png"); then
+      Q=($q)
+      [ "${Q[*]:1}" != "$PREV" ] && { PREV=${Q[*]:1}; return 0; }
+    fi
     sleep 0.05
   done
-  [ "$changed" -gt 10 ] || fail "answer $n: the count did not change"
-  w=$(red_width "$E2E_TMP/after.miff")
-  step=$((200 / n))
-  # The red part is (200 / n) * wrong answers, the division first.
-  p=$(( (w + step / 2) / step ))
-  d=$(( w - p * step )); [ ${d#-} -le 1 ] || fail "answer $n: $w red pixels is no multiple of $step"
-  [ "$p" = "$pech" ] || [ "$p" = $((pech + 1)) ] || fail "answer $n: wrong answers went from $pech to $p"
-  if [ "$n" = 1 ]; then
-    [ "$w" -le 1 ] || [ "$w" -ge 199 ] || fail "first answer: the bar is neither all green nor all red ($w)"
-  fi
-  pech=$p
-  # The frames go when the pause is over.
-  if [ "$n" -lt 50 ]; then
-    wait_px 203 136 "$box"
-    cp "$E2E_TMP/last.miff" "$E2E_TMP/before.miff"
-  fi
+  fail "answer $1: no new question could be read"
+}
+# A left press on answer k, held until its cue sounds (the answer is taken
+# then, and taken once), then released; the pointer then leaves the answers.
+press_answer() {
+  local k=$1 n i
+  move 425 $((38 * k + 98))
+  n=$(wc -l 2>/dev/null <"$GLOSNIK" || echo 0)
+  xdotool mousedown 1
+  for ((i = 0; i < 600; i++)); do
+    [ "$(wc -l 2>/dev/null <"$GLOSNIK" || echo 0)" -gt "$n" ] && break
+    sleep 0.05
+  done
+  mkdir "$G"
+  grabber &
+  GRAB=$!
+  xdotool mouseup 1
+  [ $i -lt 600 ] || fail "the press on answer $k was not taken (no cue)"
+  move 100 700
+}
+frame_px() { pixel "$1" 203 $((38 * $2 + 98)); }
+# The feedback shows for half a second only: from the release on, a grabber
+# takes the screen as fast as it can (G/0.miff, G/1.miff, ..) while the
+# checks, which may be slower, go through the grabs in order. It stops when
+# told (a file $G.stop) or when the script's folder goes.
+G=$E2E_TMP/g
+grabber() {
+  local i=0
+  while [ ! -e "$G.stop" ] && [ -d "$G" ]; do
+    import -window root "$G/t.miff" 2>/dev/null && mv "$G/t.miff" "$G/$i.miff" 2>/dev/null && i=$((i + 1))
+  done
+}
+# Waits for the first grab whose pixel at (x, y) is near "r g b"; copies it to a.miff.
+feedback() {  # x y "r g b"
+  local j=0 i
+  for ((i = 0; i < 3000; i++)); do
+    if [ -f "$G/$j.miff" ]; then   # a grab is moved there once complete
+      if near "$(pixel "$G/$j.miff" "$1" "$2")" "$3" 8; then
+        cp "$G/$j.miff" "$E2E_TMP/a.miff"
+        return 0
+      fi
+      rm -f "$G/$j.miff"
+      j=$((j + 1))
+    else
+      sleep 0.02
+    fi
+  done
+  fail "no feedback at ($1, $2) in $j grabs"
+}
+
+bg="$E2E_TMP/tlo.png"; convert "$WORK/media/tlo.jpg" "$bg"
+box=$(pixel "$WORK/media/el.png" 3 137)   # an answer box where its frame would go
+[ -s "$GLOSNIK" ] && fail "sound before any answer"
+
+click 510 370
+move 100 700
+# Fully shown once the red half of the bar is there and a question reads.
+wait_pixel 900 461 "220 20 20" 8 300
+next_question 1
+snap "$E2E_TMP/start.png"
+w=$(red_width "$E2E_TMP/start.png")
+[ "$w" -ge 99 ] && [ "$w" -le 101 ] || fail "bar at the start: $w red pixels, expected 100"
+counters "$E2E_TMP/start.png" 50 0 0
+for k in 1 2 3 4; do near "$(frame_px "$E2E_TMP/start.png" $k)" "$box" 8 || fail "answer $k framed before any answer"; done
+
+# A right click on an answer: nothing. The first left answer below proves it
+# (one answer counted, frames only for it).
+move 425 136; xdotool mousedown 3; sleep 0.2; xdotool mouseup 3; move 100 700
+
+# Planned: wrong at answers 2, 6, 10, .., 50 (13), right otherwise (37).
+pech=0
+for n in $(seq 50); do
+  [ "$n" = 1 ] || next_question "$n"
+  r=0
+  for k in 1 2 3 4; do [ "${Q[$k]}" = "${Q[0]}" ] && r=$k; done
+  [ $r != 0 ] || fail "answer $n: the flag ${Q[0]} is none of the answers ${Q[*]:1}"
+  if [ $((n % 4)) = 2 ]; then t=$((r % 4 + 1)); pech=$((pech + 1)); else t=$r; fi
+  press_answer $t
+  # The feedback: the right answer's frame, and the clicked one's when wrong.
+  if [ $t = $r ]; then want="0 250 0"; else want="0 200 0"; fi
+  feedback 203 $((38 * r + 98)) "$want"
+  touch "$G.stop"; wait "$GRAB" 2>/dev/null; rm -rf "$G" "$G.stop"
+  convert "$E2E_TMP/a.miff" "$E2E_TMP/a.png"
+  for k in 1 2 3 4; do
+    got=$(frame_px "$E2E_TMP/a.png" $k)
+    if [ $k = $r ]; then near "$got" "$want" 8 || fail "answer $n: right answer $k's frame is $got, expected $want"
+    elif [ $k = $t ]; then near "$got" "250 0 0" 8 || fail "answer $n: clicked answer $k's frame is $got, expected red"
+    else near "$got" "$box" 8 || fail "answer $n: answer $k framed ($got)"; fi
+  done
+  cc=$(( 200 / n * pech ))
+  w=$(red_width "$E2E_TMP/a.png")
+  d=$((w - cc)); [ ${d#-} -le 1 ] || fail "answer $n: $w red pixels in the bar, expected $cc for $pech wrong"
+  case $n in 1 | 2 | 3 | 10 | 49) counters "$E2E_TMP/a.png" $((50 - n)) $((n - pech)) $pech ;; esac
 done
-traf=$((50 - pech))
-echo "quiz: $traf right, $pech wrong"
+[ $pech = 13 ] || fail "the plan gave $pech wrong answers"
 
 # The closing picture, centred on x 425 from y 305.
 eew=$(identify -format %w "$WORK/media/ee.png"); eeh=$(identify -format %h "$WORK/media/ee.png")
 cx=$((eew / 2)); cy=$((eeh / 2))
-wait_px $((425 - eew / 2 + cx)) $((305 + cy)) "$(pixel "$WORK/media/ee.png" $cx $cy)" 10
-sleep 0.5
-snap "$E2E_TMP/end.miff"
-w=$(red_width "$E2E_TMP/end.miff")
-[ "$w" -ge $((4 * pech - 1)) ] && [ "$w" -le $((4 * pech + 1)) ] || fail "closing: $w red pixels for $pech wrong answers"
-[ "$(count_differs "$E2E_TMP/end.miff" "$bg")" -lt 20 ] || fail "closing: the questions-to-go count is still shown"
-# The grade word in yellow, right of the closing picture.
-yellow=$(convert "$E2E_TMP/end.miff" -crop 300x50+700+505 +repage -depth 8 txt:- |
-  awk -F'[()]' 'NR > 1 { split($2, c, ","); if (c[1] > 200 && c[2] > 200 && c[3] < 90) n++ } END { print n + 0 }')
-[ "$yellow" -gt 100 ] || fail "closing: no grade word ($yellow yellow pixels)"
-# No answers any more: a click on the top box changes nothing.
-press; sleep 1
-snap "$E2E_TMP/end2.miff"
-[ "$(compare -metric AE -fuzz 3% "$E2E_TMP/end.miff" "$E2E_TMP/end2.miff" null: 2>&1 | cut -d' ' -f1)" -lt 50 ] ||
+wait_pixel $((425 - eew / 2 + cx)) $((305 + cy)) "$(pixel "$WORK/media/ee.png" $cx $cy)" 10 300
+snap "$E2E_TMP/end.png"
+w=$(red_width "$E2E_TMP/end.png")
+[ "$w" -ge 51 ] && [ "$w" -le 53 ] || fail "closing: $w red pixels for 13 wrong answers, expected 52"
+[ "$(count_differs "$E2E_TMP/end.png" "$bg")" -lt 20 ] || fail "closing: the questions-to-go count is still shown"
+counters "$E2E_TMP/end.png" 0 37 13
+# 37 right: "Nieźle", in yellow right of the closing picture.
+WHAT="grade word" reads "$E2E_TMP/end.png" 700 495 300 65 "250,250,0" "Nieźle" \
+  "Tragedia" "Słabo" "Bardzo Dobrze" "Genialnie"
+
+# No answers any more: a click on the top box changes nothing. The "menu"
+# button lit afterwards proves the game has seen the click.
+click 425 136
+move 960 35
+wait_for "the menu button lit" area_differs "$E2E_TMP/end.png" 925 25 70 20
+[ "$(compare -metric AE -fuzz 3% "$E2E_TMP/end.png[900x768+0+0]" "$E2E_TMP/last.png[900x768+0+0]" null: 2>&1 | cut -d' ' -f1)" -lt 50 ] ||
   fail "closing: a click on an empty answer box changed the screen"
 
 key Escape

@@ -21,20 +21,16 @@ convert "$E2E_TMP/start1.png" -crop 120x50+450+245 +repage "$E2E_TMP/h1.png"
 awk -v f="$(yellow_share "$E2E_TMP/h1.png")" 'BEGIN { exit !(f > 0.02) }' && fail "fixture: a stage passes for the menu"
 
 # One answer on the first flag: a mark in slot 0 and the counters move.
-xdotool mousemove 88 192; sleep 0.1; xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
-for _ in $(seq 200); do
-  got=$(slot_now 0)
-  [ "$got" != empty ] && break
-  sleep 0.05
-done
+got=$(answer_at 88 192 0)
 case $got in hit | miss) ;; *) fail "slot 0 after an answer shows '$got'" ;; esac
-sleep 0.3; shot "$E2E_TMP/a.png"; counters "$E2E_TMP/a.png" "$E2E_TMP/c2.png"
+# The counters are drawn in the same picture as the mark.
+shot "$E2E_TMP/a.png"; counters "$E2E_TMP/a.png" "$E2E_TMP/c2.png"
 [ "$(differ "$E2E_TMP/c1.png" "$E2E_TMP/c2.png")" != 0 ] || fail "the counters did not change after an answer"
 
 # The "menu" button leaves at once: the menu, no results panel on the way.
 click 960 35
 wait_menu
-sleep 0.5
+menu_ready
 
 # A new test: Europe again, slot 0 empty, counters 0 / 0 as at the first start.
 click 510 320

@@ -22,9 +22,14 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A private Xvfb on a free display number, its screen 1024 x 768 or the
 # size given ("2048x1536"); tried again when another server takes the number
-# first. The size is kept for a server started again.
+# first. The size is kept for a server started again. The one place the
+# project starts an X server (tests, screenshots, benchmarks, monkey,
+# sanitizer runs). -noreset: without it the server resets whenever its last
+# client leaves, and a client that connects during the reset (the game right
+# after xdotool's check) gets no connection at all.
 X_SIZE=1024x768
 start_x() {
+  local attempt
   X_SIZE=${1:-$X_SIZE}
   for t in Xvfb xdotool import convert; do
     command -v $t >/dev/null || { echo "skip: $t missing" >&2; exit 77; }
@@ -32,7 +37,7 @@ start_x() {
   for attempt in 1 2 3 4 5; do
     rm -f "$E2E_TMP/displayfd"
     exec 5>"$E2E_TMP/displayfd"
-    Xvfb -displayfd 5 -screen 0 "${X_SIZE}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -noreset -screen 0 "${X_SIZE}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
     XPID=$!
     exec 5>&-
     for _ in $(seq 100); do
@@ -41,8 +46,11 @@ start_x() {
     done
     DISPLAY=":$(head -n1 "$E2E_TMP/displayfd" 2>/dev/null)"
     export DISPLAY
-    sleep 0.2
-    if kill -0 "$XPID" 2>/dev/null && xdotool getdisplaygeometry >/dev/null 2>&1; then return 0; fi
+    for _ in $(seq 40); do
+      kill -0 "$XPID" 2>/dev/null || break
+      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+      sleep 0.05
+    done
     kill "$XPID" 2>/dev/null
     sleep 0.$((RANDOM % 9 + 1))
   done
@@ -81,7 +89,7 @@ start_game() {
     launch "$TREZALIA" "$WORK" && return 0
     # A loaded machine's X server can refuse a display now and then: a new
     # server and one more try; any other early end is a failure.
-    grep -q 'cannot open a 1024 x 768 window' "$E2E_TMP/err" ||
+    grep -q 'refused a 1024 x 768 window' "$E2E_TMP/err" ||
       fail "the game ended before its window opened: $(cat "$E2E_TMP/err")"
     echo "note: no display on try $attempt, starting a new X server" >&2
     kill "$XPID" 2>/dev/null
@@ -146,6 +154,16 @@ band_lit() {
   echo "$(( a[0] + a[0] * 50 / 255 > 255 ? 255 : a[0] + a[0] * 50 / 255 )) $(( a[1] + a[1] * 250 / 255 > 255 ? 255 : a[1] + a[1] * 250 / 255 )) $(( a[2] + a[2] * 250 / 255 > 255 ? 255 : a[2] + a[2] * 250 / 255 ))"
 }
 
+# Checks which of the candidate texts a rectangle of a picture shows in a
+# colour (tests/lib/tekst.py): fails naming $WHAT unless it is the expected one.
+reads_text() {  # picture x y w h "r,g,b" font size expected candidate...
+  local pic=$1 x=$2 y=$3 w=$4 h=$5 c=$6 font=$7 size=$8 want=$9 got
+  shift 9
+  got=$(/usr/bin/python3 "$SRC/tests/lib/tekst.py" "$pic" "$x" "$y" "$w" "$h" "$c" "$font" "$size" "$want" "$@") ||
+    fail "could not read the text at ($x, $y)"
+  [ "$got" = "$want" ] || fail "${WHAT:-text}: reads '$got', expected '$want'"
+}
+
 # Whether two "r g b" values differ by at most tol in each component.
 near() {
   local a=($1) b=($2) tol=$3
@@ -181,10 +199,54 @@ probe() {
   esac
 }
 
-# Waits until a screen shows the given background at its probe point.
+# Waits until a condition on a fresh screenshot holds: the command is run with
+# the shot's path appended (the shot stays in $E2E_TMP/last.png); fails with
+# the given text after about 30 seconds.
+wait_for() {  # "what is awaited" command args...
+  local what=$1 i
+  shift
+  for ((i = 0; i < 300; i++)); do
+    shot "$E2E_TMP/last.png"
+    "$@" "$E2E_TMP/last.png" && return 0
+    sleep 0.1
+  done
+  fail "waited in vain: $what"
+}
+
+# Conditions for wait_for, the picture last.
+# The pixel at (x, y) within tol of "r g b".
+pixel_is() { near "$(pixel "$5" "$1" "$2")" "$3" "$4"; }
+# A rectangle differs from the same rectangle of another picture, or equals it.
+area_differs() { ! same_area "$@"; }
+same_area() {  # ref x y w h picture
+  local d
+  d=$(compare -metric AE -extract "${4}x${5}+${2}+${3}" "$1" "$6" null: 2>&1) || true
+  [ "${d%% *}" = 0 ]
+}
+# The screen holds still: the shot equals the one before (fades and other
+# moving pictures are over) and the pixel condition holds.
+still_and_pixel() {  # x y want tol picture
+  local same=1 d
+  if [ -f "$E2E_TMP/prev.png" ]; then
+    d=$(compare -metric AE "$E2E_TMP/prev.png" "$5" null: 2>&1) || true
+    [ "${d%% *}" = 0 ] || same=0
+  else
+    same=0
+  fi
+  cp "$5" "$E2E_TMP/prev.png"
+  [ $same = 1 ] && pixel_is "$@"
+}
+# Waits until the screen holds still with the pixel at (x, y) near "r g b".
+wait_settled() {  # x y want [tol]
+  rm -f "$E2E_TMP/prev.png"
+  wait_for "a still screen with ($1, $2) near $3" still_and_pixel "$1" "$2" "$3" "${4:-2}"
+}
+
+# Waits until a screen shows the given background at its probe point, faded
+# in fully and still.
 wait_picture() {
   local p=($(probe "$1"))
-  wait_pixel "${p[0]}" "${p[1]}" "$(pixel "$1" "${p[0]}" "${p[1]}")" "${2:-6}"
+  wait_settled "${p[0]}" "${p[1]}" "$(pixel "$1" "${p[0]}" "${p[1]}")" "${2:-2}"
 }
 
 # The main menu is up.

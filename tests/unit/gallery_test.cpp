@@ -57,7 +57,7 @@ class Galeria : public ::testing::Test {
   fs::path dawny, kat;
 
   void SetUp() override {
-    if (!przygotuj_allegro()) GTEST_SKIP() << "fonts under media/ missing";
+    if (!przygotuj_allegro()) FAIL() << "no fonts under media/ (run from the repository root)";
     dawny = fs::current_path();
     char wzor[] = "/tmp/trezalia-gallery.XXXXXX";
     ASSERT_NE(mkdtemp(wzor), nullptr);
@@ -204,6 +204,8 @@ TEST(NazwyWyswietlane, Table) {
       {"Białoruś", "Białoruś"},
       {"Wyspy Świętego Tomasza i Książęca.", "Wyspy Świętego Tomasza i Książęca."},
   };
+  // Called on a temporary, the result is a string of its own.
+  for (auto &c : tab) EXPECT_EQ(nazwa_wyswietlana(std::string(c.plik)), c.widok) << c.plik;
   // Spread over the whole array, the far end included.
   int n = sizeof tab / sizeof tab[0];
   for (int i = 1; i <= 201; i++) nazwy[i] = tab[i % n].plik;
@@ -398,6 +400,16 @@ TEST_F(Galeria, GlobeMaskCopyFollowsKt) {
       ASSERT_EQ(suma_kuli(px, py), want) << px << "," << py;
     }
   EXPECT_EQ(suma_kuli(705, 145), 0);
+  EXPECT_EQ(suma_kuli(850, 290), 40 + 200 + 100);
+
+  // kt that cannot be read (here: locked already) leaves no globe behind,
+  // never the one before.
+  ASSERT_NE(al_lock_bitmap(kt, ALLEGRO_PIXEL_FORMAT_ANY, ALLEGRO_LOCK_READONLY), nullptr);
+  odswiez_maske_kuli();
+  al_unlock_bitmap(kt);
+  EXPECT_EQ(suma_kuli(850, 290), 0);
+  EXPECT_EQ(suma_kuli(800, 290), 0);
+  odswiez_maske_kuli();
   EXPECT_EQ(suma_kuli(850, 290), 40 + 200 + 100);
 }
 

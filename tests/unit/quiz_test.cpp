@@ -142,7 +142,7 @@ static ALLEGRO_BITMAP *arkusz() {
 }
 
 TEST(QuizPicture, LayoutCountersAndBar) {
-  if (!przygotuj_allegro()) GTEST_SKIP() << "fonts under media/ missing";
+  if (!przygotuj_allegro()) FAIL() << "no fonts under media/ (run from the repository root)";
   ALLEGRO_BITMAP *stary_el = el, *stare_tlo = tlo;
   el = arkusz();
   tlo = al_create_bitmap(1024, 768);

@@ -137,6 +137,25 @@ TEST_F(Folder, ListReading) {
   V brak;
   EXPECT_FALSE(czytaj_linie((dir / "brak.txt").string(), 59, brak));
   EXPECT_TRUE(brak.empty());
+
+  // Lines up to the limit are read; a longer one ends the reading and is named.
+  std::string pelna(NAJDLUZSZA_LINIA, 'a');
+  struct { std::string tresc; size_t przed; int za_dluga; } tab[] = {
+      {"A\n" + pelna + "\nB\n", 3, 0},
+      {"A\n" + pelna + "\r\nB\n", 3, 0},
+      {"\xEF\xBB\xBF" + pelna + "\n", 1, 0},
+      {"A\nB\n" + pelna + "a\nC\n", 2, 3},
+      {"A\n" + std::string(1 << 20, 'x'), 1, 2},
+  };
+  for (auto &c : tab) {
+    pisz("lista.txt", c.tresc);
+    V l;
+    int za_dluga = -1;
+    EXPECT_TRUE(czytaj_linie((dir / "lista.txt").string(), 59, l, &za_dluga));
+    EXPECT_EQ(l.size(), c.przed) << c.tresc.size();
+    EXPECT_EQ(za_dluga, c.za_dluga) << c.tresc.size();
+    for (auto &s : l) EXPECT_LE(s.size(), (size_t)NAJDLUZSZA_LINIA);
+  }
 }
 
 TEST_F(Folder, BadNames) {
@@ -167,6 +186,27 @@ TEST_F(Folder, ContinentListChecks) {
   std::string za_duzo;
   for (int i = 0; i < 15; i++) za_duzo += "Polska\n";  // South America has 14 cells
   jeden_blad(za_duzo, "14 cells");
+  jeden_blad("Polska\n" + std::string(5000, 'P') + "\n", "line 2 is longer than 4096 bytes");
+  // Gallery flags fit the continent's cell (South America: 11 + 180 by 10 + 120),
+  // large flags 550 x 307.
+  png("gf/Szeroka.png", 192, 130);
+  png("gfx/Szeroka.png", 550, 307);
+  png("gf/Wysoka.png", 191, 131);
+  png("gfx/Wysoka.png", 400, 300);
+  png("gf/Duza.png", 191, 130);
+  png("gfx/Duza.png", 20000, 20000);
+  png("gf/Dokladna.png", 191, 130);
+  png("gfx/Dokladna.png", 550, 307);
+  jeden_blad("Szeroka\n", "is 192 x 130, the gallery cell is 191 x 130");
+  jeden_blad("Wysoka\n", "is 191 x 131, the gallery cell is 191 x 130");
+  jeden_blad("Duza\n", "gfx/Duza.png is 20000 x 20000, the room of a large flag is 550 x 307");
+  pisz("n4.txt", "Dokladna\n");
+  EXPECT_TRUE(bledy_listy_kontynentu(dir.string(), 4).empty());
+  png("gf/Szeroka.png", 90, 60);  // fits Europe, not Africa (13 + 92 by 6 + 60)
+  pisz("n5.txt", "Szeroka\n");
+  EXPECT_TRUE(bledy_listy_kontynentu(dir.string(), 5).empty());
+  png("gf/Szeroka.png", 106, 60);
+  EXPECT_FALSE(bledy_listy_kontynentu(dir.string(), 5).empty());
   auto b = bledy_listy_kontynentu(dir.string(), 6);
   ASSERT_EQ(b.size(), 1u);
   EXPECT_NE(b[0].find("n6.txt: missing"), std::string::npos);
@@ -193,13 +233,27 @@ TEST_F(Folder, QuizListChecks) {
   ASSERT_EQ(b.size(), 1u);
   EXPECT_NE(b[0].find("gfx/k7.png"), std::string::npos);
 
-  // Every quiz name needs its small picture too: the review of the misses shows it.
+  // A large flag over 550 x 307; a line over the limit, named, and no count
+  // of lines read before it.
+  png("gfx/k7.png", 551, 307);
+  b = bledy_listy_quizu(dir.string());
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_NE(b[0].find("line 7 \"k7\": picture " + (dir / "gfx/k7.png").string() + " is 551 x 307"),
+            std::string::npos) << b[0];
   png("gfx/k7.png");
+  pisz("wn.txt", "k1\nk2\n" + std::string(100000, 'k') + "\n" + lista);
+  b = bledy_listy_quizu(dir.string());
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_NE(b[0].find("wn.txt: line 3 is longer than 4096 bytes"), std::string::npos) << b[0];
+
+  // Every quiz name needs its small picture too: the review of the misses shows it.
+  pisz("wn.txt", lista);
   fs::remove(dir / "gf" / "k9.png");
   b = bledy_listy_quizu(dir.string());
   ASSERT_EQ(b.size(), 1u);
   EXPECT_NE(b[0].find("gf/k9.png"), std::string::npos);
   EXPECT_NE(b[0].find("line 9"), std::string::npos);
+  png("gf/k9.png");
 }
 
 TEST_F(Folder, PictureHeaders) {

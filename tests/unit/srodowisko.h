@@ -11,10 +11,13 @@
 #include "shell/platforma_obraz.h"
 #include "shell/stan.h"
 
-// Sets up the library once; safe to call from every test.
+// Sets up the library once; safe to call from every test. False, on every
+// call, when the library or the fonts (read from the working directory's
+// media/) could not be had.
 inline bool przygotuj_allegro() {
-  static bool gotowe = false;
-  if (gotowe) return true;
+  static int stan = 0;  // 0 not tried, 1 ready, -1 failed
+  if (stan) return stan > 0;
+  stan = -1;
   if (!al_install_system(ALLEGRO_VERSION_INT, nullptr)) return false;
   al_init_image_addon();
   al_init_primitives_addon();
@@ -25,11 +28,13 @@ inline bool przygotuj_allegro() {
   f20 = al_load_ttf_font("media/arialbd.ttf", 20, 0);
   f30 = al_load_ttf_font("media/palab.ttf", 30, 0);
   f40 = al_load_ttf_font("media/palab.ttf", 40, 0);
+  if (!f10 || !f20 || !f30 || !f40) return false;
   ekran = al_create_bitmap(1024, 768);
+  if (!ekran) return false;
   al_set_target_bitmap(ekran);
   al_clear_to_color(al_map_rgb(0, 0, 0));
-  gotowe = true;
-  return f10 && f20 && f30 && f40;
+  stan = 1;
+  return true;
 }
 
 // The 8-bit components of one pixel.

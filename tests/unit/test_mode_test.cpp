@@ -94,8 +94,13 @@ class Panel : public ::testing::Test {
   const Rgb TLO = {200, 150, 100, 255};    // bufor, the last gallery
 
   void SetUp() override {
-    if (!przygotuj_allegro()) GTEST_SKIP() << "fonts under media/ missing";
+    if (!przygotuj_allegro()) FAIL() << "no fonts under media/ (run from the repository root)";
     bufor = al_create_bitmap(1024, 768);
+    ASSERT_NE(bufor, nullptr);
+    czysc();
+  }
+  // The last gallery in bufor and the grey screen, as before the panel.
+  void czysc() {
     al_set_target_bitmap(bufor);
     al_clear_to_color(al_map_rgb(TLO.r, TLO.g, TLO.b));
     cel_ekran();
@@ -142,18 +147,19 @@ TEST_F(Panel, GradeWordAndShareForAllRightAndNoneRight) {
   struct {
     int t[7], p[7];
     const char *slowo;
+    bool duza;  // the grade word in the 40-point font
     const char *udzial;
   } przypadki[] = {
-      {{0, 25, 25, 25, 20, 25, 20}, {0}, "Genialnie", "Dobrych odpowiedzi: 100.0"},
-      {{0}, {0, 25, 25, 25, 20, 25, 20}, "Tragedia", "Dobrych odpowiedzi: 0.0"},
-      {{0, 20, 20, 20, 15, 20, 15}, {0, 5, 5, 5, 5, 5, 5}, "Bardzo dobrze", "Dobrych odpowiedzi: 78.6"},
+      {{0, 25, 25, 25, 20, 25, 20}, {0}, "Genialnie", true, "Dobrych odpowiedzi: 100.0"},
+      {{0}, {0, 25, 25, 25, 20, 25, 20}, "Tragedia", true, "Dobrych odpowiedzi: 0.0"},
+      {{0, 20, 20, 20, 15, 20, 15}, {0, 5, 5, 5, 5, 5, 5}, "Bardzo dobrze", false, "Dobrych odpowiedzi: 78.6"},
   };
   for (auto &c : przypadki) {
-    SetUp();
+    czysc();
     wypelnij(c.t, c.p);
     cel_ekran();
     wyniki_testu();
-    ALLEGRO_FONT *f = ocena_testu(traf[1] + traf[2] + traf[3] + traf[4] + traf[5] + traf[6]).duza ? f40 : f30;
+    ALLEGRO_FONT *f = c.duza ? f40 : f30;
     // The grade word in (60, 160, 200), centred on x 550, from y 520.
     Pudlo w = gdzie({60, 160, 200, 255}, 265, 505, 755, 575);
     ASSERT_FALSE(w.puste()) << c.slowo;
@@ -167,7 +173,6 @@ TEST_F(Panel, GradeWordAndShareForAllRightAndNoneRight) {
     ASSERT_FALSE(u.puste()) << c.udzial;
     al_get_text_dimensions(f20, c.udzial, &bx, &by, &bw, &bh);
     EXPECT_NEAR(u.x0, 580 - szer(f20, c.udzial) + bx, 3) << c.udzial;
-    TearDown();
   }
 }
 

@@ -30,7 +30,7 @@ echo "installed: $(dpkg-query -W -f='${Package} ${Version}\n' trezalia trezalia-
   fail "man -L pl -w trezalia: $(man -L pl -w trezalia 2>&1)"
 (cd / && env -u DISPLAY -u WAYLAND_DISPLAY /usr/games/trezalia) >"$tmp/out" 2>"$tmp/err"
 s=$?
-[ "$s" = 1 ] && grep -q 'trezalia: cannot open a 1024 x 768 window' "$tmp/err" ||
+[ "$s" = 1 ] && grep -q 'trezalia: DISPLAY is not set' "$tmp/err" ||
   fail "installed game without a display: status $s, $(cat "$tmp/err")"
 
 $sudo apt-get remove --purge -y -q trezalia trezalia-data >"$tmp/apt" 2>&1 || fail "apt-get remove: $(tail -n 20 "$tmp/apt")"

@@ -101,7 +101,7 @@ grep -q trezalia: "$E2E_TMP/err" && fail "messages on standard error: $(game_std
 cases=(
 "without trezalia-data|rm -rf usr/share/games|trezalia: no data folder"
 "without a sound cue|rm usr/share/games/trezalia/media/s2.wav|trezalia: media/s2.wav"
-"without a display|unset DISPLAY|trezalia: cannot open a 1024 x 768 window"
+"without a display|unset DISPLAY|trezalia: DISPLAY is not set"
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r name change want <<<"$c"
