@@ -46,6 +46,10 @@ Odczyt rytm_odczyt(Rytm &r, const Odczyt &teraz) {
 void rytm_zapomnij(Rytm &r) {
   r.wcisniete = 0;
   r.klawisze.reset();
+  // What comes after a pause or a fade (the next question, a settled
+  // picture) is drawn at once, not after a wait for input.
+  r.czekaj = false;
+  r.czekanie = PIERWSZE_CZEKANIE;
 }
 
 Odcien zloz(const Odcien &wczesniej, const Odcien &potem) {

@@ -42,7 +42,8 @@ inline bool rytm_czeka(const Rytm &r) { return r.czekaj; }
 Odczyt rytm_odczyt(Rytm &r, const Odczyt &teraz);
 
 // Presses and taps that came during a pause or a fade are dropped: they are
-// not clicks on the picture that follows.
+// not clicks on the picture that follows. The poll after it never waits: the
+// screen moves on by itself.
 void rytm_zapomnij(Rytm &r);
 
 // Seconds to wait so that a flip comes no sooner than one refresh period

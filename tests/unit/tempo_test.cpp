@@ -55,6 +55,19 @@ TEST(Tempo, ThePassAfterAChangeNeverWaits) {
   EXPECT_EQ(w.przyciski, (std::vector<int>{0, 0, 1, 1, 1, 0, 0}));
 }
 
+TEST(Tempo, ThePollAfterAPauseNeverWaits) {
+  // A still screen whose polls wait, then a pause (the quiz's feedback, a
+  // fade): the next question must be drawn at once, not after the wait.
+  Rytm r;
+  for (int i = 0; i < 4; i++) rytm_odczyt(r, TU);
+  ASSERT_TRUE(rytm_czeka(r));
+  rytm_zapomnij(r);
+  EXPECT_FALSE(rytm_czeka(r));
+  EXPECT_DOUBLE_EQ(r.czekanie, PIERWSZE_CZEKANIE);
+  rytm_odczyt(r, TU);
+  EXPECT_TRUE(rytm_czeka(r));  // and the pass after that waits again
+}
+
 TEST(Tempo, PressAndReleaseBetweenTwoPollsAreOneClick) {
   // Table: events between the polls, and the buttons the polls report.
   struct Przypadek {
