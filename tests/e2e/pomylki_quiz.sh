@@ -87,7 +87,7 @@ done
 # The frame's near-white line just left of the flag.
 m=$(convert "$E2E_TMP/hover.png" -crop "4x1+$((c[0] - 43))+${c[1]}" +repage -format "%[fx:int(255*maxima.r+0.5)]" info:)
 [ "$m" -ge 245 ] || fail "no hover frame ($m)"
-same_rect "$E2E_TMP/r$k.png" 100 95 500 55 "$E2E_TMP/hover.png" && fail "no name shown on hover"
+same_area "$E2E_TMP/r$k.png" 100 95 500 55 "$E2E_TMP/hover.png" && fail "no name shown on hover"
 [ "$(count_rgb "$E2E_TMP/hover.png" 100 95 500 55 "222 222 0")" -gt 20 ] || fail "the name is not in yellow"
 rclick_hold "${c[@]}"
 wait_pixel 500 400 "$(kolor_nazwy "${first[0]}")" 6

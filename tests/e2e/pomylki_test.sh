@@ -42,10 +42,10 @@ for k in 1 2 3 4 5 6; do
     fi
     if [ "$want" = miss ]; then misses[k]=$((misses[k] + 1)); MISSED[$k:$ASKED]=1
     else hits[k]=$((hits[k] + 1)); fi
-    [ $last = 1 ] && break
     # The pointer off the flags; the answered flag's frame gone proves a pass
     # after the release, which shows the next question.
     move 600 620
+    [ $last = 1 ] && break
     until_now "the frame gone after answer $((n + 1))" unframed_now $WHERE
   done
 done
@@ -60,7 +60,7 @@ move 805 470
 wait_pixel 805 470 "$(lit_rgb "$face")" 6
 # The panel stays as it was under the lit button.
 shot "$E2E_TMP/lit.png"
-same_rect "$E2E_TMP/r.png" 258 178 505 405 "$E2E_TMP/lit.png" || fail "the results panel changed"
+same_area "$E2E_TMP/r.png" 258 178 505 405 "$E2E_TMP/lit.png" || fail "the results panel changed"
 
 # The results file: this test's line with the counts per continent.
 IFS=$'\t' read -r kiedy gra d z ocena e1 e2 e3 e4 e5 e6 < <(sed -n 2p "$WYNIKI")

@@ -166,7 +166,7 @@ reads_text() {  # picture x y w h "r,g,b" font size expected candidate...
 
 # Whether two "r g b" values differ by at most tol in each component.
 near() {
-  local a=($1) b=($2) tol=$3
+  local a=($1) b=($2) tol=$3 i
   for i in 0 1 2; do
     local d=$(( ${a[$i]} - ${b[$i]} ))
     [ ${d#-} -le "$tol" ] || return 1
