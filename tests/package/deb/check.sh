@@ -47,7 +47,7 @@ files() { dpkg-deb --fsys-tarfile "$1" | tar -t | sed 's|^\./||' | grep -v -e '/
 usr/games/trezalia
 usr/libexec/trezalia/trezalia
 usr/share/applications/pl.trezalia.Trezalia.desktop
-usr/share/doc/trezalia/CREDITS.md
+usr/share/doc/trezalia/CREDITS.md.gz
 usr/share/doc/trezalia/README.md.gz
 usr/share/doc/trezalia/changelog.gz
 usr/share/doc/trezalia/copyright
