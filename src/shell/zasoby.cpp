@@ -125,15 +125,13 @@ static std::string zly_obraz(const std::string &plik, int maxw, int maxh, const 
 }
 
 // Room of a gallery picture: continent k's cell, or with k 0 the largest cell.
-static int komorka_w(int k) {
-  int w = 0;
-  for (int j = k ? k : 1; j <= (k ? k : 6); j++) w = std::max(w, geometria(j).ds + geometria(j).bw);
-  return w;
-}
-static int komorka_h(int k) {
-  int h = 0;
-  for (int j = k ? k : 1; j <= (k ? k : 6); j++) h = std::max(h, geometria(j).dw + geometria(j).bh);
-  return h;
+static void komorka(int k, int *w, int *h) {
+  *w = *h = 0;
+  for (int j = k ? k : 1; j <= (k ? k : 6); j++) {
+    const Geometria &g = geometria(j);
+    *w = std::max(*w, g.ds + g.bw);
+    *h = std::max(*h, g.dw + g.bh);
+  }
 }
 
 // Checks the names of a list: continent k's (its gallery pictures must fit
@@ -152,7 +150,9 @@ static void sprawdz_nazwy(const std::string &folder, const std::string &lista,
     }
     std::string gf = folder + "/gf/" + n + ".png", gfx = folder + "/gfx/" + n + ".png";
     // Both sizes: the gallery (and the review of the misses) and the large view.
-    zle = zly_obraz(gf, komorka_w(k), komorka_h(k), "the gallery cell");
+    int cw, ch;
+    komorka(k, &cw, &ch);
+    zle = zly_obraz(gf, cw, ch, "the gallery cell");
     if (!zle.empty()) bledy.push_back(gdzie + zle);
     zle = zly_obraz(gfx, DUZA_W, DUZA_H, "the room of a large flag");
     if (!zle.empty()) bledy.push_back(gdzie + zle);
