@@ -49,21 +49,53 @@ launch_case() {
   return 1
 }
 
+# Waits until the screen holds still (two equal shots in a row) and, given a
+# reference shot, differs from it; gives up (status 1) when the game has
+# ended or after about 30 seconds, without failing the script.
+until_still() {  # [reference picture]
+  local ref=${1:-} d
+  rm -f "$E2E_TMP/prev.png"
+  for _ in $(seq 300); do
+    ended && return 1
+    shot "$E2E_TMP/last.png"
+    if [ -f "$E2E_TMP/prev.png" ]; then
+      d=$(compare -metric AE "$E2E_TMP/prev.png" "$E2E_TMP/last.png" null: 2>&1) || true
+      if [ "${d%% *}" = 0 ]; then
+        [ -z "$ref" ] && return 0
+        d=$(compare -metric AE "$ref" "$E2E_TMP/last.png" null: 2>&1) || true
+        [ "${d%% *}" != 0 ] && return 0
+      fi
+    fi
+    cp "$E2E_TMP/last.png" "$E2E_TMP/prev.png"
+    sleep 0.1
+  done
+  return 1
+}
+# The screen as it is now, as the reference for the next change.
+mark() { shot "$E2E_TMP/ref.png"; }
+
 menu_up() { move 5 5; until_pixel "${PROBE_MENU[0]}" "${PROBE_MENU[1]}" "$RGB_MENU"; }
-nauka_up() { menu_up && click 510 420 && move 600 745 && until_pixel 930 25 "$RGB_KNOPKA" && sleep 0.5; }
+nauka_up() { menu_up && click 510 420 && move 600 745 && until_pixel 930 25 "$RGB_KNOPKA" && until_still; }
 
 # What to do once the window is up; each ends on the menu or with the game over.
 drive_menu() { menu_up; }
 drive_info() { menu_up && click 510 470 && until_pixel "${PROBE_INFO[0]}" "${PROBE_INFO[1]}" "$RGB_INFO" &&
-  sleep 0.3 && click 960 35 && menu_up; }
+  until_still && click 960 35 && menu_up; }
 drive_nauka() { nauka_up && click 960 35 && menu_up; }
-# The first flag hovered (its name drawn) and shown large.
-drive_duza() { nauka_up && move 88 192 && sleep 0.5 && rclick_hold 88 192 && sleep 1 && xdotool mouseup 3 &&
-  sleep 0.5 && click 960 35 && menu_up; }
-# Every continent: five clicks on the globe.
+# The first flag hovered (its name drawn), then held large and let go.
+drive_duza() {
+  nauka_up && mark && move 88 192 && until_still "$E2E_TMP/ref.png" || return 1
+  mark && rclick_hold 88 192 && until_still "$E2E_TMP/ref.png"; local shown=$?
+  mark   # the large view, taken before the release ends it
+  xdotool mouseup 3
+  [ $shown = 0 ] && until_still "$E2E_TMP/ref.png" && click 960 35 && menu_up
+}
+# Every continent: five clicks on the globe, each awaited until its gallery holds still.
 drive_kule() {
   nauka_up || return 1
-  for _ in 1 2 3 4 5; do click 850 290; sleep 1.5; ended && return 1; done
+  for _ in 1 2 3 4 5; do
+    mark && click 850 290 && until_still "$E2E_TMP/ref.png" || return 1
+  done
   click 960 35 && menu_up
 }
 
@@ -77,8 +109,9 @@ przypadek() {
   [ "$droga" = menu ] || [ -n "${BAD_MEDIA_FULL:-}" ] || return 0
   make_workdir
   (cd "$WORK/media" && eval "$*") || fail "$nazwa: the damage could not be made"
+  local dojechal=1   # the drive reached its screen, or the game ended on the way
   if launch_case; then
-    drive_$droga
+    drive_$droga || ended || dojechal=0
     ended || key Escape
   fi
   for _ in $(seq $((PO_ESC * 10))); do ended && break; sleep 0.1; done
@@ -97,7 +130,8 @@ przypadek() {
     wynik="CRASH (status $s)"
   elif [ "$s" = 0 ]; then
     wynik="runs, status 0"
-    [ "$oczekiwane" = runs ] && ok=1
+    [ $dojechal = 1 ] || wynik="$wynik, but the drive to $droga did not get through"
+    [ "$oczekiwane" = runs ] && [ $dojechal = 1 ] && ok=1
   elif [ "$s" = 1 ]; then
     if [ "$oczekiwane" != runs ] && grep -qF "media/$oczekiwane" "$E2E_TMP/err"; then
       wynik="exit 1, names media/$oczekiwane"
