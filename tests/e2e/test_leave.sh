@@ -40,8 +40,10 @@ counters "$E2E_TMP/start.png" "$E2E_TMP/c3.png"
 [ "$(differ "$E2E_TMP/c1.png" "$E2E_TMP/c3.png")" = 0 ] || fail "the new test's counters are not 0 / 0"
 
 # Escape during a stage: the menu comes back (faded in, not fully), then the end.
+watch_heading
 key Escape
-wait_menu 30
-s=$(game_status); [ "$s" = 0 ] || fail "Escape during a stage: exit status $s"
+s=$(game_status)
+watched_menu || fail "Escape during a stage: the menu did not show before the end (yellow share, looks: $WATCHED)"
+[ "$s" = 0 ] || fail "Escape during a stage: exit status $s"
 grep -q trezalia: "$E2E_TMP/err" && fail "messages on standard error: $(game_stderr)"
 echo "test_leave: ok"
