@@ -53,18 +53,14 @@ launch_case() {
 # reference shot, differs from it; gives up (status 1) when the game has
 # ended or after about 30 seconds, without failing the script.
 until_still() {  # [reference picture]
-  local ref=${1:-} d
+  local ref=${1:-}
   rm -f "$E2E_TMP/prev.png"
   for _ in $(seq 300); do
     ended && return 1
     shot "$E2E_TMP/last.png"
-    if [ -f "$E2E_TMP/prev.png" ]; then
-      d=$(compare -metric AE "$E2E_TMP/prev.png" "$E2E_TMP/last.png" null: 2>&1) || true
-      if [ "${d%% *}" = 0 ]; then
-        [ -z "$ref" ] && return 0
-        d=$(compare -metric AE "$ref" "$E2E_TMP/last.png" null: 2>&1) || true
-        [ "${d%% *}" != 0 ] && return 0
-      fi
+    if [ -f "$E2E_TMP/prev.png" ] && same_area "$E2E_TMP/prev.png" 0 0 1024 768 "$E2E_TMP/last.png"; then
+      [ -z "$ref" ] && return 0
+      area_differs "$ref" 0 0 1024 768 "$E2E_TMP/last.png" && return 0
     fi
     cp "$E2E_TMP/last.png" "$E2E_TMP/prev.png"
     sleep 0.1
