@@ -1,5 +1,8 @@
 #include "storage/historia_wynikow.h"
 
+#include "platform/platforma_zapis.h"
+#include "storage/uwagi.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -179,24 +182,6 @@ bool wczytaj_wyniki(const std::string &plik, std::vector<Wynik> &wyniki, std::st
   return true;
 }
 
-// Makes a folder and its parents.
-static bool zrob_folder(const std::string &folder, std::string &uwaga) {
-  for (size_t i = 1; i <= folder.size(); i++) {
-    if (i < folder.size() && folder[i] != '/') continue;
-    std::string f = folder.substr(0, i);
-    if (mkdir(f.c_str(), 0755) != 0 && errno != EEXIST) {
-      uwaga = opis(f, errno);
-      return false;
-    }
-  }
-  struct stat st;
-  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    uwaga = folder + ": not a folder";
-    return false;
-  }
-  return true;
-}
-
 // Writes the whole string with one write() call; false when it went in short.
 static bool jeden_zapis(int fd, const std::string &s) {
   ssize_t r;
@@ -285,7 +270,7 @@ Porownanie zachowaj_wynik(const Wynik &w) {
   if (mozna) mozna = dopisz_wynik(folder, linia_wyniku(w), uwaga);
   if (!mozna) {
     if (uwaga.empty()) uwaga = "neither XDG_DATA_HOME nor HOME is set";
-    std::fprintf(stderr, "trezalia: result not kept: %s\n", uwaga.c_str());
+    uwaga_wynikow(uwaga);
   }
   return porownaj(wyniki, w.gra);
 }

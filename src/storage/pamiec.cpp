@@ -1,6 +1,12 @@
-#include "pamiec.h"
+#include "storage/pamiec.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+#include "platform/platforma_zapis.h"
+#include "shell/stan.h"
+#include "storage/historia_wynikow.h"
+#include "storage/uwagi.h"
 
 const char *const NAGLOWEK_PAMIECI = "trezalia-pamiec\t1";
 const char *const PLIK_PAMIECI = "pamiec.tsv";
@@ -163,4 +169,84 @@ Pamiec scal(const Pamiec &z_pliku, const std::vector<Odpowiedz> &nowe) {
   Pamiec p = z_pliku;
   for (const Odpowiedz &o : nowe) zapisz_odpowiedz(p, o);
   return p;
+}
+
+static std::string plik_w(const std::string &folder) { return folder + "/" + PLIK_PAMIECI; }
+
+bool wczytaj_pamiec(const std::string &folder, Pamiec &p, std::string &uwaga) {
+  std::string tekst;
+  bool jest = false;
+  if (!przeczytaj_plik(plik_w(folder), LIMIT_PAMIECI, tekst, jest, uwaga)) return false;
+  // No file, or one made whose first write never came: an empty memory.
+  if (!jest || tekst.empty()) {
+    p.clear();
+    return true;
+  }
+  Pamiec r;
+  if (!z_tekstu_pamieci(tekst, r)) {
+    uwaga = plik_w(folder) + ": not a learning memory of this program (header), left as it is";
+    return false;
+  }
+  p = r;
+  return true;
+}
+
+bool zapisz_pamiec(const std::string &folder, Pamiec &p, std::vector<Odpowiedz> &nowe, std::string &uwaga) {
+  if (folder.empty()) {
+    uwaga = "neither XDG_DATA_HOME nor HOME is set";
+    return false;
+  }
+  if (!zrob_folder(folder, uwaga)) return false;
+  // Two copies saving at once take turns; the later one reads what the
+  // earlier one wrote.
+  int blokada = zablokuj(folder + "/.pamiec.lock", 2000, uwaga);
+  if (blokada < 0) return false;
+  Pamiec z_pliku;
+  bool ok = wczytaj_pamiec(folder, z_pliku, uwaga);
+  Pamiec nowa_p;
+  if (ok) {
+    nowa_p = scal(z_pliku, nowe);
+    ok = zastap_plik(plik_w(folder), tekst_pamieci(nowa_p), uwaga);
+  }
+  odblokuj(blokada);
+  if (!ok) return false;
+  p = nowa_p;
+  nowe.clear();
+  return true;
+}
+
+int dzisiaj() {
+  int r, m, d;
+  dzisiejsza_data(r, m, d);
+  return dzien(r, m, d);
+}
+
+static std::string folder_gracza() { return folder_wynikow(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
+
+void odswiez_pamiec() {
+  const std::string folder = folder_gracza();
+  Pamiec z_pliku;
+  std::string uwaga = "neither XDG_DATA_HOME nor HOME is set";
+  if (folder.empty() || !wczytaj_pamiec(folder, z_pliku, uwaga)) {
+    uwaga_pamieci(uwaga);
+    return;  // this run's memory stays as it is
+  }
+  pamiec = scal(z_pliku, niezapisane);
+}
+
+void zapamietaj(const std::string &nazwa, bool dobrze) {
+  if (nazwa.empty()) return;
+  const Odpowiedz o{nazwa, dobrze, dzisiaj()};
+  zapisz_odpowiedz(pamiec, o);
+  niezapisane.push_back(o);
+}
+
+void zachowaj_pamiec() {
+  if (niezapisane.empty()) return;
+  std::string uwaga;
+  Pamiec zapisana;
+  if (zapisz_pamiec(folder_gracza(), zapisana, niezapisane, uwaga))
+    pamiec = zapisana;
+  else
+    uwaga_pamieci(uwaga);
 }

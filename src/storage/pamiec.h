@@ -89,3 +89,40 @@ bool z_tekstu_pamieci(const std::string &tekst, Pamiec &p);
 // last save, laid over the memory as another copy left it in the file.
 // Nothing either copy learnt is lost.
 Pamiec scal(const Pamiec &z_pliku, const std::vector<Odpowiedz> &nowe);
+
+// --- Kept in the player's folder ---
+
+// A file larger than this is not taken for a memory (200 flags take ~10 kB).
+constexpr size_t LIMIT_PAMIECI = 1 << 20;
+
+// Reads the memory in the folder. A missing file is an empty memory: true;
+// so is a folder that is not there yet or cannot be (the save tells).
+// False with a note when the file cannot be read or is not this program's
+// memory (a foreign or a later file, which must then be left alone).
+bool wczytaj_pamiec(const std::string &folder, Pamiec &p, std::string &uwaga);
+
+// Saves answers: under the lock beside the file, the file is read again, the
+// answers are laid over what it holds (scal) and the whole is written back
+// in one replacement. Then `p` is the memory saved and `nowe` is empty; on a
+// failure (a note) both stay as they were and the answers wait for the next
+// save. A foreign or later file is never written.
+bool zapisz_pamiec(const std::string &folder, Pamiec &p, std::vector<Odpowiedz> &nowe, std::string &uwaga);
+
+// --- The game's memory (program-wide: pamiec, niezapisane) ---
+
+// Today, as a day number of the local calendar.
+int dzisiaj();
+
+// The memory read again from the file (another copy may have saved), with
+// this copy's answers not yet saved laid over it.
+void odswiez_pamiec();
+
+// One answer given in the quiz, the test or Powtórka, noted in the memory;
+// it waits in niezapisane for the next save.
+void zapamietaj(const std::string &nazwa, bool dobrze);
+
+// Saves the answers waiting: Powtórka after each answer, the quiz and the
+// test when a game ends or is left (after its result, so that one problem
+// with the folder gives one note). A failure is one note; the answers wait
+// for the next save.
+void zachowaj_pamiec();
