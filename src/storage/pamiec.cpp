@@ -1,11 +1,12 @@
 #include "storage/pamiec.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <ctime>
 
-#include "platform/platforma_zapis.h"
+#include "platform/platforma_pliki.h"
 #include "shell/stan.h"
-#include "storage/historia_wynikow.h"
 #include "storage/uwagi.h"
 
 const char *const NAGLOWEK_PAMIECI = "trezalia-pamiec\t1";
@@ -172,13 +173,57 @@ Pamiec scal(const Pamiec &z_pliku, const std::vector<Odpowiedz> &nowe) {
 }
 
 static std::string plik_w(const std::string &folder) { return folder + "/" + PLIK_PAMIECI; }
+static std::string opis(const std::string &plik) { return plik + ": " + std::strerror(errno); }
+
+void (*po_pliku_tymczasowym)(const std::string &) = nullptr;
+
+// The whole file; a missing one (or a folder not there) gives "" and true.
+static bool przeczytaj(const std::string &plik, std::string &tekst, std::string &uwaga) {
+  tekst.clear();
+  int fd = plik_otworz(plik, PLIK_DO_CZYTANIA);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return true;
+    uwaga = opis(plik);
+    return false;
+  }
+  int64_t rozmiar = 0;
+  bool ok = plik_zwykly(fd, &rozmiar) && rozmiar <= (int64_t)LIMIT_PAMIECI;
+  if (!ok) uwaga = plik + ": not a regular file of at most " + std::to_string(LIMIT_PAMIECI) + " bytes";
+  if (ok && !plik_czytaj(fd, 0, (size_t)rozmiar, tekst)) {
+    uwaga = opis(plik);
+    ok = false;
+  }
+  plik_zamknij(fd);
+  return ok;
+}
+
+// The text in place of the file: a temporary file in the same folder,
+// flushed to disk, then renamed over it. Under the lock: one temporary name
+// serves every copy of the game.
+static bool zastap(const std::string &folder, const std::string &tekst, std::string &uwaga) {
+  const std::string plik = plik_w(folder), tmp = folder + "/." + PLIK_PAMIECI + ".tmp";
+  int fd = plik_otworz(tmp, PLIK_NOWY_DO_ZAPISU);
+  if (fd < 0) {
+    uwaga = opis(tmp);
+    return false;
+  }
+  bool ok = plik_zapisz(fd, tekst) && plik_na_dysk(fd);
+  if (!ok) uwaga = opis(tmp);
+  plik_zamknij(fd);
+  if (ok && po_pliku_tymczasowym) po_pliku_tymczasowym(tmp);
+  if (ok && !plik_zamien(tmp, plik)) {
+    uwaga = opis(plik);
+    ok = false;
+  }
+  if (!ok) plik_usun(tmp);
+  return ok;
+}
 
 bool wczytaj_pamiec(const std::string &folder, Pamiec &p, std::string &uwaga) {
   std::string tekst;
-  bool jest = false;
-  if (!przeczytaj_plik(plik_w(folder), LIMIT_PAMIECI, tekst, jest, uwaga)) return false;
+  if (!przeczytaj(plik_w(folder), tekst, uwaga)) return false;
   // No file, or one made whose first write never came: an empty memory.
-  if (!jest || tekst.empty()) {
+  if (tekst.empty()) {
     p.clear();
     return true;
   }
@@ -193,40 +238,43 @@ bool wczytaj_pamiec(const std::string &folder, Pamiec &p, std::string &uwaga) {
 
 bool zapisz_pamiec(const std::string &folder, Pamiec &p, std::vector<Odpowiedz> &nowe, std::string &uwaga) {
   if (folder.empty()) {
-    uwaga = "neither XDG_DATA_HOME nor HOME is set";
+    uwaga = brak_folderu_gracza();
     return false;
   }
   if (!zrob_folder(folder, uwaga)) return false;
   // Two copies saving at once take turns; the later one reads what the
   // earlier one wrote.
-  int blokada = zablokuj(folder + "/.pamiec.lock", 2000, uwaga);
-  if (blokada < 0) return false;
-  Pamiec z_pliku;
-  bool ok = wczytaj_pamiec(folder, z_pliku, uwaga);
-  Pamiec nowa_p;
+  const std::string zamek = folder + "/.pamiec.lock";
+  int blokada = plik_otworz(zamek, PLIK_NOWY_DO_ZAPISU);
+  if (blokada < 0) {
+    uwaga = opis(zamek);
+    return false;
+  }
+  bool ok = plik_zablokuj_na(blokada, 2000);
+  if (!ok) uwaga = zamek + ": kept locked by another copy of the game";
+  Pamiec z_pliku, nowa_p;
+  if (ok) ok = wczytaj_pamiec(folder, z_pliku, uwaga);
   if (ok) {
     nowa_p = scal(z_pliku, nowe);
-    ok = zastap_plik(plik_w(folder), tekst_pamieci(nowa_p), uwaga);
+    ok = zastap(folder, tekst_pamieci(nowa_p), uwaga);
   }
-  odblokuj(blokada);
+  plik_zamknij(blokada);
   if (!ok) return false;
+  pliki_zapisane();
   p = nowa_p;
   nowe.clear();
   return true;
 }
 
 int dzisiaj() {
-  int r, m, d;
-  dzisiejsza_data(r, m, d);
-  return dzien(r, m, d);
+  const std::tm tm = czas_lokalny(std::time(nullptr));
+  return dzien(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
-
-static std::string folder_gracza() { return folder_wynikow(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
 void odswiez_pamiec() {
   const std::string folder = folder_gracza();
   Pamiec z_pliku;
-  std::string uwaga = "neither XDG_DATA_HOME nor HOME is set";
+  std::string uwaga = brak_folderu_gracza();
   if (folder.empty() || !wczytaj_pamiec(folder, z_pliku, uwaga)) {
     uwaga_pamieci(uwaga);
     return;  // this run's memory stays as it is

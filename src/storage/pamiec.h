@@ -108,6 +108,10 @@ bool wczytaj_pamiec(const std::string &folder, Pamiec &p, std::string &uwaga);
 // save. A foreign or later file is never written.
 bool zapisz_pamiec(const std::string &folder, Pamiec &p, std::vector<Odpowiedz> &nowe, std::string &uwaga);
 
+// Called after the temporary file is on disk, before the rename (tests stop
+// a writer there).
+extern void (*po_pliku_tymczasowym)(const std::string &tymczasowy);
+
 // --- The game's memory (program-wide: pamiec, niezapisane) ---
 
 // Today, as a day number of the local calendar.

@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/platforma_zapis.h"
 #include "storage/pamiec.h"
 
 namespace fs = std::filesystem;
