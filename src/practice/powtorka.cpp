@@ -1,11 +1,20 @@
 // Powtórka: spaced repetition of the flags the player does not know yet, on
 // the quiz's screen.
-#include "powtorka.h"
+#include "practice/powtorka.h"
 
+#include <allegro5/allegro_font.h>
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
-#include "../gallery/galeria.h"
+#include "gallery/galeria.h"
+#include "media/zasoby.h"
+#include "platform/platforma_wejscie.h"
+#include "quiz/quiz.h"
+#include "shell/ekrany.h"
+#include "shell/klawisze.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
 
 std::vector<std::string> kolejka_rundy(const Pamiec &p, const std::vector<std::string> listy[7],
                                        const std::vector<std::string> &quizowe, int kontynent, int dzis,
@@ -103,4 +112,135 @@ int odpowiedzi_powtorki(const std::string &nazwa, const std::vector<std::string>
   const int dobra = rnd() % 4 + 1;
   for (int k = 1, z = 0; k <= 4; k++) odp[k] = k == dobra ? nazwa : zle[z++];
   return dobra;
+}
+
+int ile_zaleglych(const Pamiec &p, const std::vector<std::string> listy[7], const std::vector<std::string> &quizowe,
+                  int kontynent, int dzis) {
+  int n = 0;
+  for (const std::string &s : kolejka_rundy(p, listy, quizowe, kontynent, dzis, 1 << 30)) n += do_powtorki(p, s, dzis);
+  return n;
+}
+
+void wczytaj_katalog(std::vector<std::string> listy[7], std::vector<std::string> &quizowe) {
+  for (int k = 1; k <= 6; k++) czytaj_linie("media/n" + std::to_string(k) + ".txt", 59, listy[k]);
+  czytaj_linie("media/wn.txt", 200, quizowe);
+}
+
+// --- The screen ---
+
+static std::vector<std::string> listy[7], quizowe, wszystkie;
+static std::vector<std::string> kolejka;  // the round, a missed flag again later
+static size_t poz;                        // the question on screen
+static std::string odp[5], napisy[5];     // list names and display names of answers 1..4
+static int dobra;                         // the slot of the right answer
+
+static int los_z_rand() { return std::rand(); }
+
+// The next flag of the round: its picture in el and four names.
+static void nowe_pytanie() {
+  const std::string &n = kolejka[poz];
+  const int k = kontynent_nazwy(n, listy);
+  dobra = odpowiedzi_powtorki(n, k >= 1 ? listy[k] : wszystkie, wszystkie, odp, los_z_rand);
+  for (int i = 1; i <= 4; i++) napisy[i] = nazwa_wyswietlana(odp[i]);
+  wczytaj(el, "media/gfx/" + n + ".png");
+  zapomnij_klawisze();  // keys pressed before it shows do not answer it
+}
+
+// The round's end over the panel, into bufor: the flags known now, in all
+// and by continent, and how many are due tomorrow.
+static void podsumowanie() {
+  const ALLEGRO_COLOR jasny = al_map_rgb(200, 250, 250), szary = al_map_rgb(171, 171, 171);
+  std::vector<std::string> razem;
+  for (int k = 1; k <= 6; k++) razem.insert(razem.end(), listy[k].begin(), listy[k].end());
+  const std::string ogolem = "Opanowane flagi: " + std::to_string(ile_opanowanych(pamiec, razem)) + " / " +
+                             std::to_string(razem.size());
+  al_draw_text(f30, jasny, 425, 300, ALLEGRO_ALIGN_CENTRE, ogolem.c_str());
+  for (int k = 1; k <= 6; k++) {
+    const std::string w = std::to_string(ile_opanowanych(pamiec, listy[k])) + " / " + std::to_string(listy[k].size());
+    al_draw_text(f20, szary, 415, 320 + 30 * k, ALLEGRO_ALIGN_RIGHT, kontynent[k].c_str());
+    al_draw_text(f20, al_map_rgb(200, 200, 25), 435, 320 + 30 * k, ALLEGRO_ALIGN_LEFT, w.c_str());
+  }
+  const std::string jutro =
+      "Jutro do powtórki: " + std::to_string(ile_zaleglych(pamiec, listy, quizowe, 0, dzisiaj() + 1));
+  al_draw_text(f20, jasny, 425, 545, ALLEGRO_ALIGN_CENTRE, jutro.c_str());
+}
+
+void powtorka() {
+  znikanie_obrazu();
+  al_set_target_bitmap(bufor);
+  wczytaj(el, "media/el.png");
+  uklad_pytan("POWTÓRKA");
+  cel_tylny();
+  ukazywanie_obrazu();
+
+  for (auto &l : listy) l.clear();
+  quizowe.clear();
+  wczytaj_katalog(listy, quizowe);
+  wszystkie.clear();
+  for (int k = 1; k <= 6; k++) wszystkie.insert(wszystkie.end(), listy[k].begin(), listy[k].end());
+  for (const std::string &n : quizowe)
+    if (std::find(wszystkie.begin(), wszystkie.end(), n) == wszystkie.end()) wszystkie.push_back(n);
+  odswiez_pamiec();
+  kolejka = kolejka_rundy(pamiec, listy, quizowe, kontynent_powtorki, dzisiaj());
+  poz = 0;
+
+  int traf = 0, pech = 0, cc = 100, wybor = 0;
+  bool pytanie = false;  // a question is on screen
+  bool koniec = false;   // the round's end is composed
+  while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
+    mouse();
+    if (mz != POLE_MENU) mz = 0;
+    czytaj_klawisze();
+    int ile = (int)(kolejka.size() - poz);
+    if (ile > 0) {
+      int k = odpowiedz_pod(mx, my);
+      if (k != 0) mz = k;
+      if (!pytanie) {
+        pytanie = true;
+        nowe_pytanie();
+      }
+      klawisze_ekranu(EKRAN_QUIZ, wybor, 4);
+      if (1 <= mz && mz <= 4 && mb == 1) {
+        const int t = mz;
+        const bool dobrze = t == dobra;
+        if (dobrze) {
+          traf++;
+          ss1();
+        } else {
+          pech++;
+          ss2();
+          jeszcze_raz(kolejka, poz);
+        }
+        zapamietaj(kolejka[poz], dobrze);
+        zachowaj_pamiec();
+        poz++;
+        ile = (int)(kolejka.size() - poz);
+        pokaz_odpowiedz(dobra, t, ile, traf, pech, cc);
+        pytanie = false;
+      }
+    } else {
+      klawisze_ekranu(EKRAN_QUIZ, wybor, 0);
+    }
+    al_draw_bitmap(bufor, 0, 0, 0);
+    if (ile > 0 && pytanie) {
+      const char *const o[5] = {"", napisy[1].c_str(), napisy[2].c_str(), napisy[3].c_str(), napisy[4].c_str()};
+      rysuj_pytanie(el, kolejka[poz], o, mz);
+    }
+    liczniki(ile, traf, pech, cc);
+    if (ile == 0 && !koniec) {
+      al_set_target_bitmap(bufor);
+      podsumowanie();
+      cel_tylny();
+      koniec = true;
+      ss3();
+    }
+    if (koniec_klatki()) break;
+  }
+  zachowaj_pamiec();
+}
+
+void powtorka_z_menu() {
+  kontynent_powtorki = 0;
+  powtorka();
+  powrot_do_menu();
 }

@@ -43,6 +43,16 @@ int odpowiedzi_powtorki(const std::string &nazwa, const std::vector<std::string>
 // "Rumunia"), by the names of the lists; empty for most.
 std::vector<std::string> podobne(const std::string &nazwa);
 
+// Of the round kolejka_rundy would give: how many flags are due (the
+// button's count); the round has any flag when this or the new ones are
+// more than 0.
+int ile_zaleglych(const Pamiec &p, const std::vector<std::string> listy[7], const std::vector<std::string> &quizowe,
+                  int kontynent, int dzis);
+
+// The catalogue from the media: listy[1..6] the continents' lists, quizowe
+// the quiz's list.
+void wczytaj_katalog(std::vector<std::string> listy[7], std::vector<std::string> &quizowe);
+
 // The practice screen: a round over the continent kontynent_powtorki (0:
 // all), then the count of known flags. The caller hands back to the menu.
 void powtorka();

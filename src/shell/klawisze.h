@@ -35,6 +35,12 @@ Akcja akcja_klawisza(Ekran e, int klawisz, bool shift);
 // step forward selects item 1, backward item n. 0 when the list is empty.
 int krok_listy(int sel, int krok, int n, bool zawijaj);
 
+// A step of `krok` (+1 or -1) over the main menu with the "Powtórka" button
+// as item 6: Up and Down go round the five items as before; Down from the
+// last item (WYJŚCIE) goes to the button, and from the button Down to the
+// first item, Up back to the last.
+int krok_menu(int sel, int krok);
+
 // A move in a gallery of cells 1..n with top-left corners fx[i], fy[i]:
 // AKCJA_WSTECZ / AKCJA_DALEJ step through the reading order (cell order),
 // wrapping from the last to the first; AKCJA_GORA / AKCJA_DOL go to the

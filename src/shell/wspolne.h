@@ -5,6 +5,9 @@
 
 // Hover index of a position on the main menu: item 1..5, or 0.
 int pozycja_menu(int px, int py);
+// The same with n items (6: the "Powtórka" button below the five, its hit
+// box and lit band where a sixth item's would be).
+int pozycja_menu(int px, int py, int n);
 
 // Gallery cell (1..ile) or the "menu" hot area (POLE_MENU) at a position, 0 for none.
 int pole_pod(int px, int py);

@@ -12,6 +12,7 @@
 #include "shell/wspolne.h"
 #include "gallery/galeria.h"
 #include "media/zasoby.h"
+#include "storage/pamiec.h"
 #include "test_mode/test_mode.h"
 
 static int los;            // the cell asked for, 1..ile
@@ -55,6 +56,7 @@ static bool nowy_etap() {
 static void odpowiedz() {
   const int sx = slot_x(pr);
   al_set_target_bitmap(bufor);
+  zapamietaj(nazwy[los], mz == los);
   if (mz == los) {
     traf[wyb]++;
     ss1();
@@ -80,6 +82,7 @@ static void wyniki() {
   wyniki_testu();
   int wybor = 0;
   dopiski_testu();  // the result kept, best and previous, the review button
+  zachowaj_pamiec();
   for (;;) {
     mouse();
     klawisze_ekranu(EKRAN_WYNIKI, wybor, 0);
@@ -121,5 +124,6 @@ void test() {
     if (koniec_klatki()) break;
   }
   if (koniec) wyniki();
+  zachowaj_pamiec();  // a test left before its end: the answers given
   powrot_do_menu();
 }
