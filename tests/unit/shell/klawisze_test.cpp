@@ -85,6 +85,16 @@ TEST(Keys, ListStepsWrapOrStop) {
         << c.sel << " by " << c.krok << " of " << c.n << (c.zawijaj ? " wrapping" : " stopping");
 }
 
+// With the "Powtórka" button as item 6: Up goes round the five items as
+// before, Down reaches the button after WYJŚCIE and goes on to TEST.
+TEST(Keys, MenuStepsReachThePracticeButton) {
+  struct { int sel, krok, want; } cases[] = {
+      {0, 1, 1}, {0, -1, 5}, {1, -1, 5}, {1, 1, 2}, {4, 1, 5}, {5, 1, 6},
+      {6, 1, 1}, {6, -1, 5}, {5, -1, 4},
+  };
+  for (auto c : cases) EXPECT_EQ(krok_menu(c.sel, c.krok), c.want) << c.sel << " " << c.krok;
+}
+
 TEST(Keys, GalleryMovesFollowReadingOrderAndRows) {
   // Europe: rows of 6 cells (1..30, x 40..570) over rows of 9 (31..48, x 40..888).
   ustaw_geometrie(1);
