@@ -2,6 +2,7 @@
 // the large flag on a right click, the next continent on a click on the globe.
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
+#include "shell/pamiec_gry.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "gallery/galeria.h"

@@ -13,6 +13,7 @@
 #include "quiz/quiz.h"
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
+#include "shell/pamiec_gry.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 

@@ -11,11 +11,11 @@
 #include "shell/klawisze.h"
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_wejscie.h"
+#include "shell/pamiec_gry.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "gallery/galeria.h"
 #include "media/zasoby.h"
-#include "storage/pamiec.h"
 
 static const char *const OCENY[6] = {"Tragedia", "Słabo", "Słabo", "Nieźle", "Bardzo Dobrze", "Genialnie"};
 

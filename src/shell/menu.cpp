@@ -5,6 +5,7 @@
 #include "shell/klawisze.h"
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_system.h"
+#include "shell/pamiec_gry.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "media/zasoby.h"

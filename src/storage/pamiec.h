@@ -112,21 +112,5 @@ bool zapisz_pamiec(const std::string &folder, Pamiec &p, std::vector<Odpowiedz> 
 // a writer there).
 extern void (*po_pliku_tymczasowym)(const std::string &tymczasowy);
 
-// --- The game's memory (program-wide: pamiec, niezapisane) ---
-
 // Today, as a day number of the local calendar.
 int dzisiaj();
-
-// The memory read again from the file (another copy may have saved), with
-// this copy's answers not yet saved laid over it.
-void odswiez_pamiec();
-
-// One answer given in the quiz, the test or Powtórka, noted in the memory;
-// it waits in niezapisane for the next save.
-void zapamietaj(const std::string &nazwa, bool dobrze);
-
-// Saves the answers waiting: Powtórka after each answer, the quiz and the
-// test when a game ends or is left (after its result, so that one problem
-// with the folder gives one note). A failure is one note; the answers wait
-// for the next save.
-void zachowaj_pamiec();

@@ -8,11 +8,11 @@
 #include "shell/klawisze.h"
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_wejscie.h"
+#include "shell/pamiec_gry.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "gallery/galeria.h"
 #include "media/zasoby.h"
-#include "storage/pamiec.h"
 #include "test_mode/test_mode.h"
 
 static int los;            // the cell asked for, 1..ile
