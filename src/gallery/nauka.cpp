@@ -34,12 +34,8 @@ static bool na_przycisku(int px, int py) { return 36 < px && px < 156 && 699 < p
 static bool dopiski_nauki() {
   const int k = wyb == 0 ? 6 : wyb;
   if (k != liczony) {
-    std::vector<std::string> listy[7], quizowe;
-    wczytaj_katalog(listy, quizowe);
-    const int dzis = dzisiaj();
-    znane = ile_opanowanych(pamiec, listy[k]);
-    zalegle = ile_zaleglych(pamiec, listy, quizowe, k, dzis);
-    czynna = !kolejka_rundy(pamiec, listy, quizowe, k, dzis, 1).empty();
+    znane = ile_opanowanych(pamiec, std::vector<std::string>(nazwy + 1, nazwy + 1 + ile));
+    zalegle = powtorka_na_dzis(k, czynna);
     liczony = k;
   }
   const std::string opan = "opanowane " + std::to_string(znane) + " / " + std::to_string(ile);

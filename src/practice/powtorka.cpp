@@ -127,6 +127,14 @@ void wczytaj_katalog(std::vector<std::string> listy[7], std::vector<std::string>
   czytaj_linie("media/wn.txt", 200, quizowe);
 }
 
+int powtorka_na_dzis(int kontynent, bool &czynna) {
+  std::vector<std::string> l[7], q;
+  wczytaj_katalog(l, q);
+  const int dzis = dzisiaj();
+  czynna = !kolejka_rundy(pamiec, l, q, kontynent, dzis, 1).empty();
+  return ile_zaleglych(pamiec, l, q, kontynent, dzis);
+}
+
 // --- The screen ---
 
 static std::vector<std::string> listy[7], quizowe, wszystkie;

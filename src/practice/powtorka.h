@@ -53,6 +53,11 @@ int ile_zaleglych(const Pamiec &p, const std::vector<std::string> listy[7], cons
 // the quiz's list.
 void wczytaj_katalog(std::vector<std::string> listy[7], std::vector<std::string> &quizowe);
 
+// The Powtórka buttons' word, from the catalogue and the memory as they are
+// now: the flags due today in the round of a continent (0: all), and in
+// `czynna` whether that round has any flag (due or new).
+int powtorka_na_dzis(int kontynent, bool &czynna);
+
 // The practice screen: a round over the continent kontynent_powtorki (0:
 // all), then the count of known flags. The caller hands back to the menu.
 void powtorka();

@@ -10,7 +10,6 @@
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
 #include "practice/powtorka.h"
-#include "storage/pamiec.h"
 #include "platform/platforma_wejscie.h"
 
 static const char *tt[5] = {"TEST", "QUIZ", "NAUKA", "INFO", "WYJŚCIE"};
@@ -21,11 +20,7 @@ static bool powtorka_czynna = false;
 
 static void przycisk_powtorki() {
   odswiez_pamiec();
-  std::vector<std::string> listy[7], quizowe;
-  wczytaj_katalog(listy, quizowe);
-  const int dzis = dzisiaj();
-  const int zalegle = ile_zaleglych(pamiec, listy, quizowe, 0, dzis);
-  powtorka_czynna = !kolejka_rundy(pamiec, listy, quizowe, 0, dzis, 1).empty();
+  const int zalegle = powtorka_na_dzis(0, powtorka_czynna);
   al_draw_scaled_bitmap(el, 0, 0, 200, 41, 418, 555, 186, 32, 0);
   const std::string napis = powtorka_czynna ? "Powtórka (" + std::to_string(zalegle) + ")" : "Powtórka";
   al_draw_text(f20, powtorka_czynna ? al_map_rgb(105, 160, 105) : al_map_rgb(110, 110, 110), 510, 559,
