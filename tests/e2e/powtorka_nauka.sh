@@ -1,8 +1,10 @@
 # Powtórka from the learning mode: with three flags of Asia known (box 3)
 # and one due, Asia's gallery reads "opanowane 3 / 49" under its title and
-# "Powtórka (1)" in the box at the bottom left; a click there opens a round
-# of Asia only: the due flag first, then Asia's new flags in the list's
-# order (the known ones passed over). Backspace hands back to the menu.
+# "Powtórka (1)" in the box at the bottom left; with every flag of South
+# America known and none due, its box reads a grey "Powtórka" and a click
+# on it does nothing. A click on Asia's opens a round of Asia only: the due
+# flag first, then Asia's new flags in the list's order (the known ones
+# passed over). Backspace hands back to the menu.
 source "$SRC/tests/lib/e2e.sh"
 source "$SRC/tests/fixtures/powtorka/media.sh"
 start_x
@@ -18,6 +20,7 @@ mkdir -p "$DANE"
   for i in 46 47 48; do printf '%s\t3\t%s\t3\t0\t%s\n' "$(pw_nazwa $i)" "$(pw_dzien 4)" "$(pw_dzien 0)"; done
   printf '%s\t0\t%s\t0\t1\t%s\n' "$(pw_nazwa 60)" "$(pw_dzien 0)" "$(pw_dzien 0)"
   printf '%s\t3\t%s\t3\t0\t%s\n' "$(pw_nazwa 2)" "$(pw_dzien 4)" "$(pw_dzien 0)"  # Europe's
+  for ((i = 117; i <= 129; i++)); do printf '%s\t4\t%s\t4\t0\t%s\n' "$(pw_nazwa $i)" "$(pw_dzien 8)" "$(pw_dzien 0)"; done
 } >"$DANE/pamiec.tsv"
 
 start_game
@@ -43,6 +46,25 @@ key Next
 reads_until "Asia's known count" 150 62 400 30 "151,151,151" "$WORK/media/arialbd.ttf" 20 "opanowane 3 / 49" "${COUNTS[@]}"
 reads_until "the Powtórka box" 36 699 120 36 "200,250,250" "$WORK/media/arial.ttf" 18 "Powtórka (1)" \
   "Powtórka (0)" "Powtórka (2)" "Powtórka (3)" "Powtórka (4)"
+
+# South America: all known, nothing due, nothing new.
+key Next
+key Next
+reads_until "South America's known count" 150 62 400 30 "151,151,151" "$WORK/media/arialbd.ttf" 20 \
+  "opanowane 13 / 13" "opanowane 0 / 13" "opanowane 3 / 13" "${COUNTS[@]}"
+# No label in the active colour (the grey one shares its place with the
+# fixture's wide hint line, so it is told by the absence of the other).
+snap "$E2E_TMP/sa.png"
+cyan=$(convert "$E2E_TMP/sa.png" -crop 120x36+36+699 +repage -depth 8 txt:- |
+  awk -F'[()]' 'NR > 1 { split($2, c, ","); if ((c[1]-200)^2 < 400 && (c[2]-250)^2 < 400 && (c[3]-250)^2 < 400) n++ } END { print n + 0 }')
+[ "$cyan" = 0 ] || fail "South America's Powtórka box acts ($cyan pixels of the active label)"
+click 96 716
+move 96 600
+# Back to Asia: the click did not leave the gallery.
+key Prior
+key Prior
+reads_until "Asia's known count again" 150 62 400 30 "151,151,151" "$WORK/media/arialbd.ttf" 20 "opanowane 3 / 49" \
+  "${COUNTS[@]}"
 
 click 96 716
 PREV=none
