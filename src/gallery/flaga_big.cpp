@@ -23,4 +23,8 @@ static void duza_flaga(bool klawiszem) {
 
 void flaga_big() { duza_flaga(false); }
 
-void flaga_big_klawiszem() { duza_flaga(true); }
+// A tap let go within the frame shows nothing: the large view is shown only
+// while the key is down, until it is let go, never for a single frame.
+void flaga_big_klawiszem() {
+  if (klawisz_duzej_trzymany()) duza_flaga(true);
+}

@@ -59,5 +59,12 @@ int kontynent_obok(int wyb, int krok);
 // move (later ones wait for the next pass); AKCJA_NIC when there is none.
 Akcja klawisze_ekranu(Ekran e, int &sel, int n);
 
+// Whether a keyboard state holds a key of the large view down (Space, Enter).
+bool klawisz_duzej(const ALLEGRO_KEYBOARD_STATE &k);
+
+// Whether a key of the large view is down now: a fresh snapshot, not the
+// frame's one, into which the keys tapped since were merged.
+bool klawisz_duzej_trzymany();
+
 // Waits, polling, while Space or Enter is held (the large view of the learning mode).
 void czekaj_na_puszczenie_klawisza();
