@@ -23,8 +23,15 @@ static void duza_flaga(bool klawiszem) {
 
 void flaga_big() { duza_flaga(false); }
 
-// A tap let go within the frame shows nothing: the large view is shown only
-// while the key is down, until it is let go, never for a single frame.
+// A tap let go within a frame shows nothing; a key held longer shows the
+// large view until it is let go, never for a single frame.
 void flaga_big_klawiszem() {
-  if (klawisz_duzej_trzymany()) duza_flaga(true);
+  const double od = al_get_time();
+  for (;;) {
+    DuzaZKlawisza d = duza_z_klawisza(klawisz_duzej_trzymany(), al_get_time() - od);
+    if (d == DUZA_NIC) return;
+    if (d == DUZA_POKAZ) break;
+    al_rest(0.002);
+  }
+  duza_flaga(true);
 }

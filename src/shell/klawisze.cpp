@@ -130,6 +130,11 @@ bool klawisz_duzej_trzymany() {
   return klawisz_duzej(klaw);
 }
 
+DuzaZKlawisza duza_z_klawisza(bool wcisniety, double od) {
+  if (!wcisniety) return DUZA_NIC;
+  return od >= KLATKA_DUZEJ ? DUZA_POKAZ : DUZA_CZEKAJ;
+}
+
 void czekaj_na_puszczenie_klawisza() {
   while (klawisz_duzej_trzymany()) {
     mouse();  // a key let go wakes the poll's wait

@@ -66,5 +66,12 @@ bool klawisz_duzej(const ALLEGRO_KEYBOARD_STATE &k);
 // frame's one, into which the keys tapped since were merged.
 bool klawisz_duzej_trzymany();
 
+// The large view from the keys, at a moment `od` seconds after its key was
+// pressed: nothing when the key is up again within the first frame (a tap),
+// wait while it is held for less than a frame, then show it until release.
+enum DuzaZKlawisza { DUZA_NIC, DUZA_CZEKAJ, DUZA_POKAZ };
+const double KLATKA_DUZEJ = 1.0 / 60;
+DuzaZKlawisza duza_z_klawisza(bool wcisniety, double od);
+
 // Waits, polling, while Space or Enter is held (the large view of the learning mode).
 void czekaj_na_puszczenie_klawisza();

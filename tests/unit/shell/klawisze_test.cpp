@@ -248,3 +248,19 @@ TEST(Keys, LargeViewKeysHeld) {
     EXPECT_EQ(klawisz_duzej(k), c.duza) << c.wcisniete.size() << " keys";
   }
 }
+
+// From the keys, the large view waits out the first frame after the press:
+// let go within it, nothing is shown; held past it, the view shows.
+TEST(Keys, LargeViewOnlyForAKeyHeldPastAFrame) {
+  struct {
+    bool wcisniety;
+    double od;
+    DuzaZKlawisza d;
+  } tab[] = {
+      {false, 0.0, DUZA_NIC},     {false, 0.005, DUZA_NIC},   {false, 0.5, DUZA_NIC},
+      {true, 0.0, DUZA_CZEKAJ},   {true, 0.010, DUZA_CZEKAJ}, {true, 0.0166, DUZA_CZEKAJ},
+      {true, 1.0 / 60, DUZA_POKAZ}, {true, 0.020, DUZA_POKAZ}, {true, 2.0, DUZA_POKAZ},
+  };
+  for (auto c : tab) EXPECT_EQ(duza_z_klawisza(c.wcisniety, c.od), c.d) << c.wcisniety << " after " << c.od;
+}
+
