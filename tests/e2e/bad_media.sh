@@ -2,11 +2,12 @@
 # either runs normally (its screen reached, Escape, status 0) or stops with
 # status 1 and a message naming the damaged file -- never a crash (status >=
 # 128, a sanitizer report) and never a hang. The start-up check itself is
-# tested case by case in tests/unit/media/zasoby_test.cpp; here run the cases
-# that reach the real loaders and the window (fonts, sounds, pictures whose
-# data is damaged behind a sound header and end, lists read by the galleries)
+# tested case by case in tests/unit/media/zasoby_test.cpp; the ordinary suite
+# runs here the cases that reach the real loaders (fonts, sounds, a picture
+# whose data is damaged behind a sound header and end, driven to its screen)
 # and a few that show the check's message and status reach the player. With
-# BAD_MEDIA_FULL=1 (make bad-media) every case runs, the start-up check's too.
+# BAD_MEDIA_FULL=1 (make bad-media) every case runs: the start-up check's, and
+# every drive to a screen (galleries, globes, large view, information page).
 # Prints a table of case, expected and outcome; with BAD_MEDIA_TABLE set, also
 # writes it there as Markdown.
 source "$SRC/tests/lib/e2e.sh"
@@ -232,7 +233,7 @@ export HOME=$HOME_BYL
 # --- continent lists
 przypadek "n1.txt with CR LF" runs nauka "sed -i 's/\$/\\r/' n1.txt"
 przypadek "n1.txt with a BOM" runs nauka "sed -i '1s/^/\\xEF\\xBB\\xBF/' n1.txt"
-ZAWSZE=1 przypadek "n1.txt with a BOM and CR LF" runs nauka "sed -i '1s/^/\\xEF\\xBB\\xBF/; s/\$/\\r/' n1.txt"
+przypadek "n1.txt with a BOM and CR LF" runs nauka "sed -i '1s/^/\\xEF\\xBB\\xBF/; s/\$/\\r/' n1.txt"
 przypadek "n1.txt without the last line break" runs nauka "printf %s \"\$(cat n1.txt)\" >n1.txt"
 przypadek "n1.txt padded to 60 lines with empty lines" runs nauka \
   "while [ \$(wc -l <n1.txt) -lt 60 ]; do echo >>n1.txt; done"
@@ -246,7 +247,7 @@ przypadek "n1.txt with an empty line inside" n1.txt menu "sed -i '5s/.*//' n1.tx
 przypadek "n1.txt: a name with /" n1.txt menu "sed -i \"1s|.*|../gfx/$FIRST|\" n1.txt"
 przypadek "n1.txt: the name .." n1.txt menu "sed -i '1s/.*/../' n1.txt"
 przypadek "n1.txt: a name %n%s without pictures" n1.txt menu "sed -i '1s/.*/%n%s/' n1.txt"
-ZAWSZE=1 przypadek "n1.txt: a name %n%s%n with its pictures" runs duza \
+przypadek "n1.txt: a name %n%s%n with its pictures" runs duza \
   "sed -i '1s/.*/%n%s%n/' n1.txt && cp 'gf/$FIRST.png' gf/%n%s%n.png && cp 'gfx/$FIRST.png' gfx/%n%s%n.png"
 przypadek "n1.txt: bytes that are not UTF-8" n1.txt menu "sed -i '2s/\$/\\xFF\\xFE/' n1.txt"
 przypadek "n1.txt: a control character in a name" n1.txt menu "sed -i '2s/\$/\\x07/' n1.txt"
