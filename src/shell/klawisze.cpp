@@ -128,13 +128,25 @@ Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
   return wynik;
 }
 
-void czekaj_na_puszczenie_klawisza() {
+bool klawisz_duzej(const ALLEGRO_KEYBOARD_STATE &k) {
+  return al_key_down(&k, ALLEGRO_KEY_SPACE) || al_key_down(&k, ALLEGRO_KEY_ENTER) ||
+         al_key_down(&k, ALLEGRO_KEY_PAD_ENTER);
+}
+
+bool klawisz_duzej_trzymany() {
   czytaj_klawisze();
-  while (al_key_down(&klaw, ALLEGRO_KEY_SPACE) || al_key_down(&klaw, ALLEGRO_KEY_ENTER) ||
-         al_key_down(&klaw, ALLEGRO_KEY_PAD_ENTER)) {
+  return klawisz_duzej(klaw);
+}
+
+DuzaZKlawisza duza_z_klawisza(bool wcisniety, double od) {
+  if (!wcisniety) return DUZA_NIC;
+  return od >= KLATKA_DUZEJ ? DUZA_POKAZ : DUZA_CZEKAJ;
+}
+
+void czekaj_na_puszczenie_klawisza() {
+  while (klawisz_duzej_trzymany()) {
     mouse();  // a key let go wakes the poll's wait
     al_rest(0.001);
-    czytaj_klawisze();
   }
   zapomnij_klawisze();
 }

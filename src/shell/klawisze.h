@@ -65,5 +65,19 @@ int kontynent_obok(int wyb, int krok);
 // move (later ones wait for the next pass); AKCJA_NIC when there is none.
 Akcja klawisze_ekranu(Ekran e, int &sel, int n);
 
+// Whether a keyboard state holds a key of the large view down (Space, Enter).
+bool klawisz_duzej(const ALLEGRO_KEYBOARD_STATE &k);
+
+// Whether a key of the large view is down now: a fresh snapshot, not the
+// frame's one, into which the keys tapped since were merged.
+bool klawisz_duzej_trzymany();
+
+// The large view from the keys, at a moment `od` seconds after its key was
+// pressed: nothing when the key is up again within the first frame (a tap),
+// wait while it is held for less than a frame, then show it until release.
+enum DuzaZKlawisza { DUZA_NIC, DUZA_CZEKAJ, DUZA_POKAZ };
+const double KLATKA_DUZEJ = 1.0 / 60;
+DuzaZKlawisza duza_z_klawisza(bool wcisniety, double od);
+
 // Waits, polling, while Space or Enter is held (the large view of the learning mode).
 void czekaj_na_puszczenie_klawisza();

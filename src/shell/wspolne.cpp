@@ -25,7 +25,7 @@ int pole_pod(int px, int py) {
 }
 
 const char *podpowiedz_f11(int tryb) {
-  return tryb == 1 ? "[F11] - Okno 1024 x 768" : "[F11] - Pełny ekran";
+  return tryb == 1 ? "[F11] - Okno" : "[F11] - Pełny ekran";
 }
 
 void rysuj_przycisk_menu() {

@@ -85,5 +85,5 @@ TEST(Menu, PracticeButtonBelowTheItems) {
 
 TEST(Menu, F11HintNamesTheOtherMode) {
   EXPECT_STREQ(podpowiedz_f11(0), "[F11] - Pełny ekran");
-  EXPECT_STREQ(podpowiedz_f11(1), "[F11] - Okno 1024 x 768");
+  EXPECT_STREQ(podpowiedz_f11(1), "[F11] - Okno");
 }
