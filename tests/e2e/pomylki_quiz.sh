@@ -28,7 +28,8 @@ echo "quiz: $TRAF right, $PECH wrong" >&2
 [ "$PECH" -gt 0 ] || fail "no wrong answer to review (all 50 right on the top answer?)"
 
 # The results file: the seeded lines as they were, then this game's.
-until_true "this game's line in the results file" test "$(wc -l <"$WYNIKI")" -ge 5
+lines_at_least() { [ "$(wc -l <"$WYNIKI")" -ge "$1" ]; }
+until_true "this game's line in the results file" lines_at_least 5
 [ "$(head -n4 "$WYNIKI")" = "$SEED" ] || fail "the earlier results changed: $(cat "$WYNIKI")"
 [ "$(wc -l <"$WYNIKI")" = 5 ] || fail "results file: $(cat "$WYNIKI")"
 IFS=$'\t' read -r kiedy gra d z ocena < <(sed -n 5p "$WYNIKI")

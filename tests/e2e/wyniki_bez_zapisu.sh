@@ -11,31 +11,27 @@ pomylki_media "$WORK/media"
 echo "not a folder" >"$E2E_TMP/plik"
 export XDG_DATA_HOME="$E2E_TMP/plik/dane"
 start_game
-menu_up() { move 5 760; wait_pixel 20 740 "$PM_TLO2" 4; }
-menu_up
+move 5 760
+wait_pixel 20 740 "$PM_TLO2" 4
 
 play_quiz
 echo "quiz: $TRAF right, $PECH wrong" >&2
-[ "$(count_rgb "$E2E_TMP/end.png" 130 560 600 70 "171 171 171")" = 0 ] || fail "best/previous lines without any kept result"
+[ "$(count_rgb end 130 560 600 70 "171 171 171")" = 0 ] || fail "best/previous lines without any kept result"
 # The note: one line of the game's (the sound libraries may add their own), naming the path.
-for i in $(seq 50); do grep -q 'trezalia: ' "$E2E_TMP/err" && break; sleep 0.1; done
+until_true "a note on standard error" grep -q 'trezalia: ' "$E2E_TMP/err"
 [ "$(grep -c '^trezalia:' "$E2E_TMP/err")" = 1 ] || fail "standard error: $(game_stderr)"
 grep -q "^trezalia: result not kept: .*$E2E_TMP/plik" "$E2E_TMP/err" || fail "the note: $(game_stderr)"
 [ -s "$E2E_TMP/status" ] && fail "the game ended"
 
 # The review opens (when a flag was missed) and leads back to the menu.
+globe() { local k; for k in 1 2 3 4 5 6; do pixel_is 850 290 "${PM_KULA[$k]}" 6 "$1" && return 0; done; return 1; }
 if [ "$PECH" -gt 0 ]; then
   click 127 717
   move 127 760
-  for i in $(seq 300); do
-    shot "$E2E_TMP/rv.png"
-    v=$(pixel "$E2E_TMP/rv.png" 850 290)
-    for k in 1 2 3 4 5 6; do near "$v" "${PM_KULA[$k]}" 6 && break 2; done
-    sleep 0.1
-  done
-  [ $i -lt 300 ] || fail "no review after the quiz"
+  wait_for "the review after the quiz" globe
   click 960 35
-  menu_up
+  move 5 760
+  wait_pixel 20 740 "$PM_TLO2" 4
 fi
 key Escape
 s=$(game_status)

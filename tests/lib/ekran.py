@@ -22,6 +22,9 @@ and again when the file changes). Areas are "x y w h", colours "r g b".
                        (0..255, distance in RGB over the square root of 3)
   blocks PIC X Y W H   pixels that differ from their 2 x 2 block's top left
   colours PIC X Y W H  number of different colours in the area
+  catch NAME X Y RGB TOL SECONDS  whole shots as fast as they come until one
+                       has the pixel (x, y) within TOL of RGB, kept as NAME: for
+                       pictures shown only briefly
   watch X Y W H STOP   looks at the area every few milliseconds until the file
                        STOP exists (two minutes at most): "largest-yellow-share looks"
 Any failure answers "error: what". With arguments, answers that one question
@@ -191,6 +194,16 @@ def answer(screen, f):
             a, b = pa.astype(np.int32), pb.astype(np.int32)
         d = np.sqrt(((a - b) ** 2).sum(axis=2) / 3.0)
         return str(int((d > float(f[3])).sum()))
+    if c == "catch":
+        x, y, tol, end = int(f[2]), int(f[3]), int(f[5]), time.monotonic() + float(f[6])
+        want = rgb(f[4])
+        while time.monotonic() < end:
+            p = screen.grab()
+            if np.all(np.abs(p[y, x].astype(np.int32) - want) <= tol):
+                held[f[1]] = p
+                return "ok"
+            time.sleep(0.002)
+        raise ValueError(f"no picture with ({x}, {y}) near {f[4]} in {f[6]} s")
     if c == "watch":
         x, y, w, h = (int(v) for v in f[1:5])
         best, looks, end = 0.0, 0, time.monotonic() + 120
