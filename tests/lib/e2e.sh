@@ -176,6 +176,23 @@ game_window() {
   [ -z "${1:-}" ] || echo "$g" | grep -q "Geometry: $1\$" || fail "window: $g; expected $1"
 }
 
+# Answers the game's requests for the whole screen as a window manager
+# would (tests/lib/ekran.py wm): start before the game.
+full_screen_keeper() {
+  /usr/bin/python3 "$SRC/tests/lib/ekran.py" wm >"$E2E_TMP/wm" 2>&1 &
+  until_true "the full-screen keeper" grep -q ready "$E2E_TMP/wm"
+}
+# Whether the game's window is shown on the whole screen: its _NET_WM_STATE
+# holds _NET_WM_STATE_FULLSCREEN and it has the screen's size; "no" for the
+# opposite (a window of the given size, "1024x768").
+window_full() {  # yes | no SIZE
+  local st g
+  st=$(xprop -id "$WIN" _NET_WM_STATE 2>&1) || fail "xprop: $st"
+  g=$(xdotool getwindowgeometry "$WIN" | sed -n 's/.*Geometry: //p')
+  if [ "$1" = yes ]; then [[ $st == *_NET_WM_STATE_FULLSCREEN* ]] && [ "$g" = "$X_SIZE" ]
+  else [[ $st != *_NET_WM_STATE_FULLSCREEN* ]] && [ "$g" = "$2" ]; fi
+}
+
 # Waits for the game to end; prints its exit status.
 game_status() {
   until_true "the game's end" test -s "$E2E_TMP/status"

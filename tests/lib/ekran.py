@@ -29,6 +29,7 @@ and again when the file changes). Areas are "x y w h", colours "r g b".
                        STOP exists (two minutes at most): "largest-yellow-share looks"
 Any failure answers "error: what". With arguments, answers that one question
 and exits (1 on an error): "ekran.py watch ..." runs beside the script's reader.
+"ekran.py wm" keeps answering windows' requests for the whole screen.
 """
 import ctypes
 import os
@@ -215,9 +216,68 @@ def answer(screen, f):
     raise ValueError(f"unknown question {c}")
 
 
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def full_screen_keeper(screen):
+    """Does what a window manager does with a window's request for the whole
+    screen (the _NET_WM_STATE client message a program sends to the root
+    window): sets the window's _NET_WM_STATE and gives it the screen's size,
+    or its own size back. Xvfb runs no window manager of its own."""
+    x11, dpy = screen.x11, screen.dpy
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+    x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
+    x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                    ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+    x11.XMoveResizeWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                      ctypes.c_uint, ctypes.c_uint]
+    x11.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    state = x11.XInternAtom(dpy, b"_NET_WM_STATE", 0)
+    full = x11.XInternAtom(dpy, b"_NET_WM_STATE_FULLSCREEN", 0)
+    xa_atom = 4
+    x11.XSelectInput(dpy, screen.root, 1 << 19)  # SubstructureNotifyMask
+    x11.XFlush(dpy)
+    print("ready", flush=True)
+    kept = {}
+    ev = XEvent()
+    while True:
+        x11.XNextEvent(dpy, ctypes.byref(ev))
+        c = ev.xclient
+        if ev.type != 33 or c.message_type != state or full not in (c.l[1], c.l[2]):  # ClientMessage
+            continue
+        w = c.window
+        on = {0: False, 1: True, 2: w not in kept}.get(c.l[0], False)
+        if on and w not in kept:
+            g = [ctypes.c_int() for _ in range(4)]
+            root, bw, depth = ctypes.c_ulong(), ctypes.c_uint(), ctypes.c_uint()
+            x11.XGetGeometry(dpy, w, ctypes.byref(root), ctypes.byref(g[0]), ctypes.byref(g[1]),
+                             ctypes.byref(g[2]), ctypes.byref(g[3]), ctypes.byref(bw), ctypes.byref(depth))
+            kept[w] = [v.value for v in g]
+            atoms = (ctypes.c_ulong * 1)(full)
+            x11.XChangeProperty(dpy, w, state, xa_atom, 32, 0, atoms, 1)
+            x11.XMoveResizeWindow(dpy, w, 0, 0, screen.w, screen.h)
+        elif not on and w in kept:
+            x, y, ww, hh = kept.pop(w)
+            x11.XChangeProperty(dpy, w, state, xa_atom, 32, 0, None, 0)
+            x11.XMoveResizeWindow(dpy, w, x, y, ww, hh)
+        x11.XFlush(dpy)
+
+
 def main():
     global screen
     screen = Screen()
+    if sys.argv[1:] == ["wm"]:
+        full_screen_keeper(screen)
     if len(sys.argv) > 1:  # one question from the command line
         r = answer(screen, sys.argv[1:])
         print(r)
