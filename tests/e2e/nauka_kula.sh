@@ -8,7 +8,7 @@ start_x
 WORK="$E2E_TMP/work"
 gallery_media "$WORK/media"
 start_game
-menu_shown
+move 5 760; wait_menu
 enter_nauka
 
 away() { move 600 745; }
