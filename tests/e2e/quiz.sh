@@ -43,26 +43,29 @@ counters() {  # picture to-go right wrong
 PREV=none
 next_question() { until_true "answer $1: a new question that can be read" shot_then new_question_in; }
 new_question_in() {
-  local q
+  local q f=($(pixel "$1" 425 340))
+  # Cheap first: a flag of the media, and answers other than the last shown.
+  [ "${f[1]} ${f[2]}" = "90 160" ] || return 1
+  [ "$PREV" = none ] || area_differs prevq 200 119 453 148 "$1" || return 1
   ekran save "$1" "$E2E_TMP/q.png" >/dev/null
   q=$(/usr/bin/python3 "$SRC/tests/fixtures/quiz/pytanie.py" "$E2E_TMP/q.png") || return 1
   Q=($q)
   [ "${Q[*]:1}" != "$PREV" ] || return 1
   PREV=${Q[*]:1}
+  keep "$1" prevq
 }
-# A left press on answer k, held until its cue sounds (the answer is taken
-# then, and taken once), then released; the pointer then leaves the answers.
+# A left click on answer k (a press is latched until the game's next poll,
+# so it is never missed); the pointer then leaves the answers. The answer's
+# cue must reach the sound device: checked after the feedback (cue_heard),
+# as the device is read at its real pace.
 cues() { wc -l 2>/dev/null <"$GLOSNIK" || echo 0; }
 more_cues() { [ "$(cues)" -gt "$1" ]; }
 press_answer() {
-  local k=$1 n
-  move 425 $((38 * k + 98))
-  n=$(cues)
-  xdotool mousedown 1
-  until_true "the cue of the press on answer $k" more_cues "$n"
-  xdotool mouseup 1
+  CUES=$(cues)
+  click 425 $((38 * $1 + 98))
   move 100 700
 }
+cue_heard() { until_true "the cue of answer $1" more_cues "$CUES"; }
 frame_px() { pixel "$1" 203 $((38 * $2 + 98)); }
 # The feedback shows for half a second only: the reader takes whole shots as
 # fast as they come until the frame shows, and keeps that one as a.png.
@@ -102,6 +105,7 @@ for n in $(seq 50); do
   # The feedback: the right answer's frame, and the clicked one's when wrong.
   if [ $t = $r ]; then want="0 250 0"; else want="0 200 0"; fi
   feedback 203 $((38 * r + 98)) "$want"
+  cue_heard "$n"
   for k in 1 2 3 4; do
     got=$(frame_px "$E2E_TMP/a.png" $k)
     if [ $k = $r ]; then near "$got" "$want" 8 || fail "answer $n: right answer $k's frame is $got, expected $want"

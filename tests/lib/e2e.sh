@@ -79,7 +79,7 @@ ekran() {
 
 # --- Waiting ------------------------------------------------------------------
 
-# The one polling loop: runs a command until it succeeds, every 50 ms, for up
+# The one polling loop: runs a command until it succeeds, every 20 ms, for up
 # to E2E_WAIT seconds (default 60, generous for a loaded machine); fails
 # naming what was awaited.
 until_true() {  # "what" command args...
@@ -87,7 +87,7 @@ until_true() {  # "what" command args...
   shift
   while ! "$@"; do
     [ "$SECONDS" -lt "$end" ] || fail "waited in vain: $what"
-    sleep 0.05
+    sleep 0.02
   done
 }
 
