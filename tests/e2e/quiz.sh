@@ -37,43 +37,7 @@ counters() {  # picture to-go right wrong
   WHAT="right answers" reads "$1" 740 296 98 50 "25,225,25" "$3" "$(($3 + 1))" "$(($3 - 1))" "$(($3 + 10))"
   WHAT="wrong answers" reads "$1" 862 296 98 50 "225,25,25" "$4" "$(($4 + 1))" "$(($4 - 1))" "$(($4 + 10))"
 }
-# Waits for a question that differs from the one before (its four answers
-# are never all drawn again in the same places; one of them may be) and
-# reads it: Q=(flag answer1 .. answer4).
-PREV=none
-next_question() { until_true "answer $1: a new question that can be read" shot_then new_question_in; }
-new_question_in() {
-  local q f=($(pixel "$1" 425 340))
-  # Cheap first: a flag of the media, and answers other than the last shown.
-  [ "${f[1]} ${f[2]}" = "90 160" ] || return 1
-  [ "$PREV" = none ] || area_differs prevq 200 119 453 148 "$1" || return 1
-  ekran save "$1" "$E2E_TMP/q.png" >/dev/null
-  q=$(/usr/bin/python3 "$SRC/tests/fixtures/quiz/pytanie.py" "$E2E_TMP/q.png") || return 1
-  Q=($q)
-  [ "${Q[*]:1}" != "$PREV" ] || return 1
-  PREV=${Q[*]:1}
-  keep "$1" prevq
-}
-# A left click on answer k (a press is latched until the game's next poll,
-# so it is never missed); the pointer then leaves the answers. The answer's
-# cue must reach the sound device: checked after the feedback (cue_heard),
-# as the device is read at its real pace.
-cues() { wc -l 2>/dev/null <"$GLOSNIK" || echo 0; }
-more_cues() { [ "$(cues)" -gt "$1" ]; }
-press_answer() {
-  CUES=$(cues)
-  click 425 $((38 * $1 + 98))
-  move 100 700
-}
-cue_heard() { until_true "the cue of answer $1" more_cues "$CUES"; }
 frame_px() { pixel "$1" 203 $((38 * $2 + 98)); }
-# The feedback shows for half a second only: the reader takes whole shots as
-# fast as they come until the frame shows, and keeps that one as a.png.
-feedback() {  # x y "r g b"
-  ekran catch fb "$1" "$2" "$3" 8 60 >/dev/null
-  keep fb "$E2E_TMP/a.png"
-}
-
 bg="$E2E_TMP/tlo.png"; convert "$WORK/media/tlo.jpg" "$bg"
 box=$(pixel "$WORK/media/el.png" 3 137)   # an answer box where its frame would go
 [ -s "$GLOSNIK" ] && fail "sound before any answer"
