@@ -1,4 +1,4 @@
-#include "galeria.h"
+#include "gallery/galeria.h"
 
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
@@ -8,23 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "../shell/ekrany.h"
-#include "../shell/klawisze.h"
-#include "../shell/stan.h"
-#include "../shell/wspolne.h"
-
-const Geometria &geometria(int k) {
-  static const Geometria tab[7] = {
-      {0, 0, 0, 0, 0, 0, 0, 0, 0},
-      {10, 10, 96, 64, 5, 7, 6, 9, 25},    // Europa
-      {10, 10, 96, 64, 4, 7, 6, 9, 25},    // Azja
-      {13, 10, 145, 94, 4, 5, 4, 6, 25},   // Ameryka Północna
-      {11, 10, 180, 120, 3, 4, 3, 5, 20},  // Ameryka Południowa
-      {13, 6, 92, 60, 6, 8, 6, 9, 25},     // Afryka
-      {13, 10, 145, 94, 5, 5, 4, 6, 20},   // Australia i Oceania
-  };
-  return tab[(k >= 1 && k <= 6) ? k : 0];
-}
+#include "shell/ekrany.h"
+#include "shell/klawisze.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
+#include "platform/platforma_wejscie.h"
 
 void ustaw_geometrie(int k) {
   const Geometria &g = geometria(k);
@@ -133,9 +121,9 @@ void napis_nazwy() {
 
 // One pass of the loop; false when the "menu" button was clicked. `wybor` is
 // the flag the keys selected.
-static bool krok_galerii(const char *napis, int &rgb, int &wybor, void (*zmiana)(int)) {
+static bool klatka_galerii(const char *napis, int &rgb, int &wybor, void (*zmiana)(int)) {
   mouse();
-  al_get_keyboard_state(&klaw);
+  czytaj_klawisze();
   Akcja a = klawisze_ekranu(EKRAN_NAUKA, wybor, ile);
   al_draw_bitmap(bufor, 0, 0, 0);
   al_draw_text(f20, al_map_rgb(71, 171, 171), 30, 20, ALLEGRO_ALIGN_LEFT, napis);
@@ -169,5 +157,5 @@ void ekran_galerii(const char *napis, void (*zmiana)(int)) {
   int rgb = 0;
   int wybor = 0;
   while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE))
-    if (!krok_galerii(napis, rgb, wybor, zmiana)) break;
+    if (!klatka_galerii(napis, rgb, wybor, zmiana)) break;
 }

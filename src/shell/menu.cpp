@@ -1,13 +1,14 @@
 #include <allegro5/allegro_font.h>
 #include <cstdio>
 
-#include "ekrany.h"
-#include "klawisze.h"
-#include "platforma_obraz.h"
-#include "platforma_system.h"
-#include "stan.h"
-#include "wspolne.h"
-#include "zasoby.h"
+#include "shell/ekrany.h"
+#include "shell/klawisze.h"
+#include "platform/platforma_obraz.h"
+#include "platform/platforma_system.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
+#include "media/zasoby.h"
+#include "platform/platforma_wejscie.h"
 
 static const char *tt[5] = {"TEST", "QUIZ", "NAUKA", "INFO", "WYJŚCIE"};
 
@@ -48,6 +49,7 @@ static void przelacz_tryb() {
     kt = bufor = nullptr;
     podmien(tlo, nullptr);
     podmien(el, nullptr);
+    zamknij_kolejke();
     zamknij_okno();
     init();
   }
@@ -64,7 +66,7 @@ void menu() {
   int wybor = 0;  // the item the keys selected
   while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
-    al_get_keyboard_state(&klaw);
+    czytaj_klawisze();
     mz = pozycja_menu(mx, my);
     klawisze_ekranu(EKRAN_MENU, wybor, 5);
     if (mz != 0)

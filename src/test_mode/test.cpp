@@ -4,16 +4,15 @@
 #include <allegro5/allegro_font.h>
 #include <cstdlib>
 
-#include "../shell/ekrany.h"
-#include "../shell/klawisze.h"
-#include "../shell/platforma_obraz.h"
-#include "../shell/platforma_wejscie.h"
-#include "../shell/stan.h"
-#include "../shell/wspolne.h"
-#include "../shell/wyniki_gry.h"
-#include "../gallery/galeria.h"
-#include "../shell/zasoby.h"
-#include "test_mode.h"
+#include "shell/ekrany.h"
+#include "shell/klawisze.h"
+#include "platform/platforma_obraz.h"
+#include "platform/platforma_wejscie.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
+#include "gallery/galeria.h"
+#include "media/zasoby.h"
+#include "test_mode/test_mode.h"
 
 static int los;            // the cell asked for, 1..ile
 static int pr;             // answers given in this stage, the next slot
@@ -43,8 +42,6 @@ static bool nowy_etap() {
     szykowanie_danych_rys();
   }
   ukazywanie_obrazu();
-  // The gallery build may leave another picture in el; the marks come from the sheet.
-  wczytaj(el, "media/el.png");
   pr = 0;
   los = pytanie(std::rand(), ile);
   if (ile == 0) {
@@ -105,7 +102,7 @@ void test() {
   while (!koniec && !al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
     zamiana();
-    al_get_keyboard_state(&klaw);
+    czytaj_klawisze();
     klawisze_ekranu(EKRAN_TEST, wybor, ile);
     al_draw_bitmap(bufor, 0, 0, 0);
     napisy_etapu();

@@ -1,0 +1,19 @@
+#include "platform/platforma_system.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+void oddaj_pamiec() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+void ustaw_pamiec() {
+#ifdef __GLIBC__
+  // Pictures are 3 MB blocks that come and go with every screen: always
+  // mapped on their own, so freeing one gives it back at once.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}

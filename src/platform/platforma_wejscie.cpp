@@ -1,0 +1,174 @@
+#include "platform/platforma_wejscie.h"
+
+#include <cstdlib>
+
+#include "platform/platforma_obraz.h"
+#include "shell/stan.h"
+#include "platform/tempo.h"
+
+static ALLEGRO_EVENT_QUEUE *zdarzenia = nullptr;
+static Rytm rytm;
+
+void otworz_kolejke() {
+  zdarzenia = al_create_event_queue();
+  if (!zdarzenia) return;
+  al_register_event_source(zdarzenia, al_get_display_event_source(okno));
+  if (al_is_mouse_installed()) al_register_event_source(zdarzenia, al_get_mouse_event_source());
+  if (al_is_keyboard_installed()) al_register_event_source(zdarzenia, al_get_keyboard_event_source());
+}
+
+void zamknij_kolejke() {
+  if (zdarzenia) al_destroy_event_queue(zdarzenia);
+  zdarzenia = nullptr;
+}
+
+// One event: the window's are acted on here, input is noted for the rules.
+// True when the picture must be shown again.
+static bool przyjmij(const ALLEGRO_EVENT &ev) {
+  switch (ev.type) {
+    case ALLEGRO_EVENT_DISPLAY_CLOSE:
+      // Closing the window ends the program like the exit item.
+      std::exit(0);
+    case ALLEGRO_EVENT_DISPLAY_RESIZE:
+      al_acknowledge_resize(okno);
+      return true;
+    case ALLEGRO_EVENT_DISPLAY_EXPOSE:
+    case ALLEGRO_EVENT_DISPLAY_SWITCH_IN:
+      return true;
+    case ALLEGRO_EVENT_MOUSE_AXES:
+    case ALLEGRO_EVENT_MOUSE_WARPED:
+      rytm_zdarzenie(rytm, RUCH, 0);
+      return false;
+    case ALLEGRO_EVENT_MOUSE_BUTTON_DOWN:
+      rytm_zdarzenie(rytm, WCISNIECIE, ev.mouse.button);
+      return false;
+    case ALLEGRO_EVENT_MOUSE_BUTTON_UP:
+      rytm_zdarzenie(rytm, PUSZCZENIE, ev.mouse.button);
+      return false;
+    case ALLEGRO_EVENT_KEY_DOWN:
+      rytm_zdarzenie(rytm, KLAWISZ_W_DOL, ev.keyboard.keycode);
+      zapisz_zdarzenie(ev);
+      return false;
+    case ALLEGRO_EVENT_KEY_UP:
+      rytm_zdarzenie(rytm, KLAWISZ_W_GORE, ev.keyboard.keycode);
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Takes every queued event, first waiting up to `czekaj` seconds for one
+// when the queue is empty. True when an event came; `odswiez` is set when
+// the picture must be shown again.
+static bool odbierz(double czekaj, bool *odswiez) {
+  if (!zdarzenia) return false;
+  ALLEGRO_EVENT ev;
+  bool bylo = false;
+  if (czekaj > 0 && al_is_event_queue_empty(zdarzenia)) {
+    ALLEGRO_TIMEOUT t;
+    al_init_timeout(&t, czekaj);
+    if (!al_wait_for_event_until(zdarzenia, &ev, &t)) return false;
+    bylo = true;
+    if (przyjmij(ev)) *odswiez = true;
+  }
+  while (al_get_next_event(zdarzenia, &ev)) {
+    bylo = true;
+    if (przyjmij(ev)) *odswiez = true;
+  }
+  return bylo;
+}
+
+// Presses not yet taken, oldest first, and the moment before which presses are forgotten.
+static Nacisniecie czekajace[16];
+static int ile_czeka = 0;
+static double od_chwili = 0;
+
+void zapisz_zdarzenie(const ALLEGRO_EVENT &ev) {
+  if (ev.type != ALLEGRO_EVENT_KEY_DOWN || ev.any.timestamp < od_chwili || ile_czeka == 16) return;
+  bool shift = false;
+  if (al_is_keyboard_installed()) {
+    ALLEGRO_KEYBOARD_STATE s;
+    al_get_keyboard_state(&s);
+    shift = al_key_down(&s, ALLEGRO_KEY_LSHIFT) || al_key_down(&s, ALLEGRO_KEY_RSHIFT);
+  }
+  czekajace[ile_czeka++] = {ev.keyboard.keycode, shift};
+}
+
+void zapomnij_klawisze() {
+  ile_czeka = 0;
+  od_chwili = al_get_time();
+}
+
+int ile_nacisniec() { return ile_czeka; }
+
+Nacisniecie nacisniecie(int i) { return czekajace[i]; }
+
+void zdejmij_nacisniecia(int n) {
+  for (int i = n; i < ile_czeka; i++) czekajace[i - n] = czekajace[i];
+  ile_czeka -= n;
+}
+
+void czytaj_klawisze() { al_get_keyboard_state(&klaw); }
+
+void pokaz() {
+  if (!okno || !ekran) return;
+  obsluz_okno();
+  scal_klawisze(&klaw);
+  prezentuj();
+}
+
+void obsluz_okno() {
+  bool odswiez = false;
+  odbierz(0, &odswiez);
+}
+
+void scal_klawisze(ALLEGRO_KEYBOARD_STATE *k) {
+  // A snapshot once completed is marked in its display field, which
+  // al_get_keyboard_state overwrites: taps reach only a snapshot the loop
+  // took since, so a screen that reads no keys never sees one.
+  static char znacznik;
+  ALLEGRO_DISPLAY *const uzupelniony = reinterpret_cast<ALLEGRO_DISPLAY *>(&znacznik);
+  if (k->display != uzupelniony) {
+    for (int kod = 0; kod < ALLEGRO_KEY_MAX && kod < (int)rytm.klawisze.size(); kod++)
+      if (rytm.klawisze.test(kod)) k->__key_down__internal__[kod / 32] |= 1u << (kod % 32);
+  }
+  k->display = uzupelniony;
+  rytm.klawisze.reset();
+}
+
+void stan_myszy(ALLEGRO_MOUSE_STATE *s) {
+  bool odswiez = false;
+  if (rytm_czeka(rytm)) {
+    zapisz_klatki();
+    if (odbierz(rytm.czekanie, &odswiez)) przebudzenie();
+  } else {
+    odbierz(0, &odswiez);
+  }
+  if (odswiez) pokaz_ponownie();
+  al_get_mouse_state(s);
+  Odczyt o = rytm_odczyt(rytm, {s->x, s->y, s->buttons});
+  s->buttons = o.przyciski;
+  if (okno) {
+    int w = al_get_display_width(okno), h = al_get_display_height(okno);
+    na_obraz(w, h, s->x, s->y, &s->x, &s->y);
+  }
+}
+
+void przerwa(double sekundy) {
+  double koniec = al_get_time() + sekundy;
+  for (double zostalo = sekundy; zostalo > 0; zostalo = koniec - al_get_time()) {
+    bool odswiez = false;
+    if (!zdarzenia) {
+      al_rest(zostalo);
+      break;
+    }
+    odbierz(zostalo, &odswiez);
+    if (odswiez) pokaz_ponownie();
+  }
+}
+
+void pauza(double sekundy) {
+  przerwa(sekundy);
+  rytm_zapomnij(rytm);
+  zapomnij_klawisze();
+}
