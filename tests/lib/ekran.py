@@ -119,6 +119,8 @@ def picture(name):
 def area(pic, x, y, w, h):
     x, y, w, h = int(x), int(y), int(w), int(h)
     if pic is None:  # "@": the area straight from the screen
+        if w <= 0 or h <= 0 or x < 0 or y < 0 or x + w > screen.w or y + h > screen.h:
+            raise ValueError(f"area {w}x{h}+{x}+{y} is not on the {screen.w}x{screen.h} screen")
         return screen.grab(x, y, w, h).astype(np.int32)
     a = pic[y:y + h, x:x + w].astype(np.int32)
     if a.shape[0] != h or a.shape[1] != w or w <= 0 or h <= 0:

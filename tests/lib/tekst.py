@@ -5,7 +5,8 @@
 The pixels near colour (R, G, B) in the rectangle are compared, ink box to
 ink box, with each candidate drawn by ImageMagick in FONT at SIZE pixels per
 em (as the game's fonts are loaded); prints the candidate that differs least,
-or an empty line when the area holds no ink of that colour.
+or an empty line when the area holds no ink of that colour or when even the
+nearest candidate differs in more than a third of the ink.
 Both renderings come from FreeType, so the same text matches closely and
 another text (another digit, another word) clearly does not.
 """
@@ -72,7 +73,10 @@ def main():
         scores.append((difference(screen, ref), c))
     scores.sort()
     print(" ".join(f"{c}={s}" for s, c in scores), file=sys.stderr)
-    print(scores[0][1])
+    # A text that is none of the candidates matches none of them well: more
+    # than a third of its ink differing reads as no text.
+    ink = sum(map(sum, screen))
+    print(scores[0][1] if scores[0][0] <= ink / 3 else "")
 
 
 main()
