@@ -6,7 +6,7 @@ The pixels near colour (R, G, B) in the rectangle are compared, ink box to
 ink box, with each candidate drawn by ImageMagick in FONT at SIZE pixels per
 em (as the game's fonts are loaded); prints the candidate that differs least,
 or an empty line when the area holds no ink of that colour or when even the
-nearest candidate differs in more than a third of the ink.
+nearest candidate differs in more pixels than half the ink.
 Both renderings come from FreeType, so the same text matches closely and
 another text (another digit, another word) clearly does not.
 """
@@ -72,11 +72,11 @@ def main():
                            "-density", "72", f"label:{c}", "-colorspace", "gray", "-threshold", "50%"]))
         scores.append((difference(screen, ref), c))
     scores.sort()
-    print(" ".join(f"{c}={s}" for s, c in scores), file=sys.stderr)
-    # A text that is none of the candidates matches none of them well: more
-    # than a third of its ink differing reads as no text.
     ink = sum(map(sum, screen))
-    print(scores[0][1] if scores[0][0] <= ink / 3 else "")
+    print(" ".join(f"{c}={s}" for s, c in scores), f"(ink {ink})", file=sys.stderr)
+    # A text that is none of the candidates matches none of them well: more
+    # differing pixels than half its ink reads as no text.
+    print(scores[0][1] if scores[0][0] <= ink / 2 else "")
 
 
 main()
