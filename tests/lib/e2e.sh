@@ -15,6 +15,7 @@ E2E_MAIN=$BASHPID
 e2e_cleanup() {
   [ -n "$GPID" ] && { pkill -P "$GPID" 2>/dev/null; kill "$GPID" 2>/dev/null; }
   ekran_stop
+  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
   [ -n "$XPID" ] && kill "$XPID" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$E2E_TMP"
@@ -180,6 +181,7 @@ game_window() {
 # would (tests/lib/ekran.py wm): start before the game.
 full_screen_keeper() {
   /usr/bin/python3 "$SRC/tests/lib/ekran.py" wm >"$E2E_TMP/wm" 2>&1 &
+  WM_PID=$!
   until_true "the full-screen keeper" grep -q ready "$E2E_TMP/wm"
 }
 # Whether the game's window is shown on the whole screen: its _NET_WM_STATE
