@@ -12,8 +12,10 @@ GPID=""
 EKRAN_PID=""
 E2E_MAIN=$BASHPID
 
+# Only processes still running are signalled: the number of one that has
+# ended may already belong to another script's game.
 e2e_cleanup() {
-  [ -n "$GPID" ] && { pkill -P "$GPID" 2>/dev/null; kill "$GPID" 2>/dev/null; }
+  [ -n "$GPID" ] && [ ! -s "$E2E_TMP/status" ] && { pkill -P "$GPID" 2>/dev/null; kill "$GPID" 2>/dev/null; }
   ekran_stop
   [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
   [ -n "$XPID" ] && kill "$XPID" 2>/dev/null
@@ -47,10 +49,9 @@ fail() {
 # question a line through two pipes (fds 7 and 8): pixels, areas, whole
 # shots kept by name (a name with a slash is also written as a PNG file).
 
-ekran_stop() {
+ekran_stop() {  # the reader ends at the end of its questions
   [ -n "$EKRAN_PID" ] || return 0
   exec 7>&- 8<&-
-  kill "$EKRAN_PID" 2>/dev/null
   wait "$EKRAN_PID" 2>/dev/null
   EKRAN_PID=""
 }
