@@ -52,7 +52,9 @@ fail() {
 ekran_stop() {  # the reader ends at the end of its questions
   [ -n "$EKRAN_PID" ] || return 0
   exec 7>&- 8<&-
-  wait "$EKRAN_PID" 2>/dev/null
+  local i
+  for ((i = 0; i < 100; i++)); do kill -0 "$EKRAN_PID" 2>/dev/null || break; sleep 0.05; done
+  [ $i -lt 100 ] && wait "$EKRAN_PID" 2>/dev/null || { kill "$EKRAN_PID" 2>/dev/null; wait "$EKRAN_PID" 2>/dev/null; }
   EKRAN_PID=""
 }
 ekran_start() {
@@ -110,7 +112,7 @@ start_x() {
   for attempt in 1 2 3 4 5; do
     rm -f "$E2E_TMP/displayfd"
     exec 5>"$E2E_TMP/displayfd"
-    Xvfb -displayfd 5 -noreset -screen 0 "${X_SIZE}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -noreset -screen 0 "${X_SIZE}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 7>&- 8<&- &
     XPID=$!
     exec 5>&-
     for _ in $(seq 100); do
@@ -181,7 +183,7 @@ game_window() {
 # Answers the game's requests for the whole screen as a window manager
 # would (tests/lib/ekran.py wm): start before the game.
 full_screen_keeper() {
-  /usr/bin/python3 "$SRC/tests/lib/ekran.py" wm >"$E2E_TMP/wm" 2>&1 &
+  /usr/bin/python3 "$SRC/tests/lib/ekran.py" wm >"$E2E_TMP/wm" 2>&1 7>&- 8<&- &
   WM_PID=$!
   until_true "the full-screen keeper" grep -q ready "$E2E_TMP/wm"
 }
