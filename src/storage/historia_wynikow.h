@@ -1,5 +1,5 @@
 // Results kept between games: one line per finished quiz or test in
-// $XDG_DATA_HOME/trezalia/wyniki.tsv (default ~/.local/share/trezalia/).
+// the player's folder (platforma_pliki.h: folder_gracza).
 // The format, tab-separated, after the header line "trezalia-wyniki<TAB>1":
 //   date and time <TAB> quiz|test <TAB> right <TAB> wrong <TAB> grade word
 // and for the test six more fields "right/wrong", continents 1..6.
@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include "platform/platforma_pliki.h"
 
 // The header line, without its line break.
 extern const char *const NAGLOWEK_WYNIKOW;
@@ -25,10 +27,6 @@ struct Wynik {
   std::string ocena;  // the grade word shown
   int dobre_k[7] = {}, zle_k[7] = {};  // the test's, per continent 1..6
 };
-
-// The folder for the results: $XDG_DATA_HOME/trezalia when that is an
-// absolute path, else $HOME/.local/share/trezalia; "" when neither is set.
-std::string folder_wynikow(const char *xdg_data_home, const char *home);
 
 // One line of the file for a result, with its line break.
 std::string linia_wyniku(const Wynik &w);
