@@ -23,13 +23,7 @@ echo "first quiz: $TRAF right, $PECH wrong" >&2
 [ "$(count_rgb "$E2E_TMP/end.png" 130 560 600 70 "171 171 171")" = 0 ] || fail "best/previous lines before any earlier result"
 
 # The results file: the header and this game's line.
-for i in $(seq 100); do [ -s "$WYNIKI" ] && break; sleep 0.1; done
-[ "$(head -n1 "$WYNIKI")" = "$(printf 'trezalia-wyniki\t1')" ] || fail "header: $(head -n1 "$WYNIKI")"
-[ "$(wc -l <"$WYNIKI")" = 2 ] || fail "results file: $(cat "$WYNIKI")"
-IFS=$'\t' read -r kiedy gra d z ocena < <(sed -n 2p "$WYNIKI")
-[ "$gra $d $z" = "quiz $TRAF $PECH" ] || fail "results line: $(sed -n 2p "$WYNIKI"), played $TRAF right $PECH wrong"
-[[ "$kiedy" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}:[0-9]{2}:[0-9]{2}$ ]] || fail "date: $kiedy"
-[ -n "$ocena" ] || fail "no grade word"
+check_first_result
 
 # Expected review: the missed names of each continent, sorted as the lists are.
 declare -A WANT
@@ -113,15 +107,8 @@ for row in 570 598; do
   [ "$(count_rgb "$E2E_TMP/end.png" 130 "$row" 600 24 "171 171 171")" -gt 30 ] || fail "no result line at y $row"
 done
 # Each line as wide as its text, centred on x 425.
-for pair in "570:Najlepszy wynik: $d / 50 ($dzien)" "598:Poprzedni wynik: $d / 50 ($dzien)"; do
-  row=${pair%%:*} text=${pair#*:}
-  e=($(extent_rgb "$E2E_TMP/end.png" "$row" 24 "171 171 171"))
-  w=$(convert -font "$WORK/media/arialbd.ttf" -pointsize 20 label:"$text" -trim -format %w info:)
-  got=$((e[1] - e[0] + 1))
-  [ $((got - w)) -le 4 ] && [ $((w - got)) -le 4 ] || fail "line at y $row is $got wide, '$text' is $w"
-  mid=$(((e[0] + e[1]) / 2))
-  [ $((mid - 425)) -le 3 ] && [ $((425 - mid)) -le 3 ] || fail "line at y $row not centred: ${e[*]}"
-done
+check_result_line 570 "Najlepszy wynik: $d / 50 ($dzien)"
+check_result_line 598 "Poprzedni wynik: $d / 50 ($dzien)"
 
 key Escape
 s=$(game_status)
