@@ -7,6 +7,7 @@
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
 #include "gallery/galeria.h"
+#include "platform/platforma_wejscie.h"
 
 static void duza_flaga(bool klawiszem) {
   const std::string nazwa = nazwy[mz];

@@ -50,7 +50,7 @@ void wczytaj(ALLEGRO_BITMAP *&uchwyt, const std::string &plik) {
 bool czytaj_linie(const std::string &plik, int ile_linii, std::vector<std::string> &linie, int *za_dluga) {
   linie.clear();
   if (za_dluga) *za_dluga = 0;
-  std::FILE *f = otworz_strumien(plik, "rb");
+  std::FILE *f = plik_strumien(plik, "rb");
   if (!f) return false;
   std::string s;
   while ((int)linie.size() < ile_linii) {
@@ -241,7 +241,7 @@ static bool ma_koniec(FILE *f, const char *znacznik, size_t dl) {
 }
 
 bool wymiary_obrazu(const std::string &plik, int *w, int *h) {
-  FILE *f = otworz_strumien(plik, "rb");
+  FILE *f = plik_strumien(plik, "rb");
   if (!f) return false;
   unsigned char g[32];
   size_t n = std::fread(g, 1, sizeof g, f);
@@ -280,7 +280,7 @@ bool wymiary_obrazu(const std::string &plik, int *w, int *h) {
 
 // Whether the file starts with one of the given signatures.
 static bool naglowek(const std::string &plik, std::initializer_list<const char *> sygnatury, size_t dl) {
-  FILE *f = otworz_strumien(plik, "rb");
+  FILE *f = plik_strumien(plik, "rb");
   if (!f) return false;
   char g[12] = {};
   size_t n = std::fread(g, 1, sizeof g, f);
@@ -314,7 +314,7 @@ void sprawdz_media() {
       bledy.push_back(m + "/" + t + ": missing or not a TrueType/OpenType font");
   for (const char *t : {"s1.wav", "s2.wav", "s3.wav"}) {
     std::string p = m + "/" + t;
-    FILE *f = otworz_strumien(p, "rb");
+    FILE *f = plik_strumien(p, "rb");
     char g[12] = {};
     bool ok = f && std::fread(g, 1, 12, f) == 12 && std::memcmp(g, "RIFF", 4) == 0 &&
               std::memcmp(g + 8, "WAVE", 4) == 0;

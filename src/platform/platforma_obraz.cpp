@@ -9,7 +9,6 @@
 #include <string>
 
 #include "platform/platforma_pliki.h"
-#include "platform/platforma_wejscie.h"
 #include "shell/stan.h"
 #include "platform/tempo.h"
 
@@ -132,7 +131,6 @@ void otworz_okno() {
   }
   al_set_target_bitmap(ekran);
   al_clear_to_color(al_map_rgb(0, 0, 0));
-  otworz_kolejke();
 }
 
 bool pelny_ekran(bool pelny) {
@@ -140,7 +138,6 @@ bool pelny_ekran(bool pelny) {
 }
 
 void zamknij_okno() {
-  zamknij_kolejke();
   if (ekran) al_destroy_bitmap(ekran);
   ekran = nullptr;
   if (okno) al_destroy_display(okno);
@@ -183,11 +180,11 @@ void zapisz_klatki() {
   static const char *plik = std::getenv("TREZALIA_KLATKI");
   if (!plik || !*plik || klatki == zapisane) return;
   const std::string tymczasowy = std::string(plik) + ".tmp";
-  std::FILE *f = otworz_strumien(tymczasowy, "w");
+  std::FILE *f = plik_strumien(tymczasowy, "w");
   if (!f) return;
   std::fprintf(f, "%ld %.6f %.6f %.6f\n", klatki, t_ostatnia, t_budzenia, t_po_budzeniu);
   std::fclose(f);
-  if (zamien(tymczasowy, plik)) zapisane = klatki;
+  if (plik_zamien(tymczasowy, plik)) zapisane = klatki;
   t_zapisu = t_ostatnia;
 }
 
@@ -235,10 +232,8 @@ void pokaz_ponownie() {
   al_set_target_bitmap(cel);
 }
 
-void pokaz() {
+void prezentuj() {
   if (!okno || !ekran) return;
-  obsluz_okno();
-  scal_klawisze(&klaw);
   double d = do_klatki(al_get_time(), ostatnia, okres);
   if (d > 0) al_rest(d);
   pokaz_ponownie();

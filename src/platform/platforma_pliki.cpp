@@ -1,97 +1,104 @@
 #include "platform/platforma_pliki.h"
 
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
-std::string folder_wynikow(const char *xdg_data_home, const char *home) {
+std::string folder_gracza(const char *xdg_data_home, const char *home) {
   if (xdg_data_home && xdg_data_home[0] == '/') return std::string(xdg_data_home) + "/trezalia";
   if (home && home[0] != '\0') return std::string(home) + "/.local/share/trezalia";
   return "";
 }
 
 #ifndef _WIN32
-// POSIX (Linux). Windows' side is platforma_pliki_windows.cpp.
+// POSIX: Linux and the browser. Windows' side: platforma_pliki_windows.cpp.
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+std::string folder_gracza() { return folder_gracza(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
-Plik otworz_plik(const std::string &nazwa, TrybPliku tryb) {
-  static const int flagi[] = {O_RDONLY, O_RDWR | O_APPEND, O_WRONLY | O_CREAT | O_TRUNC,
-                              O_RDWR | O_APPEND | O_CREAT | O_EXCL};
-  return open(nazwa.c_str(), flagi[tryb] | O_CLOEXEC | O_NONBLOCK, 0644);
-}
+const char *brak_folderu_gracza() { return "neither XDG_DATA_HOME nor HOME is set"; }
 
-void zamknij_plik(Plik p) {
-  if (p != BRAK_PLIKU) close((int)p);
-}
-
-bool rozmiar_pliku(Plik p, long long *rozmiar) {
-  struct stat st;
-  if (fstat((int)p, &st) != 0) return false;
-  if (!S_ISREG(st.st_mode)) {
-    errno = EINVAL;
-    return false;
+int plik_otworz(const std::string &plik, TrybPliku tryb) {
+  int flagi = O_CLOEXEC | O_NONBLOCK;
+  switch (tryb) {
+    case PLIK_DO_CZYTANIA: flagi |= O_RDONLY; break;
+    case PLIK_DO_DOPISYWANIA: flagi |= O_RDWR | O_APPEND; break;
+    case PLIK_NOWY_WYLACZNIE: flagi |= O_WRONLY | O_CREAT | O_EXCL | O_APPEND; break;
+    case PLIK_NOWY_DO_ZAPISU: flagi |= O_WRONLY | O_CREAT | O_TRUNC; break;
   }
-  *rozmiar = st.st_size;
+  return open(plik.c_str(), flagi, 0644);
+}
+
+void plik_zamknij(int fd) { close(fd); }
+
+bool plik_zwykly(int fd, int64_t *rozmiar) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  *rozmiar = (int64_t)st.st_size;
   return true;
 }
 
-long long czytaj_z(Plik p, long long od, void *dane, size_t n) {
-  ssize_t r;
-  do r = pread((int)p, dane, n, (off_t)od);
-  while (r < 0 && errno == EINTR);
-  return r;
+bool plik_czytaj(int fd, int64_t od, size_t n, std::string &s) {
+  s.resize(n);
+  size_t mam = 0;
+  while (mam < n) {
+    ssize_t r = pread(fd, &s[mam], n - mam, (off_t)(od + (int64_t)mam));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return false;
+    if (r == 0) break;
+    mam += (size_t)r;
+  }
+  s.resize(mam);
+  return true;
 }
 
-long long zapisz(Plik p, const void *dane, size_t n) {
+bool plik_zapisz(int fd, const std::string &s) {
   ssize_t r;
-  do r = write((int)p, dane, n);
+  do r = write(fd, s.data(), s.size());
   while (r < 0 && errno == EINTR);
-  return r;
+  if (r >= 0 && (size_t)r != s.size()) errno = ENOSPC;
+  return r >= 0 && (size_t)r == s.size();
 }
 
-bool zablokuj(Plik p) { return flock((int)p, LOCK_EX | LOCK_NB) == 0; }
+void plik_zablokuj(int fd) {
+  for (int i = 0; i < 50 && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; i++) usleep(1000);
+}
 
-bool utrwal(Plik p) { return fsync((int)p) == 0; }
+bool plik_na_dysk(int fd) { return fsync(fd) == 0; }
 
-bool zrob_foldery(const std::string &folder, std::string &nieudany) {
+bool plik_dowiaz(const std::string &plik, const std::string &nowa_nazwa) {
+  return link(plik.c_str(), nowa_nazwa.c_str()) == 0;
+}
+
+bool plik_zamien(const std::string &plik, const std::string &na_miejsce) {
+  return rename(plik.c_str(), na_miejsce.c_str()) == 0;
+}
+
+void plik_usun(const std::string &plik) { unlink(plik.c_str()); }
+
+bool zrob_folder(const std::string &folder, std::string &uwaga) {
   for (size_t i = 1; i <= folder.size(); i++) {
     if (i < folder.size() && folder[i] != '/') continue;
     std::string f = folder.substr(0, i);
     if (mkdir(f.c_str(), 0755) != 0 && errno != EEXIST) {
-      nieudany = f;
+      uwaga = f + ": " + std::strerror(errno);
       return false;
     }
   }
   struct stat st;
-  const bool jest = stat(folder.c_str(), &st) == 0;
-  if (jest && S_ISDIR(st.st_mode)) return true;
-  if (jest) errno = ENOTDIR;
-  nieudany = folder;
-  return false;
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    uwaga = folder + ": not a folder";
+    return false;
+  }
+  return true;
 }
 
-bool dowiaz(const std::string &plik, const std::string &nowa_nazwa) {
-  return link(plik.c_str(), nowa_nazwa.c_str()) == 0;
-}
-
-bool zamien(const std::string &plik, const std::string &nazwa) {
-  return std::rename(plik.c_str(), nazwa.c_str()) == 0;
-}
-
-bool usun(const std::string &plik) { return unlink(plik.c_str()) == 0; }
-
-std::FILE *otworz_strumien(const std::string &nazwa, const char *tryb) {
-  return std::fopen(nazwa.c_str(), tryb);
-}
-
-std::string folder_gracza(std::string &uwaga) {
-  std::string f = folder_wynikow(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (f.empty()) uwaga = "neither XDG_DATA_HOME nor HOME is set";
-  return f;
-}
+std::string znacznik_procesu() { return std::to_string(getpid()); }
 
 std::tm czas_lokalny(std::time_t t) {
   std::tm tm{};
@@ -99,8 +106,8 @@ std::tm czas_lokalny(std::time_t t) {
   return tm;
 }
 
-int numer_procesu() { return (int)getpid(); }
+std::FILE *plik_strumien(const std::string &plik, const char *tryb) { return std::fopen(plik.c_str(), tryb); }
 
-void odczekaj_ms(int ms) { usleep((useconds_t)ms * 1000); }
+void pliki_zapisane() {}
 
 #endif

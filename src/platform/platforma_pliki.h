@@ -1,7 +1,7 @@
-// Files by their UTF-8 names, the one place that knows the system's file
-// calls: POSIX on Linux, on Windows its own calls with wide-character names
-// (its C library takes no UTF-8). A failure leaves its reason in errno
-// (Windows' codes are mapped onto it), so a note can use strerror.
+// Files: what the game keeps for the player (results, learning memory) and
+// the media lists, opened by their UTF-8 names. The POSIX calls on Linux and
+// in the browser; a Windows build gives each call its Windows counterpart.
+// Failures come back as false or -1 with errno set, for the caller's note.
 #pragma once
 
 #include <cstddef>
@@ -10,73 +10,69 @@
 #include <ctime>
 #include <string>
 
-// An open file; BRAK_PLIKU for none.
-typedef std::intptr_t Plik;
-const Plik BRAK_PLIKU = -1;
+// The folder for the player's files: $XDG_DATA_HOME/trezalia when that is an
+// absolute path, else $HOME/.local/share/trezalia; "" when neither is set.
+std::string folder_gracza(const char *xdg_data_home, const char *home);
+// The same for this process's environment. Called by the storage files.
+std::string folder_gracza();
+// Why folder_gracza() gave "", for a note.
+const char *brak_folderu_gracza();
 
-// How a file is opened. Never waits: a pipe or a device under the name
+// How a file is opened. Never blocking: a pipe or a device under the name
 // cannot stall the game.
 enum TrybPliku {
-  DO_CZYTANIA,     // reading; the file must exist
-  DO_DOPISYWANIA,  // reading, and every write goes at the end; the file must exist
-  NOWY,            // writing, made or emptied
-  NOWY_WYLACZNIE,  // like DO_DOPISYWANIA, but made here: fails with EEXIST when there is one
+  PLIK_DO_CZYTANIA,      // reading
+  PLIK_DO_DOPISYWANIA,   // reading and appending
+  PLIK_NOWY_WYLACZNIE,   // made now for appending; fails (EEXIST) when it is there
+  PLIK_NOWY_DO_ZAPISU,   // made or emptied for writing
 };
 
-Plik otworz_plik(const std::string &nazwa, TrybPliku tryb);
-void zamknij_plik(Plik p);
+// Opens a file; a descriptor, or -1 with errno.
+int plik_otworz(const std::string &plik, TrybPliku tryb);
+void plik_zamknij(int fd);
 
-// The size of an open regular file; false when it is anything else (EINVAL)
-// or cannot be asked.
-bool rozmiar_pliku(Plik p, long long *rozmiar);
+// Whether the descriptor is a regular file, and its size.
+bool plik_zwykly(int fd, int64_t *rozmiar);
 
-// Reads up to n bytes from offset `od`, without moving anything; the count
-// read, 0 at the end, -1 on an error.
-long long czytaj_z(Plik p, long long od, void *dane, size_t n);
+// Reads up to n bytes at an offset into s (shorter at the file's end).
+bool plik_czytaj(int fd, int64_t od, size_t n, std::string &s);
 
-// One write of n bytes (at the end for DO_DOPISYWANIA); the count written, -1 on an error.
-long long zapisz(Plik p, const void *dane, size_t n);
+// Writes the whole string with one write call; false when it went in short
+// (errno ENOSPC) or failed.
+bool plik_zapisz(int fd, const std::string &s);
 
-// An exclusive lock between copies of the game, taken without waiting;
-// false (EWOULDBLOCK) while another copy holds it. It never keeps another
-// program from reading or writing the file. Released when the file is closed.
-bool zablokuj(Plik p);
+// Takes the file's exclusive lock, waiting 50 ms at most for another copy of
+// the game that holds it; closing the file lets it go.
+void plik_zablokuj(int fd);
 
-// Waits until what was written is on the disk.
-bool utrwal(Plik p);
+// Flushes the file's data to the disk.
+bool plik_na_dysk(int fd);
 
-// Makes a folder with its parents; false with the part that could not be
-// made (or is not a folder) in `nieudany`.
-bool zrob_foldery(const std::string &folder, std::string &nieudany);
+// Links a file under a second name; fails (EEXIST) when that name is taken.
+bool plik_dowiaz(const std::string &plik, const std::string &nowa_nazwa);
 
-// A second name for a file; never replaces a file of that name (EEXIST).
-bool dowiaz(const std::string &plik, const std::string &nowa_nazwa);
+// Puts a file in place of another in one step: a crash leaves the one or
+// the other.
+bool plik_zamien(const std::string &plik, const std::string &na_miejsce);
 
-// Puts a file under a name in one step, replacing the file there.
-bool zamien(const std::string &plik, const std::string &nazwa);
+void plik_usun(const std::string &plik);
 
-bool usun(const std::string &plik);
+// Makes a folder and its parents; false with a note naming the one refused.
+bool zrob_folder(const std::string &folder, std::string &uwaga);
 
-// A C stream like std::fopen's.
-std::FILE *otworz_strumien(const std::string &nazwa, const char *tryb);
+// A name for this copy of the game's private files, unique among copies running.
+std::string znacznik_procesu();
 
-// The folder for what the game keeps for the player: on Linux
-// $XDG_DATA_HOME/trezalia or ~/.local/share/trezalia, on Windows
-// %APPDATA%\Trezalia. "" with the reason in `uwaga` when there is none.
-std::string folder_gracza(std::string &uwaga);
-
-// Linux's rule: $XDG_DATA_HOME/trezalia when that is an absolute path, else
-// $HOME/.local/share/trezalia; "" when neither is set.
-std::string folder_wynikow(const char *xdg_data_home, const char *home);
-
-// Local time.
+// Local time of a moment.
 std::tm czas_lokalny(std::time_t t);
 
-// This copy of the game's process number.
-int numer_procesu();
+// A C stream like std::fopen's, for the media lists and pictures read byte
+// by byte.
+std::FILE *plik_strumien(const std::string &plik, const char *tryb);
 
-// Sleeps for about that many milliseconds.
-void odczekaj_ms(int ms);
+// Called after the player's files were written: the browser copies them to
+// its persistent storage; elsewhere nothing.
+void pliki_zapisane();
 
 #ifdef _WIN32
 // A UTF-8 string in Windows' wide characters.

@@ -1,13 +1,17 @@
 // Windows' side of platforma_pliki.h: its own calls with wide-character
-// names, as its C library opens no UTF-8 names before Windows 10 1903.
+// names, as its C library opens no UTF-8 names before Windows 10 1903. The
+// descriptors are the C library's, each holding a Windows handle.
 #ifdef _WIN32
 
 #include "platform/platforma_pliki.h"
 
 #include <windows.h>
+#include <fcntl.h>
+#include <io.h>
 #include <shlobj.h>
 
 #include <cerrno>
+#include <cstring>
 #include <cwchar>
 
 std::wstring szeroko(const std::string &s) {
@@ -44,120 +48,9 @@ static bool blad_systemu() {
   return false;
 }
 
-static HANDLE uchwyt(Plik p) { return (HANDLE)p; }
+static HANDLE uchwyt(int fd) { return (HANDLE)_get_osfhandle(fd); }
 
-Plik otworz_plik(const std::string &nazwa, TrybPliku tryb) {
-  // Appending with FILE_APPEND_DATA alone puts every write at the end in one
-  // step, like O_APPEND. Others may read, write and rename the file meanwhile.
-  static const DWORD dostep[] = {GENERIC_READ, GENERIC_READ | FILE_APPEND_DATA, GENERIC_WRITE,
-                                 GENERIC_READ | FILE_APPEND_DATA};
-  static const DWORD jak[] = {OPEN_EXISTING, OPEN_EXISTING, CREATE_ALWAYS, CREATE_NEW};
-  HANDLE h = CreateFileW(szeroko(nazwa).c_str(), dostep[tryb],
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, jak[tryb],
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) {
-    blad_systemu();
-    return BRAK_PLIKU;
-  }
-  return (Plik)h;
-}
-
-void zamknij_plik(Plik p) {
-  if (p != BRAK_PLIKU) CloseHandle(uchwyt(p));
-}
-
-bool rozmiar_pliku(Plik p, long long *rozmiar) {
-  BY_HANDLE_FILE_INFORMATION i;
-  if (GetFileType(uchwyt(p)) != FILE_TYPE_DISK) {
-    errno = EINVAL;
-    return false;
-  }
-  if (!GetFileInformationByHandle(uchwyt(p), &i)) return blad_systemu();
-  if (i.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-    errno = EINVAL;
-    return false;
-  }
-  *rozmiar = (long long)i.nFileSizeHigh << 32 | i.nFileSizeLow;
-  return true;
-}
-
-long long czytaj_z(Plik p, long long od, void *dane, size_t n) {
-  OVERLAPPED o{};
-  o.Offset = (DWORD)od;
-  o.OffsetHigh = (DWORD)(od >> 32);
-  DWORD r = 0;
-  if (ReadFile(uchwyt(p), dane, (DWORD)n, &r, &o)) return r;
-  if (GetLastError() == ERROR_HANDLE_EOF) return 0;
-  blad_systemu();
-  return -1;
-}
-
-long long zapisz(Plik p, const void *dane, size_t n) {
-  DWORD r = 0;
-  if (WriteFile(uchwyt(p), dane, (DWORD)n, &r, nullptr)) return r;
-  blad_systemu();
-  return -1;
-}
-
-bool zablokuj(Plik p) {
-  // Windows' locks keep others from the bytes they cover: this one covers a
-  // byte far past any end the file will reach, so reading and appending
-  // stay free and only the copies of the game take turns on it.
-  OVERLAPPED o{};
-  o.OffsetHigh = 0x40000000;
-  if (LockFileEx(uchwyt(p), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &o)) return true;
-  return blad_systemu();
-}
-
-bool utrwal(Plik p) { return FlushFileBuffers(uchwyt(p)) || blad_systemu(); }
-
-static bool folder_jest(const std::wstring &w) {
-  DWORD a = GetFileAttributesW(w.c_str());
-  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-bool zrob_foldery(const std::string &folder, std::string &nieudany) {
-  // Each part after the drive ("C:\") or the share ("\\server\share\").
-  size_t od = 0;
-  if (folder.size() >= 2 && folder[1] == ':') od = 3;
-  if (folder.compare(0, 2, "\\\\") == 0 || folder.compare(0, 2, "//") == 0) {
-    od = folder.find_first_of("\\/", 2);
-    od = od == std::string::npos ? folder.size() : folder.find_first_of("\\/", od + 1);
-    if (od == std::string::npos) od = folder.size();
-  }
-  for (size_t i = od + 1; i <= folder.size(); i++) {
-    if (i < folder.size() && folder[i] != '/' && folder[i] != '\\') continue;
-    std::string f = folder.substr(0, i);
-    std::wstring w = szeroko(f);
-    if (!CreateDirectoryW(w.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
-      blad_systemu();
-      nieudany = f;
-      return false;
-    }
-  }
-  if (folder_jest(szeroko(folder))) return true;
-  errno = ENOTDIR;
-  nieudany = folder;
-  return false;
-}
-
-bool dowiaz(const std::string &plik, const std::string &nowa_nazwa) {
-  return CreateHardLinkW(szeroko(nowa_nazwa).c_str(), szeroko(plik).c_str(), nullptr) || blad_systemu();
-}
-
-bool zamien(const std::string &plik, const std::string &nazwa) {
-  return MoveFileExW(szeroko(plik).c_str(), szeroko(nazwa).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
-         blad_systemu();
-}
-
-bool usun(const std::string &plik) { return DeleteFileW(szeroko(plik).c_str()) || blad_systemu(); }
-
-std::FILE *otworz_strumien(const std::string &nazwa, const char *tryb) {
-  return _wfopen(szeroko(nazwa).c_str(), szeroko(tryb).c_str());
-}
-
-std::string folder_gracza(std::string &uwaga) {
+std::string folder_gracza() {
   // %APPDATA%, or the known folder it names when the variable is gone.
   std::string baza;
   const wchar_t *env = _wgetenv(L"APPDATA");
@@ -166,12 +59,129 @@ std::string folder_gracza(std::string &uwaga) {
   if (baza.empty() && SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &znany) == S_OK)
     baza = z_szerokiego(znany);
   CoTaskMemFree(znany);
-  if (baza.empty()) {
-    uwaga = "the folder APPDATA is not known";
-    return "";
-  }
-  return baza + "\\Trezalia";
+  return baza.empty() ? "" : baza + "\\Trezalia";
 }
+
+const char *brak_folderu_gracza() { return "the folder APPDATA is not known"; }
+
+int plik_otworz(const std::string &plik, TrybPliku tryb) {
+  // Appending with FILE_APPEND_DATA alone puts every write at the end in one
+  // step, like O_APPEND. Others may read, write and rename the file meanwhile.
+  DWORD dostep = GENERIC_READ, jak = OPEN_EXISTING;
+  switch (tryb) {
+    case PLIK_DO_CZYTANIA: break;
+    case PLIK_DO_DOPISYWANIA: dostep |= FILE_APPEND_DATA; break;
+    case PLIK_NOWY_WYLACZNIE: dostep = FILE_APPEND_DATA; jak = CREATE_NEW; break;
+    case PLIK_NOWY_DO_ZAPISU: dostep = GENERIC_WRITE; jak = CREATE_ALWAYS; break;
+  }
+  HANDLE h = CreateFileW(szeroko(plik).c_str(), dostep, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                         nullptr, jak, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    blad_systemu();
+    return -1;
+  }
+  int fd = _open_osfhandle((intptr_t)h, _O_BINARY | (tryb == PLIK_DO_CZYTANIA ? _O_RDONLY : 0));
+  if (fd < 0) {
+    CloseHandle(h);
+    errno = EMFILE;
+  }
+  return fd;
+}
+
+void plik_zamknij(int fd) { _close(fd); }
+
+bool plik_zwykly(int fd, int64_t *rozmiar) {
+  BY_HANDLE_FILE_INFORMATION i;
+  HANDLE h = uchwyt(fd);
+  if (GetFileType(h) != FILE_TYPE_DISK || !GetFileInformationByHandle(h, &i) ||
+      (i.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    return false;
+  *rozmiar = (int64_t)i.nFileSizeHigh << 32 | i.nFileSizeLow;
+  return true;
+}
+
+bool plik_czytaj(int fd, int64_t od, size_t n, std::string &s) {
+  s.resize(n);
+  size_t mam = 0;
+  while (mam < n) {
+    OVERLAPPED o{};
+    o.Offset = (DWORD)(od + (int64_t)mam);
+    o.OffsetHigh = (DWORD)((od + (int64_t)mam) >> 32);
+    DWORD r = 0;
+    if (!ReadFile(uchwyt(fd), &s[mam], (DWORD)(n - mam), &r, &o)) {
+      if (GetLastError() == ERROR_HANDLE_EOF) break;
+      return blad_systemu();
+    }
+    if (r == 0) break;
+    mam += r;
+  }
+  s.resize(mam);
+  return true;
+}
+
+bool plik_zapisz(int fd, const std::string &s) {
+  DWORD r = 0;
+  if (!WriteFile(uchwyt(fd), s.data(), (DWORD)s.size(), &r, nullptr)) return blad_systemu();
+  if (r != s.size()) errno = ENOSPC;
+  return r == s.size();
+}
+
+void plik_zablokuj(int fd) {
+  // Windows' locks keep others from the bytes they cover: this one covers a
+  // byte far past any end the file will reach, so reading and appending
+  // stay free and only the copies of the game take turns on it.
+  for (int i = 0; i < 50; i++) {
+    OVERLAPPED o{};
+    o.OffsetHigh = 0x40000000;
+    if (LockFileEx(uchwyt(fd), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &o)) return;
+    if (GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING) return;
+    Sleep(1);
+  }
+}
+
+bool plik_na_dysk(int fd) { return FlushFileBuffers(uchwyt(fd)) || blad_systemu(); }
+
+bool plik_dowiaz(const std::string &plik, const std::string &nowa_nazwa) {
+  return CreateHardLinkW(szeroko(nowa_nazwa).c_str(), szeroko(plik).c_str(), nullptr) || blad_systemu();
+}
+
+bool plik_zamien(const std::string &plik, const std::string &na_miejsce) {
+  return MoveFileExW(szeroko(plik).c_str(), szeroko(na_miejsce).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ||
+         blad_systemu();
+}
+
+void plik_usun(const std::string &plik) { DeleteFileW(szeroko(plik).c_str()); }
+
+static bool folder_jest(const std::string &folder) {
+  DWORD a = GetFileAttributesW(szeroko(folder).c_str());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool zrob_folder(const std::string &folder, std::string &uwaga) {
+  // Each part after the drive ("C:\") or the share ("\\server\share\").
+  size_t od = 0;
+  if (folder.size() >= 2 && folder[1] == ':') od = 2;
+  if (folder.compare(0, 2, "\\\\") == 0 || folder.compare(0, 2, "//") == 0) {
+    od = folder.find_first_of("\\/", 2);
+    if (od != std::string::npos) od = folder.find_first_of("\\/", od + 1);
+    if (od == std::string::npos) od = folder.size();
+  }
+  for (size_t i = od + 1; i <= folder.size(); i++) {
+    if (i < folder.size() && folder[i] != '/' && folder[i] != '\\') continue;
+    std::string f = folder.substr(0, i);
+    if (!CreateDirectoryW(szeroko(f).c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+      blad_systemu();
+      uwaga = f + ": " + std::strerror(errno);
+      return false;
+    }
+  }
+  if (folder_jest(folder)) return true;
+  uwaga = folder + ": not a folder";
+  return false;
+}
+
+std::string znacznik_procesu() { return std::to_string(GetCurrentProcessId()); }
 
 std::tm czas_lokalny(std::time_t t) {
   std::tm tm{};
@@ -179,8 +189,10 @@ std::tm czas_lokalny(std::time_t t) {
   return tm;
 }
 
-int numer_procesu() { return (int)GetCurrentProcessId(); }
+std::FILE *plik_strumien(const std::string &plik, const char *tryb) {
+  return _wfopen(szeroko(plik).c_str(), szeroko(tryb).c_str());
+}
 
-void odczekaj_ms(int ms) { Sleep((DWORD)ms); }
+void pliki_zapisane() {}
 
 #endif

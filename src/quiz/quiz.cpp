@@ -114,7 +114,7 @@ void quiz() {
   while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
     if (mz != POLE_MENU) mz = 0;
-    al_get_keyboard_state(&klaw);
+    czytaj_klawisze();
     if (ile > 0) {
       int k = odpowiedz_pod(mx, my);
       if (k != 0) mz = k;

@@ -79,31 +79,6 @@ int kontynent_obok(int wyb_, int krok) {
   return ((teraz - 1 + krok) % 6 + 6) % 6 + 1;
 }
 
-// Presses not yet taken, oldest first, and the moment before which presses are forgotten.
-struct Nacisniecie {
-  int klawisz;
-  bool shift;
-};
-static Nacisniecie czekajace[16];
-static int ile_czeka = 0;
-static double od_chwili = 0;
-
-void zapisz_zdarzenie(const ALLEGRO_EVENT &ev) {
-  if (ev.type != ALLEGRO_EVENT_KEY_DOWN || ev.any.timestamp < od_chwili || ile_czeka == 16) return;
-  bool shift = false;
-  if (al_is_keyboard_installed()) {
-    ALLEGRO_KEYBOARD_STATE s;
-    al_get_keyboard_state(&s);
-    shift = al_key_down(&s, ALLEGRO_KEY_LSHIFT) || al_key_down(&s, ALLEGRO_KEY_RSHIFT);
-  }
-  czekajace[ile_czeka++] = {ev.keyboard.keycode, shift};
-}
-
-void zapomnij_klawisze() {
-  ile_czeka = 0;
-  od_chwili = al_get_time();
-}
-
 static bool ruch(Akcja a) { return a == AKCJA_WSTECZ || a == AKCJA_DALEJ || a == AKCJA_GORA || a == AKCJA_DOL; }
 
 Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
@@ -113,8 +88,8 @@ Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
   obsluz_okno();
   Akcja wynik = AKCJA_NIC;
   int wziete = 0;
-  while (wziete < ile_czeka && wynik == AKCJA_NIC) {
-    const Nacisniecie &p = czekajace[wziete++];
+  while (wziete < ile_nacisniec() && wynik == AKCJA_NIC) {
+    const Nacisniecie p = nacisniecie(wziete++);
     Akcja a = akcja_klawisza(e, p.klawisz, p.shift);
     if (ruch(a)) {
       sel = e == EKRAN_NAUKA || e == EKRAN_TEST ? krok_galerii(sel, a, fx, fy, n)
@@ -136,8 +111,7 @@ Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
       wynik = a;
     }
   }
-  for (int i = wziete; i < ile_czeka; i++) czekajace[i - wziete] = czekajace[i];
-  ile_czeka -= wziete;
+  zdejmij_nacisniecia(wziete);
   if (klawiatura) mz = sel;
   if (wynik == AKCJA_MENU) {
     mz = POLE_MENU;
@@ -147,12 +121,12 @@ Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
 }
 
 void czekaj_na_puszczenie_klawisza() {
-  al_get_keyboard_state(&klaw);
+  czytaj_klawisze();
   while (al_key_down(&klaw, ALLEGRO_KEY_SPACE) || al_key_down(&klaw, ALLEGRO_KEY_ENTER) ||
          al_key_down(&klaw, ALLEGRO_KEY_PAD_ENTER)) {
     mouse();  // a key let go wakes the poll's wait
     al_rest(0.001);
-    al_get_keyboard_state(&klaw);
+    czytaj_klawisze();
   }
   zapomnij_klawisze();
 }

@@ -49,13 +49,6 @@ int kontynent_obok(int wyb, int krok);
 
 // --- Presses ---
 
-// Notes a key press from the input seam's events. Called wherever events are taken.
-void zapisz_zdarzenie(const ALLEGRO_EVENT &ev);
-
-// Forgets the presses made so far, also those still on their way: keys
-// pressed during a fade-out or a pause do not act on what follows.
-void zapomnij_klawisze();
-
 // One pass of the keys on a screen, after the screen has set mz from the
 // pointer. A pointer move or a button gives the lead back to the mouse;
 // otherwise the keys' selection `sel` (1..n, 0 none; it starts from the

@@ -8,6 +8,7 @@
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
+#include "platform/platforma_wejscie.h"
 
 static const char *tt[5] = {"TEST", "QUIZ", "NAUKA", "INFO", "WYJŚCIE"};
 
@@ -48,6 +49,7 @@ static void przelacz_tryb() {
     kt = bufor = nullptr;
     podmien(tlo, nullptr);
     podmien(el, nullptr);
+    zamknij_kolejke();
     zamknij_okno();
     init();
   }
@@ -64,7 +66,7 @@ void menu() {
   int wybor = 0;  // the item the keys selected
   while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
-    al_get_keyboard_state(&klaw);
+    czytaj_klawisze();
     mz = pozycja_menu(mx, my);
     klawisze_ekranu(EKRAN_MENU, wybor, 5);
     if (mz != 0)

@@ -6,6 +6,7 @@
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_system.h"
 #include "shell/stan.h"
+#include "platform/platforma_wejscie.h"
 
 int pozycja_menu(int px, int py) {
   for (int k = 1; k <= 5; k++)

@@ -112,7 +112,8 @@ std::string tekst_wyniku(const std::string &etykieta, const Wynik &w) {
 }
 
 std::string teraz() {
-  std::tm tm = czas_lokalny(std::time(nullptr));
+  std::time_t t = std::time(nullptr);
+  std::tm tm = czas_lokalny(t);
   char s[32];
   std::strftime(s, sizeof s, "%Y-%m-%d %H:%M:%S", &tm);
   return s;
@@ -120,41 +121,27 @@ std::string teraz() {
 
 static std::string opis(const std::string &plik, int blad) { return plik + ": " + std::strerror(blad); }
 
-// Reads up to n bytes at an offset; false on a read error.
-static bool czytaj(Plik p, long long od, size_t n, std::string &s) {
-  s.resize(n);
-  size_t mam = 0;
-  while (mam < n) {
-    long long r = czytaj_z(p, od + (long long)mam, &s[mam], n - mam);
-    if (r < 0) return false;
-    if (r == 0) break;
-    mam += (size_t)r;
-  }
-  s.resize(mam);
-  return true;
-}
-
 bool wczytaj_wyniki(const std::string &plik, std::vector<Wynik> &wyniki, std::string &uwaga, size_t limit) {
   wyniki.clear();
-  Plik p = otworz_plik(plik, DO_CZYTANIA);
-  if (p == BRAK_PLIKU) {
+  int fd = plik_otworz(plik, PLIK_DO_CZYTANIA);
+  if (fd < 0) {
     if (errno == ENOENT) return true;
     uwaga = opis(plik, errno);
     return false;
   }
-  long long dl;
-  if (!rozmiar_pliku(p, &dl)) {
-    zamknij_plik(p);
+  int64_t dlugosc = 0;
+  if (!plik_zwykly(fd, &dlugosc)) {
+    plik_zamknij(fd);
     uwaga = plik + ": not a regular file";
     return false;
   }
-  const size_t rozmiar = (size_t)dl;
+  const size_t rozmiar = (size_t)dlugosc;
   std::string tekst, ogon;
-  bool ok = czytaj(p, 0, rozmiar > limit ? std::strlen(NAGLOWEK_WYNIKOW) + 1 : limit, tekst);
+  bool ok = plik_czytaj(fd, 0, rozmiar > limit ? std::strlen(NAGLOWEK_WYNIKOW) + 1 : limit, tekst);
   // A large file: its header, and then only its last `limit` bytes.
-  if (ok && rozmiar > limit) ok = czytaj(p, (long long)(rozmiar - limit), limit, ogon);
+  if (ok && rozmiar > limit) ok = plik_czytaj(fd, (int64_t)(rozmiar - limit), limit, ogon);
   if (!ok) uwaga = opis(plik, errno);
-  zamknij_plik(p);
+  plik_zamknij(fd);
   if (!ok) return false;
   if (tekst.empty()) return true;  // made, but its first write failed: taken as new
   if (!z_tekstu(tekst, true, wyniki)) {
@@ -166,94 +153,87 @@ bool wczytaj_wyniki(const std::string &plik, std::vector<Wynik> &wyniki, std::st
   return true;
 }
 
-// Writes the whole string with one write; false when it went in short.
-static bool jeden_zapis(Plik p, const std::string &s) {
-  long long r = zapisz(p, s.data(), s.size());
-  if (r >= 0 && (size_t)r != s.size()) errno = ENOSPC;
-  return r >= 0 && (size_t)r == s.size();
-}
-
 // A new file appears with its header already in it: the header goes into a
-// private file first, which then gets the file's name as a second name
-// (which never replaces a file another game made meanwhile).
+// private file first, which is then linked under the file's name (link()
+// refuses to replace a file another game made meanwhile).
 static bool nowy_plik(const std::string &folder, const std::string &plik, std::string &uwaga) {
-  std::string tmp = folder + "/." + PLIK_WYNIKOW + "." + std::to_string(numer_procesu());
-  Plik p = otworz_plik(tmp, NOWY);
-  if (p == BRAK_PLIKU) {
+  std::string tmp = folder + "/." + PLIK_WYNIKOW + "." + znacznik_procesu();
+  int fd = plik_otworz(tmp, PLIK_NOWY_DO_ZAPISU);
+  if (fd < 0) {
     uwaga = opis(tmp, errno);
     return false;
   }
-  bool ok = jeden_zapis(p, std::string(NAGLOWEK_WYNIKOW) + "\n");
+  bool ok = plik_zapisz(fd, std::string(NAGLOWEK_WYNIKOW) + "\n");
   int blad = errno;
-  zamknij_plik(p);
-  if (ok && !dowiaz(tmp, plik) && errno != EEXIST) {
+  plik_zamknij(fd);
+  if (ok && !plik_dowiaz(tmp, plik) && errno != EEXIST) {
     blad = errno;
     // A file system without links: made exclusively, the header in one write.
-    Plik p2 = otworz_plik(plik, NOWY_WYLACZNIE);
-    if (p2 != BRAK_PLIKU) {
-      ok = jeden_zapis(p2, std::string(NAGLOWEK_WYNIKOW) + "\n");
+    int fd2 = plik_otworz(plik, PLIK_NOWY_WYLACZNIE);
+    if (fd2 >= 0) {
+      ok = plik_zapisz(fd2, std::string(NAGLOWEK_WYNIKOW) + "\n");
       blad = errno;
-      zamknij_plik(p2);
+      plik_zamknij(fd2);
     } else {
       ok = errno == EEXIST;
     }
   }
-  usun(tmp);
+  plik_usun(tmp);
   if (!ok) uwaga = opis(plik, blad);
   return ok;
 }
 
 bool dopisz_wynik(const std::string &folder, const std::string &linia, std::string &uwaga) {
   if (folder.empty()) {
-    uwaga = "no folder for the results";
+    uwaga = std::string("results not kept: ") + brak_folderu_gracza();
     return false;
   }
-  std::string nieudany;
-  if (!zrob_foldery(folder, nieudany)) {
-    uwaga = opis(nieudany, errno);
-    return false;
-  }
+  if (!zrob_folder(folder, uwaga)) return false;
   const std::string plik = folder + "/" + PLIK_WYNIKOW;
   // Opened for reading too: the last byte tells whether a line was torn.
-  Plik p = otworz_plik(plik, DO_DOPISYWANIA);
-  if (p == BRAK_PLIKU && errno == ENOENT) {
+  int fd = plik_otworz(plik, PLIK_DO_DOPISYWANIA);
+  if (fd < 0 && errno == ENOENT) {
     if (!nowy_plik(folder, plik, uwaga)) return false;
-    p = otworz_plik(plik, DO_DOPISYWANIA);
+    fd = plik_otworz(plik, PLIK_DO_DOPISYWANIA);
   }
-  if (p == BRAK_PLIKU) {
+  if (fd < 0) {
     uwaga = opis(plik, errno);
     return false;
   }
   // Games ending at once take turns between the look at the last byte and
   // the write; a lock another program keeps is waited for 50 ms at most.
-  for (int i = 0; i < 50 && !zablokuj(p) && errno == EWOULDBLOCK; i++) odczekaj_ms(1);
-  long long rozmiar;
-  if (!rozmiar_pliku(p, &rozmiar)) {
-    zamknij_plik(p);
+  plik_zablokuj(fd);
+  int64_t rozmiar = 0;
+  std::string tekst = linia;
+  if (!plik_zwykly(fd, &rozmiar)) {
+    plik_zamknij(fd);
     uwaga = plik + ": not a regular file";
     return false;
   }
-  std::string tekst = linia;
   if (rozmiar == 0) {
     // Made by a game whose first write failed: the header goes in with the line.
     tekst = std::string(NAGLOWEK_WYNIKOW) + "\n" + linia;
   } else {
     // A line torn by a crash or a full disk stays a line of its own.
-    char ostatni = '\n';
-    if (czytaj_z(p, rozmiar - 1, &ostatni, 1) == 1 && ostatni != '\n') tekst = "\n" + linia;
+    std::string ostatni;
+    if (plik_czytaj(fd, rozmiar - 1, 1, ostatni) && ostatni.size() == 1 && ostatni[0] != '\n') tekst = "\n" + linia;
   }
-  bool ok = jeden_zapis(p, tekst);
+  bool ok = plik_zapisz(fd, tekst);
   if (!ok) uwaga = opis(plik, errno);
-  zamknij_plik(p);
+  plik_zamknij(fd);
+  if (ok) pliki_zapisane();
   return ok;
 }
 
 Porownanie zachowaj_wynik(const Wynik &w) {
-  std::string uwaga;
-  const std::string folder = folder_gracza(uwaga);
+  const std::string folder = folder_gracza();
   std::vector<Wynik> wyniki;
+  std::string uwaga;
   bool mozna = !folder.empty() && wczytaj_wyniki(folder + "/" + PLIK_WYNIKOW, wyniki, uwaga);
   if (mozna) mozna = dopisz_wynik(folder, linia_wyniku(w), uwaga);
-  if (!mozna) std::fprintf(stderr, "trezalia: result not kept: %s\n", uwaga.c_str());
+  if (!mozna) {
+    if (uwaga.empty()) uwaga = brak_folderu_gracza();
+    std::fprintf(stderr, "trezalia: result not kept: %s\n", uwaga.c_str());
+  }
   return porownaj(wyniki, w.gra);
 }

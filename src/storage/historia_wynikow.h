@@ -1,5 +1,6 @@
 // Results kept between games: one line per finished quiz or test in
-// the player's folder (platforma_pliki.h: folder_gracza).
+// wyniki.tsv in the player's folder (folder_gracza: on Linux
+// $XDG_DATA_HOME/trezalia, by default ~/.local/share/trezalia/).
 // The format, tab-separated, after the header line "trezalia-wyniki<TAB>1":
 //   date and time <TAB> quiz|test <TAB> right <TAB> wrong <TAB> grade word
 // and for the test six more fields "right/wrong", continents 1..6.
@@ -9,8 +10,6 @@
 #include <cstddef>
 #include <string>
 #include <vector>
-
-#include "platform/platforma_pliki.h"
 
 // The header line, without its line break.
 extern const char *const NAGLOWEK_WYNIKOW;

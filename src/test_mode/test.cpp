@@ -42,8 +42,6 @@ static bool nowy_etap() {
     szykowanie_danych_rys();
   }
   ukazywanie_obrazu();
-  // The gallery build may leave another picture in el; the marks come from the sheet.
-  wczytaj(el, "media/el.png");
   pr = 0;
   los = pytanie(std::rand(), ile);
   if (ile == 0) {
@@ -104,7 +102,7 @@ void test() {
   while (!koniec && !al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
     zamiana();
-    al_get_keyboard_state(&klaw);
+    czytaj_klawisze();
     klawisze_ekranu(EKRAN_TEST, wybor, ile);
     al_draw_bitmap(bufor, 0, 0, 0);
     napisy_etapu();

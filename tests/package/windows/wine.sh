@@ -173,6 +173,23 @@ rm s2.wav|media/s2.wav: missing or not a WAV sound
 rm "gfx/Bułgaria.png"|media/n1.txt: line 7 "Bułgaria": picture media/gfx/Bułgaria.png is missing or not a PNG
 head -c 300 tlo2.png >t && mv t tlo2.png|media/tlo2.png: missing, not a PNG/JPEG picture, or cut short
 CASES
+# Without TREZALIA_BEZ_OKNA_BLEDU the problem shows in a message box too,
+# titled as the game, and the game waits there until the box is closed.
+make_workdir
+cp "$GAME/trezalia.exe" "$WORK/"
+rm "$WORK/media/s2.wav"
+unset TREZALIA_BEZ_OKNA_BLEDU
+export GRA_EXE=$WORK/trezalia.exe
+launch "$E2E_TMP/gra" "$WORK" || fail "no message box: $(game_stderr)"
+export TREZALIA_BEZ_OKNA_BLEDU=1
+box=$(xdotool search --name '^Trezalia$' | head -n1)
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+key Return
+s=$(game_status)
+[ "$s" = 1 ] || fail "after the message box: exit status $s"
+grep -qF "trezalia: media/s2.wav: missing or not a WAV sound" "$E2E_TMP/err" || fail "with the box: $(game_stderr)"
+gone
 
 # --- 5. Two quizzes: clicks, then keys; the results file; the earlier result --
 WORK=$E2E_TMP/quiz

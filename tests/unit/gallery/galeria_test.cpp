@@ -11,7 +11,7 @@
 #include "shell/ekrany.h"
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
-#include "srodowisko.h"
+#include "lib/srodowisko.h"
 
 namespace fs = std::filesystem;
 

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "gallery/galeria.h"
+#include "platform/platforma_wejscie.h"
 #include "shell/klawisze.h"
 #include "shell/stan.h"
-#include "srodowisko.h"
+#include "lib/srodowisko.h"
 
 TEST(Keys, WhichKeysActWhere) {
   struct {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "shell/ekrany.h"
-#include "srodowisko.h"
+#include "lib/srodowisko.h"
 #include "test_mode/test_mode.h"
 
 namespace {
