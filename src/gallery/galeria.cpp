@@ -121,7 +121,7 @@ void napis_nazwy() {
 
 // One pass of the loop; false when the "menu" button was clicked. `wybor` is
 // the flag the keys selected.
-static bool klatka_galerii(const char *napis, int &rgb, int &wybor, void (*zmiana)(int)) {
+static bool klatka_galerii(const char *napis, int &rgb, int &wybor, void (*zmiana)(int), bool (*dodatki)()) {
   mouse();
   czytaj_klawisze();
   Akcja a = klawisze_ekranu(EKRAN_NAUKA, wybor, ile);
@@ -146,10 +146,11 @@ static bool klatka_galerii(const char *napis, int &rgb, int &wybor, void (*zmian
   // is the pointer's to light, not while the keys lead.
   rgb = klawiatura ? 0 : suma_kuli(mx, my);
   if (rgb > 0) al_draw_tinted_bitmap_region(kt, al_map_rgba(50, 50, 50, 0), 700, 140, 300, 300, 700, 140, 0);
+  if (dodatki && dodatki()) return false;
   return !koniec_klatki();
 }
 
-void ekran_galerii(const char *napis, void (*zmiana)(int)) {
+void ekran_galerii(const char *napis, void (*zmiana)(int), bool (*dodatki)()) {
   znikanie_obrazu();
   szykowanie_danych_rys();
   ukazywanie_obrazu();
@@ -157,5 +158,5 @@ void ekran_galerii(const char *napis, void (*zmiana)(int)) {
   int rgb = 0;
   int wybor = 0;
   while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE))
-    if (!klatka_galerii(napis, rgb, wybor, zmiana)) break;
+    if (!klatka_galerii(napis, rgb, wybor, zmiana, dodatki)) break;
 }

@@ -69,6 +69,14 @@ void plik_zablokuj(int fd) {
   for (int i = 0; i < 50 && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; i++) usleep(1000);
 }
 
+bool plik_zablokuj_na(int fd, int ms) {
+  for (int i = 0;; i++) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if ((errno != EWOULDBLOCK && errno != EINTR) || i >= ms) return false;
+    usleep(1000);
+  }
+}
+
 bool plik_na_dysk(int fd) { return fsync(fd) == 0; }
 
 bool plik_dowiaz(const std::string &plik, const std::string &nowa_nazwa) {

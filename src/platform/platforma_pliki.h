@@ -45,6 +45,10 @@ bool plik_zapisz(int fd, const std::string &s);
 // the game that holds it; closing the file lets it go.
 void plik_zablokuj(int fd);
 
+// Takes the file's exclusive lock, waiting up to `ms` milliseconds for
+// another copy of the game that holds it; false when not had.
+bool plik_zablokuj_na(int fd, int ms);
+
 // Flushes the file's data to the disk.
 bool plik_na_dysk(int fd);
 

@@ -126,18 +126,21 @@ bool plik_zapisz(int fd, const std::string &s) {
   return r == s.size();
 }
 
-void plik_zablokuj(int fd) {
+bool plik_zablokuj_na(int fd, int ms) {
   // Windows' locks keep others from the bytes they cover: this one covers a
   // byte far past any end the file will reach, so reading and appending
   // stay free and only the copies of the game take turns on it.
-  for (int i = 0; i < 50; i++) {
+  for (int i = 0;; i++) {
     OVERLAPPED o{};
     o.OffsetHigh = 0x40000000;
-    if (LockFileEx(uchwyt(fd), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &o)) return;
-    if (GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING) return;
+    if (LockFileEx(uchwyt(fd), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &o)) return true;
+    if ((GetLastError() != ERROR_LOCK_VIOLATION && GetLastError() != ERROR_IO_PENDING) || i >= ms)
+      return blad_systemu();
     Sleep(1);
   }
 }
+
+void plik_zablokuj(int fd) { plik_zablokuj_na(fd, 50); }
 
 bool plik_na_dysk(int fd) { return FlushFileBuffers(uchwyt(fd)) || blad_systemu(); }
 

@@ -48,6 +48,12 @@ int krok_listy(int sel, int krok, int n, bool zawijaj) {
   return s;
 }
 
+int krok_menu(int sel, int krok) {
+  if (sel == 6) return krok > 0 ? 1 : 5;
+  if (sel == 5 && krok > 0) return 6;
+  return krok_listy(sel, krok, 5, true);
+}
+
 int krok_galerii(int sel, Akcja a, const int *fx, const int *fy, int n) {
   if (a != AKCJA_WSTECZ && a != AKCJA_DALEJ && a != AKCJA_GORA && a != AKCJA_DOL) return sel;
   if (n <= 0) return 0;
@@ -92,8 +98,10 @@ Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
     const Nacisniecie p = nacisniecie(wziete++);
     Akcja a = akcja_klawisza(e, p.klawisz, p.shift);
     if (ruch(a)) {
+      const int krok = a == AKCJA_DALEJ ? 1 : -1;
       sel = e == EKRAN_NAUKA || e == EKRAN_TEST ? krok_galerii(sel, a, fx, fy, n)
-                                                : krok_listy(sel, a == AKCJA_DALEJ ? 1 : -1, n, true);
+            : e == EKRAN_MENU && n == 6         ? krok_menu(sel, krok)
+                                                : krok_listy(sel, krok, n, true);
       klawiatura = true;
     } else if (a >= AKCJA_ODPOWIEDZ_1 && a <= AKCJA_ODPOWIEDZ_4) {
       if (a - AKCJA_ODPOWIEDZ_1 + 1 > n) continue;
@@ -120,13 +128,25 @@ Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
   return wynik;
 }
 
-void czekaj_na_puszczenie_klawisza() {
+bool klawisz_duzej(const ALLEGRO_KEYBOARD_STATE &k) {
+  return al_key_down(&k, ALLEGRO_KEY_SPACE) || al_key_down(&k, ALLEGRO_KEY_ENTER) ||
+         al_key_down(&k, ALLEGRO_KEY_PAD_ENTER);
+}
+
+bool klawisz_duzej_trzymany() {
   czytaj_klawisze();
-  while (al_key_down(&klaw, ALLEGRO_KEY_SPACE) || al_key_down(&klaw, ALLEGRO_KEY_ENTER) ||
-         al_key_down(&klaw, ALLEGRO_KEY_PAD_ENTER)) {
+  return klawisz_duzej(klaw);
+}
+
+DuzaZKlawisza duza_z_klawisza(bool wcisniety, double od) {
+  if (!wcisniety) return DUZA_NIC;
+  return od >= KLATKA_DUZEJ ? DUZA_POKAZ : DUZA_CZEKAJ;
+}
+
+void czekaj_na_puszczenie_klawisza() {
+  while (klawisz_duzej_trzymany()) {
     mouse();  // a key let go wakes the poll's wait
     al_rest(0.001);
-    czytaj_klawisze();
   }
   zapomnij_klawisze();
 }

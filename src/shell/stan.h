@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/pamiec.h"
+
 // Display and pictures
 extern ALLEGRO_DISPLAY *okno;   // the one display, 1024 x 768
 extern ALLEGRO_BITMAP *ekran;   // the display's back buffer: a picture that keeps its content across flips
@@ -77,6 +79,12 @@ extern int traf[7], pech[7];
 // names as in the lists, by continent 1..6 (0: a quiz name of no continent),
 // each once, in the order missed
 extern std::vector<std::string> pomylone[7];
+
+// Learning memory: every flag's box and due day as last read or saved,
+// with this run's answers not yet saved laid over it
+extern Pamiec pamiec;
+extern std::vector<Odpowiedz> niezapisane;  // answers waiting for a save that failed
+extern int kontynent_powtorki;              // the round Powtórka plays: continent 1..6, 0 all
 
 // Display mode: 0 window, 1 full screen
 extern int EK;

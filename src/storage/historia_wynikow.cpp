@@ -1,5 +1,7 @@
 #include "storage/historia_wynikow.h"
 
+#include "storage/uwagi.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -233,7 +235,7 @@ Porownanie zachowaj_wynik(const Wynik &w) {
   if (mozna) mozna = dopisz_wynik(folder, linia_wyniku(w), uwaga);
   if (!mozna) {
     if (uwaga.empty()) uwaga = brak_folderu_gracza();
-    std::fprintf(stderr, "trezalia: result not kept: %s\n", uwaga.c_str());
+    uwaga_wynikow(uwaga);
   }
   return porownaj(wyniki, w.gra);
 }

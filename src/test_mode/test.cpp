@@ -8,6 +8,7 @@
 #include "shell/klawisze.h"
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_wejscie.h"
+#include "shell/pamiec_gry.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "gallery/galeria.h"
@@ -55,6 +56,7 @@ static bool nowy_etap() {
 static void odpowiedz() {
   const int sx = slot_x(pr);
   al_set_target_bitmap(bufor);
+  zapamietaj(nazwy[los], mz == los);
   if (mz == los) {
     traf[wyb]++;
     ss1();
@@ -80,6 +82,7 @@ static void wyniki() {
   wyniki_testu();
   int wybor = 0;
   dopiski_testu();  // the result kept, best and previous, the review button
+  zachowaj_pamiec();
   for (;;) {
     mouse();
     klawisze_ekranu(EKRAN_WYNIKI, wybor, 0);
@@ -121,5 +124,6 @@ void test() {
     if (koniec_klatki()) break;
   }
   if (koniec) wyniki();
+  zachowaj_pamiec();  // a test left before its end: the answers given
   powrot_do_menu();
 }
