@@ -210,6 +210,7 @@ play_quiz
 echo "second quiz (keys): $TRAF right, $PECH wrong" >&2
 [ $((TRAF + PECH)) = 50 ] || fail "answers counted by key: $TRAF + $PECH"
 [ "$(wc -l <"$WYNIKI")" = 3 ] || fail "results file after two quizzes: $(cat "$WYNIKI")"
+[ -s "$PROFILE/Trezalia/pamiec.tsv" ] || fail "no learning memory beside the results"
 check_result_line 598 "Poprzedni wynik: $d / 50 (${kiedy%% *})"
 click 960 35
 menu_up
@@ -217,6 +218,12 @@ quit "quizzes"
 gone
 
 # --- 6. The setup, silent, for the current user and for all users -----------
+# The quizzes' answers are in the prefix's learning memory now, so the menu's
+# "Powtórka" button (y 555..586) may count flags the reference did not have;
+# the rest of the menu is as the native game draws it.
+menu_but_powtorka() {
+  same_area "$E2E_TMP/menu_ref.png" 0 0 1024 554 "$1" && same_area "$E2E_TMP/menu_ref.png" 0 588 1024 180 "$1"
+}
 USERDIR=${PROFILE%/AppData/Roaming}
 while IFS='|' read -r mode folder menu; do
   "$WINE" "$SETUP" /S "/$mode" >"$E2E_TMP/setup.log" 2>&1 || fail "$mode: the setup failed: $(cat "$E2E_TMP/setup.log")"
@@ -227,7 +234,7 @@ while IFS='|' read -r mode folder menu; do
   [ -f "$WINEPREFIX/drive_c/$menu/Trezalia.lnk" ] || fail "$mode: no Start-menu entry in $menu"
   start_exe "$dir/trezalia.exe" "$E2E_TMP/elsewhere"
   move 5 760
-  wait_for "$mode: the installed game's menu" same_area "$E2E_TMP/menu_ref.png" 0 0 1024 768
+  wait_for "$mode: the installed game's menu" menu_but_powtorka
   quit "$mode: the installed game"
   gone
   # The uninstaller runs a copy of itself and returns at once: its work is
@@ -238,6 +245,7 @@ while IFS='|' read -r mode folder menu; do
   [ -e "$dir" ] && fail "$mode: left after uninstalling: $(cd "$dir" && find . | head)"
   [ -e "$WINEPREFIX/drive_c/$menu/Trezalia.lnk" ] && fail "$mode: the Start-menu entry stayed"
   [ "$(wc -l <"$WYNIKI")" = 3 ] || fail "$mode: the results changed by uninstalling"
+  [ -s "$PROFILE/Trezalia/pamiec.tsv" ] || fail "$mode: the learning memory went with uninstalling"
 done <<CASES
 CurrentUser|${USERDIR#$WINEPREFIX/drive_c/}/AppData/Local/Programs/Trezalia|${PROFILE#$WINEPREFIX/drive_c/}/Microsoft/Windows/Start Menu/Programs
 AllUsers|Program Files/Trezalia|ProgramData/Microsoft/Windows/Start Menu/Programs
