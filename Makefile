@@ -1,4 +1,4 @@
-# Trezalia: make run | make test | make build | make screenshots | make media | make deb
+# Trezalia: make run | make test | make build | make screenshots | make media | make deb | make windows
 BUILD ?= build
 JOBS ?= 2
 CMAKE_FLAGS ?=
@@ -123,3 +123,21 @@ deb-repro: deb-deps
 # (root or sudo), so make test leaves it out.
 deb-check: deb
 	bash tests/package/deb/apt.sh $(DEB_OUT)
+
+# --- Windows ------------------------------------------------------------------
+# trezalia.exe (MinGW-w64, static), the zip and the NSIS setup in $(WIN_OUT)/;
+# make windows-test runs them under Wine in a private Xvfb.
+WIN_OUT ?= build-win
+
+.PHONY: windows windows-deps windows-test
+
+windows-deps:
+	@tools/install-deps.sh windows
+
+windows: windows-deps
+	JOBS=$(JOBS) bash tools/windows/build.sh $(WIN_OUT)
+
+# The native game is built too: its menu is the reference picture.
+windows-test: test-deps windows build
+	SRC=$(CURDIR) WIN_OUT=$(CURDIR)/$(WIN_OUT) TREZALIA=$(CURDIR)/$(BUILD)/trezalia \
+	  bash tests/package/windows/wine.sh

@@ -2,7 +2,8 @@
 # Installs the Debian packages the game needs to build and run; with "test" also
 # what the test suites need, with "media" what the media generators need (and
 # node with npm, when the machine has none), with "deb" what building and
-# checking the Debian packages needs. Only what is missing is installed.
+# checking the Debian packages needs, with "windows" what the Windows build
+# (MinGW, NSIS) and its tests under Wine need. Only what is missing is installed.
 set -euo pipefail
 
 # GoogleTest too: a build with tests (cmake's default, make build) builds the
@@ -17,6 +18,10 @@ if [ "${1:-}" = "test" ]; then
 fi
 if [ "${1:-}" = "deb" ]; then
   pkgs+=("${deb[@]}")
+fi
+if [ "${1:-}" = "windows" ]; then
+  pkgs=(cmake make dpkg-dev g++-mingw-w64-x86-64-posix nsis icoutils imagemagick zip
+        wine wine64 xvfb xauth xdotool x11-utils python3 python3-pil python3-numpy)
 fi
 if [ "${1:-}" = "media" ]; then
   pkgs=(python3 python3-pil python3-numpy fonts-liberation2 fonts-texgyre optipng

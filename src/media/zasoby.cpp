@@ -5,14 +5,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
-#include <fstream>
 #include <set>
 
+#include "platform/platforma_pliki.h"
+#include "platform/platforma_system.h"
 #include "shell/geometria.h"
 #include "shell/stan.h"
 
 void blad(const std::string &plik, const std::string &problem) {
   std::fprintf(stderr, "trezalia: %s: %s\n", plik.c_str(), problem.c_str());
+  pokaz_blad(plik + ": " + problem);
   std::exit(1);
 }
 
@@ -48,19 +50,18 @@ void wczytaj(ALLEGRO_BITMAP *&uchwyt, const std::string &plik) {
 bool czytaj_linie(const std::string &plik, int ile_linii, std::vector<std::string> &linie, int *za_dluga) {
   linie.clear();
   if (za_dluga) *za_dluga = 0;
-  std::ifstream f(plik, std::ios::binary);
+  std::FILE *f = plik_strumien(plik, "rb");
   if (!f) return false;
   std::string s;
-  std::streambuf *b = f.rdbuf();
   while ((int)linie.size() < ile_linii) {
     s.clear();
-    int c = b->sbumpc();
+    int c = std::getc(f);
     if (c == EOF) break;
     // Byte by byte, so that a huge line is never held whole; room for a
     // byte-order mark and a CR besides the longest line.
     while (c != EOF && c != '\n' && (int)s.size() <= NAJDLUZSZA_LINIA + 4) {
       s.push_back((char)c);
-      c = b->sbumpc();
+      c = std::getc(f);
     }
     if (linie.empty() && s.compare(0, 3, "\xEF\xBB\xBF") == 0) s.erase(0, 3);
     if (!s.empty() && s.back() == '\r') s.pop_back();
@@ -70,6 +71,7 @@ bool czytaj_linie(const std::string &plik, int ile_linii, std::vector<std::strin
     }
     linie.push_back(s);
   }
+  std::fclose(f);
   return true;
 }
 
@@ -239,7 +241,7 @@ static bool ma_koniec(FILE *f, const char *znacznik, size_t dl) {
 }
 
 bool wymiary_obrazu(const std::string &plik, int *w, int *h) {
-  FILE *f = std::fopen(plik.c_str(), "rb");
+  FILE *f = plik_strumien(plik, "rb");
   if (!f) return false;
   unsigned char g[32];
   size_t n = std::fread(g, 1, sizeof g, f);
@@ -278,7 +280,7 @@ bool wymiary_obrazu(const std::string &plik, int *w, int *h) {
 
 // Whether the file starts with one of the given signatures.
 static bool naglowek(const std::string &plik, std::initializer_list<const char *> sygnatury, size_t dl) {
-  FILE *f = std::fopen(plik.c_str(), "rb");
+  FILE *f = plik_strumien(plik, "rb");
   if (!f) return false;
   char g[12] = {};
   size_t n = std::fread(g, 1, sizeof g, f);
@@ -311,7 +313,7 @@ std::vector<std::string> bledy_mediow(const std::string &m) {
       bledy.push_back(m + "/" + t + ": missing or not a TrueType/OpenType font");
   for (const char *t : {"s1.wav", "s2.wav", "s3.wav"}) {
     std::string p = m + "/" + t;
-    FILE *f = std::fopen(p.c_str(), "rb");
+    FILE *f = plik_strumien(p, "rb");
     char g[12] = {};
     bool ok = f && std::fread(g, 1, 12, f) == 12 && std::memcmp(g, "RIFF", 4) == 0 &&
               std::memcmp(g + 8, "WAVE", 4) == 0;
@@ -327,6 +329,11 @@ std::vector<std::string> bledy_mediow(const std::string &m) {
 void sprawdz_media() {
   std::vector<std::string> bledy = bledy_mediow("media");
   if (bledy.empty()) return;
-  for (auto &b : bledy) std::fprintf(stderr, "trezalia: %s\n", b.c_str());
+  std::string tekst;
+  for (auto &b : bledy) {
+    std::fprintf(stderr, "trezalia: %s\n", b.c_str());
+    tekst += b + "\n";
+  }
+  pokaz_blad(tekst);
   std::exit(1);
 }

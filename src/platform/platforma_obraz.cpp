@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/platforma_pliki.h"
 #include "shell/stan.h"
 #include "platform/tempo.h"
 
@@ -34,9 +35,19 @@ void dopasowanie(int w, int h, float *s, float *ox, float *oy) {
   *oy = std::floor((h - 768 * *s) / 2);
 }
 
+// On Windows the OpenGL driver, not the library's default Direct3D: the
+// screen pictures are drawn into and kept from frame to frame, and Direct3D
+// loses what they hold when it resets its device on the switch to full
+// screen and back (F11 twice left a black window); OpenGL keeps them.
+#ifdef _WIN32
+static const int STEROWNIK = ALLEGRO_OPENGL;
+#else
+static const int STEROWNIK = 0;
+#endif
+
 // A display of 1024 x 768 times k.
 static bool sprobuj(int flagi, int k = 1) {
-  al_set_new_display_flags(flagi | ALLEGRO_GENERATE_EXPOSE_EVENTS);
+  al_set_new_display_flags(flagi | STEROWNIK | ALLEGRO_GENERATE_EXPOSE_EVENTS);
   al_set_new_display_option(ALLEGRO_VSYNC, 1, ALLEGRO_SUGGEST);
   okno = al_create_display(1024 * k, 768 * k);
   return okno != nullptr;
@@ -169,11 +180,11 @@ void zapisz_klatki() {
   static const char *plik = std::getenv("TREZALIA_KLATKI");
   if (!plik || !*plik || klatki == zapisane) return;
   const std::string tymczasowy = std::string(plik) + ".tmp";
-  std::FILE *f = std::fopen(tymczasowy.c_str(), "w");
+  std::FILE *f = plik_strumien(tymczasowy, "w");
   if (!f) return;
   std::fprintf(f, "%ld %.6f %.6f %.6f\n", klatki, t_ostatnia, t_budzenia, t_po_budzeniu);
   std::fclose(f);
-  if (std::rename(tymczasowy.c_str(), plik) == 0) zapisane = klatki;
+  if (plik_zamien(tymczasowy, plik)) zapisane = klatki;
   t_zapisu = t_ostatnia;
 }
 

@@ -3,16 +3,21 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdlib>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 std::string folder_gracza(const char *xdg_data_home, const char *home) {
   if (xdg_data_home && xdg_data_home[0] == '/') return std::string(xdg_data_home) + "/trezalia";
   if (home && home[0] != '\0') return std::string(home) + "/.local/share/trezalia";
   return "";
 }
+
+#ifndef _WIN32
+// POSIX: Linux and the browser. Windows' side: platforma_pliki_windows.cpp.
 
 std::string folder_gracza() { return folder_gracza(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
@@ -109,4 +114,8 @@ std::tm czas_lokalny(std::time_t t) {
   return tm;
 }
 
+std::FILE *plik_strumien(const std::string &plik, const char *tryb) { return std::fopen(plik.c_str(), tryb); }
+
 void pliki_zapisane() {}
+
+#endif

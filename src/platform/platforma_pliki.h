@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -69,6 +70,15 @@ std::string znacznik_procesu();
 // Local time of a moment.
 std::tm czas_lokalny(std::time_t t);
 
+// A C stream like std::fopen's, for the media lists and pictures read byte
+// by byte.
+std::FILE *plik_strumien(const std::string &plik, const char *tryb);
+
 // Called after the player's files were written: the browser copies them to
 // its persistent storage; elsewhere nothing.
 void pliki_zapisane();
+
+#ifdef _WIN32
+// A UTF-8 string in Windows' wide characters.
+std::wstring szeroko(const std::string &s);
+#endif

@@ -17,3 +17,11 @@ void ustaw_pamiec() {
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
 }
+
+#ifndef _WIN32
+// Linux: the launcher starts the game in its folder, and standard error is
+// where the player sees problems. Windows' side: platforma_system_windows.cpp.
+void przygotuj_folder() {}
+
+void pokaz_blad(const std::string &) {}
+#endif

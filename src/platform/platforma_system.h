@@ -1,8 +1,21 @@
 // The system: memory of the pictures that come and go with the screens.
 #pragma once
 
+#include <string>
+
 // Sets the allocator up so pictures that are freed go back to the system. Called by main.
 void ustaw_pamiec();
 
 // Gives memory freed by the screen just left back to the system. Called by powrot_do_menu and the F11 toggle.
 void oddaj_pamiec();
+
+// Before the media are checked: on Windows, when the working folder has no
+// media/ (a game started from a shortcut or another folder), the folder of
+// the exe becomes the working folder. Called by main.
+void przygotuj_folder();
+
+// A start-up problem (already on standard error) shown to the player too:
+// on Windows, where a game without a console has no visible standard error,
+// in a message box (not when TREZALIA_BEZ_OKNA_BLEDU is set, for the tests).
+// Called before the game exits with status 1.
+void pokaz_blad(const std::string &tekst);

@@ -4,6 +4,7 @@
 
 int main() {
   ustaw_pamiec();
+  przygotuj_folder();
   sprawdz_media();
   init();
   menu();

@@ -1,0 +1,253 @@
+#!/usr/bin/env bash
+# The Windows build under Wine in a private Xvfb, driven with real events:
+# the menu and a gallery name pixel for pixel as the native game draws them
+# (real media, Polish file names among them), F11 there and back, Escape;
+# started from another folder; damaged media end it with status 1 and the
+# message on standard error; two whole quizzes, the first answered by
+# clicks, the second by keys, the results file in the prefix's AppData and
+# the second quiz showing the first as the previous result; the setup
+# installed silently for the current user and for all users, the installed
+# game started, the uninstaller removing it and leaving the results.
+# Needs WIN_OUT (make windows's folder) and TREZALIA (the native game).
+: "${WIN_OUT:?WIN_OUT must name the folder make windows built into}"
+source "${SRC:=$(pwd)}/tests/lib/e2e.sh"
+source "$SRC/tests/fixtures/gallery/media.sh"
+source "$SRC/tests/fixtures/pomylki/media.sh"
+WINE=$(command -v wine64 || echo /usr/lib/wine/wine64)
+WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+for t in "$WINE" "$WINESERVER" makensis; do
+  command -v "$t" >/dev/null || { echo "skip: $t missing (tools/install-deps.sh windows)" >&2; exit 77; }
+done
+version=$(sed -n '1s/^[^(]*(\([0-9.]*\).*/\1/p' "$SRC/debian/changelog")
+GAME=$WIN_OUT/Trezalia
+SETUP=$WIN_OUT/Trezalia-$version-setup.exe
+for f in "$GAME/trezalia.exe" "$SETUP"; do [ -f "$f" ] || fail "no $f (make windows)"; done
+NATIVE=$TREZALIA
+
+# One prefix for the whole run (making one takes long), its server ended at
+# the end. No Mono or Gecko prompts, no sound driver (the game runs silently
+# without a device); start-up problems only on standard error, no message box.
+export WINEPREFIX=$E2E_TMP/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winealsa.drv="
+export TREZALIA_BEZ_OKNA_BLEDU=1
+wine_cleanup() { "$WINESERVER" -k 2>/dev/null; e2e_cleanup; }
+trap wine_cleanup EXIT
+# Room around the 1024 x 768 window and its frame, which Wine draws itself.
+start_x 1280x1024
+"$WINE" wineboot -i >"$E2E_TMP/wineboot.log" 2>&1 || fail "wineboot: $(cat "$E2E_TMP/wineboot.log")"
+"$WINESERVER" -w
+PROFILE=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Roaming | grep -v /Public/ | head -n1)
+[ -d "$PROFILE" ] || fail "no AppData\\Roaming in the prefix"
+WYNIKI=$PROFILE/Trezalia/wyniki.tsv
+
+# Screen positions are the game's own: the shots and the pointer go through
+# the top-left corner of its picture on the screen (OX, OY).
+OX=0 OY=0
+shot() { import -window root -crop "1024x768+$OX+$OY" +repage "$1" 2>/dev/null; }
+snap() { shot "$@"; }
+move() { xdotool mousemove $(($1 + OX)) $(($2 + OY)); sleep 0.05; }
+# The corner of the game window's picture: the child Wine draws into.
+find_picture() {
+  local win child
+  win=$(xdotool search --name '^Trezalia$' | head -n1)
+  child=$(xwininfo -children -id "$win" | awk '$1 ~ /^0x/ { print $1; exit }')
+  OX=$(xwininfo -id "${child:-$win}" | awk '/Absolute upper-left X/ { print $NF }')
+  OY=$(xwininfo -id "${child:-$win}" | awk '/Absolute upper-left Y/ { print $NF }')
+}
+# Runs an exe under Wine (GRA_EXE) from the folder given; like start_game.
+printf '#!/bin/sh\nexec "%s" "$GRA_EXE"\n' "$WINE" >"$E2E_TMP/gra"
+chmod +x "$E2E_TMP/gra"
+start_exe() {  # exe folder
+  export GRA_EXE=$1
+  OX=0 OY=0
+  local t0
+  t0=$(date +%s%N)
+  launch "$E2E_TMP/gra" "$2" || fail "$1 ended before its window opened: $(game_stderr)"
+  echo "note: the window $(( ($(date +%s%N) - t0) / 1000000 )) ms after the start" >&2
+  find_picture
+}
+quit() {  # what
+  key Escape
+  local s
+  s=$(game_status)
+  [ "$s" = 0 ] || fail "$1: Escape gave exit status $s: $(game_stderr)"
+}
+# The game's window was closed and its process ended: nothing of it left.
+ended() { ! xdotool search --name '^Trezalia$' >/dev/null 2>&1; }
+gone() { for _ in $(seq 200); do ended && return 0; sleep 0.05; done; fail "the game's window stayed"; }
+
+# Europe's seventh flag, "Bułgaria": its cell's centre. ("menu" at the top
+# right leads back: Escape there would end the game.)
+CELL=($(srodek_komorki 1 7))
+hover_name() {
+  click 510 420
+  move 600 745
+  wait_for "the gallery" area_differs "$E2E_TMP/menu_ref.png" 0 0 1024 768
+  move "${CELL[@]}"
+}
+
+# --- 1. The native game's pictures, the references -------------------------
+make_workdir
+start_game
+move 5 760
+wait_menu
+cp "$E2E_TMP/last.png" "$E2E_TMP/menu_ref.png"
+hover_name
+has_name() { [ "$(count_rgb "$1" 100 95 500 55 "222 222 0")" -gt 20 ]; }
+wait_for "a name on hover (native)" has_name
+rm -f "$E2E_TMP/prev.png"
+wait_for "the hovered gallery still (native)" still_and_pixel "${CELL[@]}" "$(pixel "$E2E_TMP/last.png" "${CELL[@]}")" 0
+cp "$E2E_TMP/last.png" "$E2E_TMP/hover_ref.png"
+click 960 35
+move 5 760
+wait_menu
+quit "native game"
+gone
+
+# --- 2. The exe under Wine: the same menu and name, F11 twice, Escape --------
+cp "$GAME/trezalia.exe" "$WORK/"
+start_exe "$WORK/trezalia.exe" "$WORK"
+move 5 760
+wait_for "the menu as the native game draws it" same_area "$E2E_TMP/menu_ref.png" 0 0 1024 768
+hover_name
+wait_for "the hovered gallery as the native game draws it" same_area "$E2E_TMP/hover_ref.png" 0 0 1024 768
+click 960 35
+move 5 760
+wait_for "the menu again" same_area "$E2E_TMP/menu_ref.png" 0 0 1024 768
+# F11: full screen (the mode goes to standard output), then back. Wine,
+# with no window manager here, moves and sizes the window as it settles:
+# the picture is looked for again before each look at it, and the keys are
+# pressed with the pointer in the screen's middle, which the window covers
+# wherever it settles (keys go to the window under the pointer).
+# Each switch prints the new mode, without a line break: "1", then "10".
+for modes in 1 10; do
+  xdotool mousemove 640 512
+  key F11
+  for _ in $(seq 300); do [ "$(game_stdout)" = "$modes" ] && break; sleep 0.1; done
+  [ "$(game_stdout)" = "$modes" ] || fail "F11: modes $modes not reported: $(game_stdout)"
+  # Keys during the fade-in are dropped: the next one waits for a still,
+  # lit screen.
+  rm -f "$E2E_TMP/prev.png"
+  for _ in $(seq 300); do
+    import -window root "$E2E_TMP/now.png" 2>/dev/null
+    [ -f "$E2E_TMP/prev.png" ] && same_area "$E2E_TMP/prev.png" 0 0 1280 1024 "$E2E_TMP/now.png" &&
+      [ "$(convert "$E2E_TMP/now.png" -format '%[fx:int(255*mean)]' info:)" -gt 10 ] && break
+    mv "$E2E_TMP/now.png" "$E2E_TMP/prev.png"
+    sleep 0.1
+  done
+done
+for _ in $(seq 300); do
+  find_picture
+  move 5 760
+  shot "$E2E_TMP/last.png"
+  same_area "$E2E_TMP/menu_ref.png" 0 0 1024 768 "$E2E_TMP/last.png" && break
+  sleep 0.1
+done
+same_area "$E2E_TMP/menu_ref.png" 0 0 1024 768 "$E2E_TMP/last.png" ||
+  fail "after F11 twice the menu did not come back (mean $(mean_rgb "$E2E_TMP/last.png" 0 0 1024 768))"
+move 5 760
+quit "menu under Wine"
+gone
+[ -s "$E2E_TMP/err" ] && fail "messages on standard error: $(game_stderr)"
+
+# --- 3. Started from a folder without media/: the exe's folder has them ------
+mkdir -p "$E2E_TMP/app" "$E2E_TMP/elsewhere"
+cp -r "$GAME/." "$E2E_TMP/app/"
+start_exe "$E2E_TMP/app/trezalia.exe" "$E2E_TMP/elsewhere"
+move 5 760
+wait_for "the menu, started from elsewhere" same_area "$E2E_TMP/menu_ref.png" 0 0 1024 768
+quit "started from elsewhere"
+gone
+
+# --- 4. Damaged media: status 1 and the message, named by file ---------------
+while IFS='|' read -r damage message; do
+  make_workdir
+  cp "$GAME/trezalia.exe" "$WORK/"
+  (cd "$WORK/media" && eval "$damage")
+  export GRA_EXE=$WORK/trezalia.exe
+  launch "$E2E_TMP/gra" "$WORK" && fail "$damage: the game started"
+  s=$(game_status)
+  [ "$s" = 1 ] || fail "$damage: exit status $s"
+  grep -qF "trezalia: $message" "$E2E_TMP/err" || fail "$damage: no message '$message': $(game_stderr)"
+done <<'CASES'
+rm s2.wav|media/s2.wav: missing or not a WAV sound
+rm "gfx/Bułgaria.png"|media/n1.txt: line 7 "Bułgaria": picture media/gfx/Bułgaria.png is missing or not a PNG
+head -c 300 tlo2.png >t && mv t tlo2.png|media/tlo2.png: missing, not a PNG/JPEG picture, or cut short
+CASES
+# Without TREZALIA_BEZ_OKNA_BLEDU the problem shows in a message box too,
+# titled as the game, and the game waits there until the box is closed.
+make_workdir
+cp "$GAME/trezalia.exe" "$WORK/"
+rm "$WORK/media/s2.wav"
+unset TREZALIA_BEZ_OKNA_BLEDU
+export GRA_EXE=$WORK/trezalia.exe
+launch "$E2E_TMP/gra" "$WORK" || fail "no message box: $(game_stderr)"
+export TREZALIA_BEZ_OKNA_BLEDU=1
+box=$(xdotool search --name '^Trezalia$' | head -n1)
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+key Return
+s=$(game_status)
+[ "$s" = 1 ] || fail "after the message box: exit status $s"
+grep -qF "trezalia: media/s2.wav: missing or not a WAV sound" "$E2E_TMP/err" || fail "with the box: $(game_stderr)"
+gone
+
+# --- 5. Two quizzes: clicks, then keys; the results file; the earlier result --
+WORK=$E2E_TMP/quiz
+pomylki_media "$WORK/media"
+cp "$GAME/trezalia.exe" "$WORK/"
+start_exe "$WORK/trezalia.exe" "$WORK"
+menu_up() { move 5 760; wait_pixel 20 740 "$PM_TLO2" 4; }
+menu_up
+play_quiz
+echo "first quiz (clicks): $TRAF right, $PECH wrong" >&2
+[ $((TRAF + PECH)) = 50 ] || fail "answers counted: $TRAF + $PECH"
+check_first_result
+click 960 35
+menu_up
+# The second quiz answered with the key 1 (the top answer, as the clicks).
+press() { key 1; }
+play_quiz
+echo "second quiz (keys): $TRAF right, $PECH wrong" >&2
+[ $((TRAF + PECH)) = 50 ] || fail "answers counted by key: $TRAF + $PECH"
+[ "$(wc -l <"$WYNIKI")" = 3 ] || fail "results file after two quizzes: $(cat "$WYNIKI")"
+[ -s "$PROFILE/Trezalia/pamiec.tsv" ] || fail "no learning memory beside the results"
+check_result_line 598 "Poprzedni wynik: $d / 50 (${kiedy%% *})"
+click 960 35
+menu_up
+quit "quizzes"
+gone
+
+# --- 6. The setup, silent, for the current user and for all users -----------
+# The quizzes' answers are in the prefix's learning memory now, so the menu's
+# "Powtórka" button (y 555..586) may count flags the reference did not have;
+# the rest of the menu is as the native game draws it.
+menu_but_powtorka() {
+  same_area "$E2E_TMP/menu_ref.png" 0 0 1024 554 "$1" && same_area "$E2E_TMP/menu_ref.png" 0 588 1024 180 "$1"
+}
+USERDIR=${PROFILE%/AppData/Roaming}
+while IFS='|' read -r mode folder menu; do
+  "$WINE" "$SETUP" /S "/$mode" >"$E2E_TMP/setup.log" 2>&1 || fail "$mode: the setup failed: $(cat "$E2E_TMP/setup.log")"
+  dir=$WINEPREFIX/drive_c/$folder
+  for f in trezalia.exe CZYTAJ.txt odinstaluj.exe "media/gf/Bułgaria.png"; do
+    [ -f "$dir/$f" ] || fail "$mode: no $folder/$f after the setup"
+  done
+  [ -f "$WINEPREFIX/drive_c/$menu/Trezalia.lnk" ] || fail "$mode: no Start-menu entry in $menu"
+  start_exe "$dir/trezalia.exe" "$E2E_TMP/elsewhere"
+  move 5 760
+  wait_for "$mode: the installed game's menu" menu_but_powtorka
+  quit "$mode: the installed game"
+  gone
+  # The uninstaller runs a copy of itself and returns at once: its work is
+  # awaited by the folder going.
+  "$WINE" "$dir/odinstaluj.exe" /S "/$mode" >"$E2E_TMP/uninstall.log" 2>&1 ||
+    fail "$mode: the uninstaller failed: $(cat "$E2E_TMP/uninstall.log")"
+  for _ in $(seq 600); do [ -e "$dir" ] || break; sleep 0.1; done
+  [ -e "$dir" ] && fail "$mode: left after uninstalling: $(cd "$dir" && find . | head)"
+  [ -e "$WINEPREFIX/drive_c/$menu/Trezalia.lnk" ] && fail "$mode: the Start-menu entry stayed"
+  [ "$(wc -l <"$WYNIKI")" = 3 ] || fail "$mode: the results changed by uninstalling"
+  [ -s "$PROFILE/Trezalia/pamiec.tsv" ] || fail "$mode: the learning memory went with uninstalling"
+done <<CASES
+CurrentUser|${USERDIR#$WINEPREFIX/drive_c/}/AppData/Local/Programs/Trezalia|${PROFILE#$WINEPREFIX/drive_c/}/Microsoft/Windows/Start Menu/Programs
+AllUsers|Program Files/Trezalia|ProgramData/Microsoft/Windows/Start Menu/Programs
+CASES
+echo "wine: ok"
