@@ -1,0 +1,46 @@
+// The game in the browser: the player's folder kept in the browser's
+// persistent storage (IndexedDB), loaded before the game starts and saved
+// after each write. When the storage is refused or full one note goes to
+// the console and the game plays on with what it has in memory.
+(function () {
+  // XDG_DATA_HOME: the game keeps its files in DANE/trezalia.
+  var DANE = '/dane';
+  var zanotowano = false;
+  function uwaga(co, blad) {
+    if (zanotowano) return;
+    zanotowano = true;
+    console.warn('trezalia: results not kept in this browser (' + co + '): ' + blad);
+  }
+  var trwa = false, czeka = false, dziala = false;
+  function zapisz() {
+    if (!dziala) return;
+    if (trwa) { czeka = true; return; }
+    trwa = true;
+    FS.syncfs(false, function (blad) {
+      trwa = false;
+      if (blad) uwaga('save', blad);
+      if (czeka) { czeka = false; zapisz(); }
+    });
+  }
+  Module['preRun'] = Module['preRun'] || [];
+  Module['preRun'].push(function () {
+    ENV['XDG_DATA_HOME'] = DANE;
+    FS.mkdirTree(DANE);
+    try {
+      FS.mount(IDBFS, {}, DANE);
+    } catch (e) {
+      uwaga('mount', e);
+      return;
+    }
+    addRunDependency('trezalia-dane');
+    FS.syncfs(true, function (blad) {
+      if (blad) uwaga('load', blad);
+      else dziala = true;
+      removeRunDependency('trezalia-dane');
+    });
+  });
+  // Called by the game after it wrote its files.
+  Module['trezaliaZapisz'] = zapisz;
+  // Whether the saves have all reached the storage (for the tests).
+  Module['trezaliaZapisane'] = function () { return !trwa && !czeka; };
+})();
