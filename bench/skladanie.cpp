@@ -20,10 +20,10 @@
 #include "gallery/galeria.h"
 #include "quiz/quiz.h"
 #include "shell/ekrany.h"
-#include "shell/platforma_obraz.h"
+#include "platform/platforma_obraz.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
-#include "shell/zasoby.h"
+#include "media/zasoby.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The large picture of the hovered flag, shown while any button is held (or,
 // from the keys, while Space or Enter is held).
-#include "../shell/ekrany.h"
-#include "../shell/klawisze.h"
-#include "../shell/platforma_obraz.h"
-#include "../shell/stan.h"
-#include "../shell/wspolne.h"
-#include "../shell/zasoby.h"
-#include "galeria.h"
+#include "shell/ekrany.h"
+#include "shell/klawisze.h"
+#include "platform/platforma_obraz.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
+#include "media/zasoby.h"
+#include "gallery/galeria.h"
 
 static void duza_flaga(bool klawiszem) {
   const std::string nazwa = nazwy[mz];

@@ -1,4 +1,4 @@
-#include "galeria.h"
+#include "gallery/galeria.h"
 
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
@@ -8,23 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "../shell/ekrany.h"
-#include "../shell/klawisze.h"
-#include "../shell/stan.h"
-#include "../shell/wspolne.h"
-
-const Geometria &geometria(int k) {
-  static const Geometria tab[7] = {
-      {0, 0, 0, 0, 0, 0, 0, 0, 0},
-      {10, 10, 96, 64, 5, 7, 6, 9, 25},    // Europa
-      {10, 10, 96, 64, 4, 7, 6, 9, 25},    // Azja
-      {13, 10, 145, 94, 4, 5, 4, 6, 25},   // Ameryka Północna
-      {11, 10, 180, 120, 3, 4, 3, 5, 20},  // Ameryka Południowa
-      {13, 6, 92, 60, 6, 8, 6, 9, 25},     // Afryka
-      {13, 10, 145, 94, 5, 5, 4, 6, 20},   // Australia i Oceania
-  };
-  return tab[(k >= 1 && k <= 6) ? k : 0];
-}
+#include "shell/ekrany.h"
+#include "shell/klawisze.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
 
 void ustaw_geometrie(int k) {
   const Geometria &g = geometria(k);

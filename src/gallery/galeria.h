@@ -7,17 +7,7 @@
 #include <string>
 #include <vector>
 
-// One row of the gallery geometry of a continent.
-struct Geometria {
-  int ds, dw;   // gaps left of and above each flag box
-  int bw, bh;   // flag box
-  int kk, kd;   // short rows, all rows
-  int rk, rd;   // columns of the short and of the long rows
-  int li;       // flags to find per test stage
-};
-
-// The row of continent 1..6.
-const Geometria &geometria(int kontynent_nr);
+#include "shell/geometria.h"
 
 // Sets ds, dw, x, y, kk, kd, rk, rd, li for a continent and fills fx, fy for
 // its cells (the cells past its count keep their values).

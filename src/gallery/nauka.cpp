@@ -1,10 +1,10 @@
 // The learning screen: one continent's gallery at a time, names on hover,
 // the large flag on a right click, the next continent on a click on the globe.
-#include "../shell/ekrany.h"
-#include "../shell/klawisze.h"
-#include "../shell/stan.h"
-#include "../shell/wspolne.h"
-#include "galeria.h"
+#include "shell/ekrany.h"
+#include "shell/klawisze.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
+#include "gallery/galeria.h"
 
 // After a click on the globe (krok 1) or a key: the next or the previous
 // continent, after the sixth the first.

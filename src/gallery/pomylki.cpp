@@ -4,12 +4,12 @@
 // the next continent with misses on a click on the globe.
 #include <algorithm>
 
-#include "../shell/ekrany.h"
-#include "../shell/platforma_obraz.h"
-#include "../shell/stan.h"
-#include "../shell/wspolne.h"
-#include "../shell/zasoby.h"
-#include "galeria.h"
+#include "shell/ekrany.h"
+#include "platform/platforma_obraz.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
+#include "media/zasoby.h"
+#include "gallery/galeria.h"
 
 int kontynent_nazwy(const std::string &nazwa, const std::vector<std::string> listy[7]) {
   for (int k = 1; k <= 6; k++)

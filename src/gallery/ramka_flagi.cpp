@@ -2,9 +2,9 @@
 // around the picture of cell mz.
 #include <allegro5/allegro_primitives.h>
 
-#include "../shell/ekrany.h"
-#include "../shell/stan.h"
-#include "galeria.h"
+#include "shell/ekrany.h"
+#include "shell/stan.h"
+#include "gallery/galeria.h"
 
 void ramka_flagi() {
   if (mz <= 0) return;

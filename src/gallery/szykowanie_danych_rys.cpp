@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "../shell/ekrany.h"
-#include "../shell/stan.h"
-#include "../shell/wspolne.h"
-#include "../shell/zasoby.h"
-#include "galeria.h"
+#include "shell/ekrany.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
+#include "media/zasoby.h"
+#include "gallery/galeria.h"
 
 void szykowanie_danych_rys() {
   std::vector<std::string> linie;

@@ -1,13 +1,13 @@
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
 
-#include "../shell/ekrany.h"
-#include "../shell/klawisze.h"
-#include "../shell/stan.h"
-#include "../shell/wspolne.h"
-#include "../shell/zasoby.h"
-#include "info.h"
-#include "katalog.h"
+#include "shell/ekrany.h"
+#include "shell/klawisze.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
+#include "media/zasoby.h"
+#include "info/info.h"
+#include "info/katalog.h"
 
 std::vector<LiniaInfo> linie_info() {
   const ALLEGRO_COLOR zol = al_map_rgb(200, 200, 0), bi = al_map_rgb(200, 200, 200),

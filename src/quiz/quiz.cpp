@@ -1,5 +1,5 @@
 // The quiz: 50 flags, four names each; counters, answer-ratio bar and grade.
-#include "quiz.h"
+#include "quiz/quiz.h"
 
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "../shell/ekrany.h"
-#include "../shell/klawisze.h"
-#include "../shell/platforma_obraz.h"
-#include "../shell/platforma_wejscie.h"
-#include "../shell/stan.h"
-#include "../shell/wspolne.h"
-#include "../shell/wyniki_gry.h"
-#include "../gallery/galeria.h"
-#include "../shell/zasoby.h"
+#include "shell/ekrany.h"
+#include "shell/klawisze.h"
+#include "platform/platforma_obraz.h"
+#include "platform/platforma_wejscie.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
+#include "gallery/galeria.h"
+#include "media/zasoby.h"
 
 static const char *const OCENY[6] = {"Tragedia", "Słabo", "Słabo", "Nieźle", "Bardzo Dobrze", "Genialnie"};
 

@@ -31,3 +31,15 @@ void uklad_quizu();
 
 // The counters and the answer-ratio bar on the current target; updates cc.
 void liczniki(int ile, int traf, int pech, int &cc);
+
+// Where the closing picture puts the "Pomyłki" button: the empty box at the bottom left.
+constexpr int QUIZ_PX = 27, QUIZ_PY = 697;
+
+// The closing picture's additions, drawn on the current target (bufor): the
+// result kept, the best and the previous result, the button.
+void dopiski_quizu(int traf, int pech, const char *ocena);
+
+// The button in a pass of the closing loop: redrawn as composed, lit under
+// the pointer when there are misses; a left click on it opens the review
+// (pomylki), and then true: the quiz hands back to the menu.
+bool przycisk_pomylek_quizu();

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "ekrany.h"
-#include "platforma_dzwiek.h"
-#include "platforma_obraz.h"
-#include "stan.h"
-#include "zasoby.h"
+#include "shell/ekrany.h"
+#include "platform/platforma_dzwiek.h"
+#include "platform/platforma_obraz.h"
+#include "shell/stan.h"
+#include "media/zasoby.h"
 
 static void wymien(ALLEGRO_FONT *&f, ALLEGRO_FONT *nowa) {
   if (f) al_destroy_font(f);

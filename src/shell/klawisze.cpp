@@ -1,8 +1,8 @@
-#include "klawisze.h"
+#include "shell/klawisze.h"
 
-#include "ekrany.h"
-#include "platforma_wejscie.h"
-#include "stan.h"
+#include "shell/ekrany.h"
+#include "platform/platforma_wejscie.h"
+#include "shell/stan.h"
 
 static bool zatwierdza(int k) { return k == ALLEGRO_KEY_ENTER || k == ALLEGRO_KEY_PAD_ENTER || k == ALLEGRO_KEY_SPACE; }
 

@@ -1,6 +1,6 @@
-#include "ekrany.h"
-#include "platforma_system.h"
-#include "zasoby.h"
+#include "shell/ekrany.h"
+#include "platform/platforma_system.h"
+#include "media/zasoby.h"
 
 int main() {
   ustaw_pamiec();

@@ -1,13 +1,13 @@
 #include <allegro5/allegro_font.h>
 #include <cstdio>
 
-#include "ekrany.h"
-#include "klawisze.h"
-#include "platforma_obraz.h"
-#include "platforma_system.h"
-#include "stan.h"
-#include "wspolne.h"
-#include "zasoby.h"
+#include "shell/ekrany.h"
+#include "shell/klawisze.h"
+#include "platform/platforma_obraz.h"
+#include "platform/platforma_system.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
+#include "media/zasoby.h"
 
 static const char *tt[5] = {"TEST", "QUIZ", "NAUKA", "INFO", "WYJŚCIE"};
 

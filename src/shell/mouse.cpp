@@ -1,7 +1,7 @@
-#include "ekrany.h"
-#include "platforma_wejscie.h"
-#include "stan.h"
-#include "wspolne.h"
+#include "shell/ekrany.h"
+#include "platform/platforma_wejscie.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
 
 void mouse() {
   mz = 0;

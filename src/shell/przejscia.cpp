@@ -1,10 +1,10 @@
 // Fades of the composed picture and the sound cues.
-#include "ekrany.h"
-#include "platforma_dzwiek.h"
-#include "platforma_obraz.h"
-#include "platforma_wejscie.h"
-#include "stan.h"
-#include "tempo.h"
+#include "shell/ekrany.h"
+#include "platform/platforma_dzwiek.h"
+#include "platform/platforma_obraz.h"
+#include "platform/platforma_wejscie.h"
+#include "shell/stan.h"
+#include "platform/tempo.h"
 
 // A fade of `krokow` steps over its nominal time: the latest step due is
 // shown, with the steps passed over since the last one folded into its

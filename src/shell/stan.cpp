@@ -1,4 +1,4 @@
-#include "stan.h"
+#include "shell/stan.h"
 
 ALLEGRO_DISPLAY *okno = nullptr;
 ALLEGRO_BITMAP *ekran = nullptr;

@@ -1,11 +1,11 @@
-#include "wspolne.h"
+#include "shell/wspolne.h"
 
 #include <allegro5/allegro_font.h>
 
-#include "ekrany.h"
-#include "platforma_obraz.h"
-#include "platforma_system.h"
-#include "stan.h"
+#include "shell/ekrany.h"
+#include "platform/platforma_obraz.h"
+#include "platform/platforma_system.h"
+#include "shell/stan.h"
 
 int pozycja_menu(int px, int py) {
   for (int k = 1; k <= 5; k++)

@@ -4,16 +4,15 @@
 #include <allegro5/allegro_font.h>
 #include <cstdlib>
 
-#include "../shell/ekrany.h"
-#include "../shell/klawisze.h"
-#include "../shell/platforma_obraz.h"
-#include "../shell/platforma_wejscie.h"
-#include "../shell/stan.h"
-#include "../shell/wspolne.h"
-#include "../shell/wyniki_gry.h"
-#include "../gallery/galeria.h"
-#include "../shell/zasoby.h"
-#include "test_mode.h"
+#include "shell/ekrany.h"
+#include "shell/klawisze.h"
+#include "platform/platforma_obraz.h"
+#include "platform/platforma_wejscie.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
+#include "gallery/galeria.h"
+#include "media/zasoby.h"
+#include "test_mode/test_mode.h"
 
 static int los;            // the cell asked for, 1..ile
 static int pr;             // answers given in this stage, the next slot

@@ -30,3 +30,17 @@ OcenaTestu ocena_testu(int t);
 // The question for a continent of `ile` names: 1..ile, or 0 when there is
 // nothing to ask. `r` is a value of rand().
 inline int pytanie(int r, int ile) { return ile > 0 ? r % ile + 1 : 0; }
+
+// Where the results screen puts the "Pomyłki" button: right of the results
+// panel, under the globe.
+constexpr int TEST_PX = 790, TEST_PY = 452;
+
+// The results screen's additions, drawn on the program's back buffer after
+// the results panel: the result kept (traf, pech), the best and the previous
+// result, the button.
+void dopiski_testu();
+
+// The button in a pass of the results loop: redrawn as first drawn, lit
+// under the pointer when there are misses; a left click on it opens the
+// review (pomylki), and then true: the test hands back to the menu.
+bool przycisk_pomylek_testu();

@@ -5,9 +5,11 @@
 #include <allegro5/allegro_primitives.h>
 #include <cstdio>
 
-#include "../shell/ekrany.h"
-#include "../shell/stan.h"
-#include "test_mode.h"
+#include "shell/ekrany.h"
+#include "shell/przycisk_pomylek.h"
+#include "shell/stan.h"
+#include "storage/historia_wynikow.h"
+#include "test_mode/test_mode.h"
 
 static const char *const nk[7] = {"",     "Europa", "Azja", "Ameryka Północna", "Ameryka Południowa",
                                   "Afryka", "Australia i Oceania"};
@@ -67,4 +69,50 @@ void wyniki_testu() {
   al_draw_text(f20, gl, 400, 525, ALLEGRO_ALIGN_RIGHT, "Ocena:");
   const OcenaTestu o = ocena_testu(t);
   al_draw_text(o.duza ? f40 : f30, al_map_rgb(60, 160, 200), 550, 520, ALLEGRO_ALIGN_CENTRE, o.slowo);
+}
+
+// Right of the results panel the best and previous lines are split: label,
+// then the result.
+static void porownanie_testu(const Porownanie &p) {
+  if (!p.jest) return;
+  const ALLEGRO_COLOR c = al_map_rgb(171, 171, 171), w = al_map_rgb(200, 200, 20);
+  const std::string n = tekst_wyniku("", p.najlepszy).substr(2), q = tekst_wyniku("", p.poprzedni).substr(2);
+  al_draw_text(f20, c, TEST_PX - 10, 508, ALLEGRO_ALIGN_LEFT, "Najlepszy wynik:");
+  al_draw_text(f20, w, TEST_PX - 10, 531, ALLEGRO_ALIGN_LEFT, n.c_str());
+  al_draw_text(f20, c, TEST_PX - 10, 566, ALLEGRO_ALIGN_LEFT, "Poprzedni wynik:");
+  al_draw_text(f20, w, TEST_PX - 10, 589, ALLEGRO_ALIGN_LEFT, q.c_str());
+}
+
+// The button as first drawn, kept in memory: the results screen is drawn
+// once and its loop redraws only what changes.
+static ALLEGRO_BITMAP *kopia = nullptr;
+
+void dopiski_testu() {
+  Wynik w;
+  w.kiedy = teraz();
+  w.gra = "test";
+  for (int k = 1; k <= 6; k++) {
+    w.dobre_k[k] = traf[k];
+    w.zle_k[k] = pech[k];
+    w.dobre += traf[k];
+    w.zle += pech[k];
+  }
+  w.ocena = ocena_testu(w.dobre).slowo;
+  porownanie_testu(zachowaj_wynik(w));
+  rysuj_przycisk_pomylek(TEST_PX, TEST_PY);
+  if (kopia) al_destroy_bitmap(kopia);
+  const int flagi = al_get_new_bitmap_flags();
+  al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
+  kopia = al_create_bitmap(PRZYCISK_W, PRZYCISK_H);
+  al_set_new_bitmap_flags(flagi);
+  ALLEGRO_BITMAP *cel = al_get_target_bitmap();
+  al_set_target_bitmap(kopia);
+  al_draw_bitmap_region(cel, TEST_PX, TEST_PY, PRZYCISK_W, PRZYCISK_H, 0, 0, 0);
+  al_set_target_bitmap(cel);
+}
+
+bool przycisk_pomylek_testu() {
+  if (!kopia || !przycisk_pomylek(kopia, 0, 0, TEST_PX, TEST_PY)) return false;
+  pomylki();
+  return true;
 }

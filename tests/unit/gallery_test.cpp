@@ -10,7 +10,7 @@
 #include "gallery/galeria.h"
 #include "shell/ekrany.h"
 #include "shell/wspolne.h"
-#include "shell/zasoby.h"
+#include "media/zasoby.h"
 #include "srodowisko.h"
 
 namespace fs = std::filesystem;

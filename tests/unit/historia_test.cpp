@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "shell/historia_wynikow.h"
+#include "storage/historia_wynikow.h"
 
 namespace fs = std::filesystem;
 

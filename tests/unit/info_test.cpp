@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "info/info.h"
-#include "shell/zasoby.h"
+#include "media/zasoby.h"
 #include "srodowisko.h"
 
 // Inside the panel's 2-pixel frame drawn from (260, 180) to (760, 580).

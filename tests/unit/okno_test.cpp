@@ -2,7 +2,7 @@
 // picture in a window of any size, and the pointer mapped back onto it.
 #include <gtest/gtest.h>
 
-#include "shell/platforma_obraz.h"
+#include "platform/platforma_obraz.h"
 
 TEST(Window, OpensAtTheLargestWholeMultipleThatFits) {
   struct { int mw, mh, want; } cases[] = {

@@ -4,7 +4,7 @@
 
 #include "gallery/galeria.h"
 #include "shell/stan.h"
-#include "shell/zasoby.h"
+#include "media/zasoby.h"
 
 using V = std::vector<std::string>;
 

@@ -7,7 +7,7 @@
 
 #include "shell/stan.h"
 #include "shell/wspolne.h"
-#include "shell/zasoby.h"
+#include "media/zasoby.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <allegro5/allegro_primitives.h>
 #include <allegro5/allegro_ttf.h>
 
-#include "shell/platforma_obraz.h"
+#include "platform/platforma_obraz.h"
 #include "shell/stan.h"
 
 // Sets up the library once; safe to call from every test. False, on every

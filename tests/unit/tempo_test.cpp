@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "shell/tempo.h"
+#include "platform/tempo.h"
 
 namespace {
 

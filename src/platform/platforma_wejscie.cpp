@@ -1,11 +1,11 @@
-#include "platforma_wejscie.h"
+#include "platform/platforma_wejscie.h"
 
 #include <cstdlib>
 
-#include "klawisze.h"
-#include "platforma_obraz.h"
-#include "stan.h"
-#include "tempo.h"
+#include "shell/klawisze.h"
+#include "platform/platforma_obraz.h"
+#include "shell/stan.h"
+#include "platform/tempo.h"
 
 static ALLEGRO_EVENT_QUEUE *zdarzenia = nullptr;
 static Rytm rytm;

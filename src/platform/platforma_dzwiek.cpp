@@ -1,8 +1,8 @@
-#include "platforma_dzwiek.h"
+#include "platform/platforma_dzwiek.h"
 
 #include <allegro5/allegro_acodec.h>
 
-#include "stan.h"
+#include "shell/stan.h"
 
 void wlacz_dzwiek() {
   if (!al_is_audio_installed()) {

@@ -1,4 +1,4 @@
-#include "tempo.h"
+#include "platform/tempo.h"
 
 #include <cmath>
 

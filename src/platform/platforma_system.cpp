@@ -1,4 +1,4 @@
-#include "platforma_system.h"
+#include "platform/platforma_system.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>

@@ -1,4 +1,4 @@
-#include "platforma_obraz.h"
+#include "platform/platforma_obraz.h"
 
 #include <allegro5/allegro.h>
 #include <algorithm>
@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platforma_wejscie.h"
-#include "stan.h"
-#include "tempo.h"
+#include "platform/platforma_wejscie.h"
+#include "shell/stan.h"
+#include "platform/tempo.h"
 
 static double okres = 1.0 / 60;   // shortest time between two flips
 static double ostatnia = -1;      // time of the last flip

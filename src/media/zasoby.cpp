@@ -1,4 +1,4 @@
-#include "zasoby.h"
+#include "media/zasoby.h"
 
 #include <allegro5/allegro_ttf.h>
 #include <cstdio>
@@ -8,8 +8,8 @@
 #include <fstream>
 #include <set>
 
-#include "../gallery/galeria.h"
-#include "stan.h"
+#include "shell/geometria.h"
+#include "shell/stan.h"
 
 void blad(const std::string &plik, const std::string &problem) {
   std::fprintf(stderr, "trezalia: %s: %s\n", plik.c_str(), problem.c_str());

@@ -1,4 +1,4 @@
-#include "historia_wynikow.h"
+#include "storage/historia_wynikow.h"
 
 #include <cerrno>
 #include <cstdio>
