@@ -2,6 +2,8 @@
 // persistent storage (IndexedDB), loaded before the game starts and saved
 // after each write. When the storage is refused or full one note goes to
 // the console and the game plays on with what it has in memory.
+// The folder (XDG_DATA_HOME) is mounted whole, so every file the game keeps
+// there is kept.
 (function () {
   // XDG_DATA_HOME: the game keeps its files in DANE/trezalia.
   var DANE = '/dane';
@@ -32,6 +34,25 @@
       uwaga('mount', e);
       return;
     }
+    // A file of the folder closed after writing, renamed or removed: saved.
+    function wlasny(sciezka) { return typeof sciezka === 'string' && sciezka.indexOf(DANE + '/') === 0; }
+    var zamknij = FS.close, zmien = FS.rename, usun = FS.unlink;
+    FS.close = function (strumien) {
+      var pisany = strumien && wlasny(strumien.path) && (strumien.flags & 3) !== 0;
+      var r = zamknij.apply(FS, arguments);
+      if (pisany) zapisz();
+      return r;
+    };
+    FS.rename = function (stara, nowa) {
+      var r = zmien.apply(FS, arguments);
+      if (wlasny(stara) || wlasny(nowa)) zapisz();
+      return r;
+    };
+    FS.unlink = function (sciezka) {
+      var r = usun.apply(FS, arguments);
+      if (wlasny(sciezka)) zapisz();
+      return r;
+    };
     addRunDependency('trezalia-dane');
     FS.syncfs(true, function (blad) {
       if (blad) uwaga('load', blad);
@@ -39,8 +60,6 @@
       removeRunDependency('trezalia-dane');
     });
   });
-  // Called by the game after it wrote its files.
-  Module['trezaliaZapisz'] = zapisz;
   // Whether the saves have all reached the storage (for the tests).
   Module['trezaliaZapisane'] = function () { return !trwa && !czeka; };
 })();

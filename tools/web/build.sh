@@ -20,15 +20,15 @@ cmake --build "$GAME" -j"$JOBS"
 
 mkdir -p "$SITE"
 # The media package, made again only when a file in the folder changed.
-pack=$WEB/pack-$(printf '%s' "$MEDIA" | sha256sum | cut -c1-12)
-mkdir -p "$pack"
 key=$(cd "$MEDIA" && find . -type f ! -name '*.md' ! -name 'LICENSE*' -print0 | sort -z |
       xargs -0 sha256sum | sha256sum | cut -c1-16)
-if [ ! -f "$pack/trezalia.data" ] || [ "$(cat "$pack/key" 2>/dev/null)" != "$key" ]; then
-  ( cd "$pack" && python3 /usr/share/emscripten/tools/file_packager.py trezalia.data \
+pack=$WEB/packs/$key
+if [ ! -f "$pack/dane.js" ]; then
+  rm -rf "$pack.tmp" && mkdir -p "$pack.tmp"
+  ( cd "$pack.tmp" && python3 /usr/share/emscripten/tools/file_packager.py trezalia.data \
       --preload "$MEDIA@/media" --exclude '*.md' 'LICENSE*' \
       --js-output=dane.js --no-node >/dev/null )
-  echo "$key" > "$pack/key"
+  mv "$pack.tmp" "$pack"
 fi
 cp "$pack/dane.js" "$pack/trezalia.data" "$SITE/"
 cp "$GAME/trezalia.js" "$GAME/trezalia.wasm" "$ROOT/tools/web/index.html" "$SITE/"

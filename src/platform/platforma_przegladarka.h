@@ -1,0 +1,9 @@
+// The browser: what the page does for the game where a desktop has its
+// window manager. Compiled only for the browser build.
+#pragma once
+
+#ifdef __EMSCRIPTEN__
+// Asks the page to show the game on the whole screen, or to leave it; the
+// canvas and its picture stay as they are. Called by pelny_ekran.
+bool przegladarka_pelny_ekran(bool pelny);
+#endif

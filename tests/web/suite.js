@@ -1,0 +1,240 @@
+// The browser build in a real chromium, driven with real mouse, key and
+// touch events: the menu as the native game draws it, the gallery, the quiz
+// and the test, results kept across a reload, a 4K screen and its full
+// screen, the end page, sound after the first click.
+// Usage: node suite.js BASE_URL REFERENCE_MENU_PNG
+'use strict';
+const fs = require('fs');
+const { execFileSync } = require('child_process');
+const L = require('./lib');
+
+const BASE = process.argv[2];
+const REF = L.decode(fs.readFileSync(process.argv[3]));
+const SRC = process.env.SRC;
+const site = (name) => BASE + name + '/index.html';
+
+// Menu item k (1..5): its band on the picture and its centre.
+const item = (k) => ({ x: 419, y: 259 + 50 * k, w: 184, h: 24, cx: 510, cy: 259 + 50 * k + 12 });
+const isMenu = (img) => L.differing(img, REF, 0, 0, 1024, 768, 2) === 0;
+const settled = async (page, what, cond) => L.waitShot(page, what, cond);
+
+async function move(page, x, y) { const p = await L.onPage(page, x, y); await page.mouse.move(p[0], p[1]); }
+async function click(page, x, y, button = 'left') {
+  await move(page, x, y);
+  await page.mouse.down({ button });
+  await page.mouse.up({ button });
+}
+async function openMenu(browser, name = 'site', w = 1024, h = 768, opts = {}) {
+  const page = await L.newPage(browser, w, h, opts);
+  await page.goto(site(name));
+  return page;
+}
+
+const cases = [];
+const test = (name, fn) => cases.push({ name, fn });
+
+test('the menu is the native picture; an item lights under the pointer, only its band', async (b) => {
+  const page = await openMenu(b);
+  const plain = await settled(page, 'menu as the native reference', isMenu);
+  for (const k of [1, 2, 3, 4, 5]) {
+    const it = item(k);
+    await move(page, it.cx, it.cy);
+    const lit = await settled(page, 'item ' + k + ' lit',
+      (img) => L.differing(img, plain, it.x, it.y, it.w, it.h, 6) > it.w * it.h / 3);
+    const outside = L.differing(lit, plain, 0, 0, 1024, 768, 2) - L.differing(lit, plain, it.x, it.y, it.w, it.h, 2);
+    if (outside !== 0) throw new Error('item ' + k + ': ' + outside + ' pixels changed outside its band');
+    await move(page, 5, 760);
+    await settled(page, 'the menu unlit', isMenu);
+  }
+});
+
+test('sound: the audio context runs after the first click', async (b) => {
+  const page = await openMenu(b);
+  await settled(page, 'the menu', isMenu);
+  const before = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  if (before !== 'suspended') throw new Error('audio context before any gesture: ' + before);
+  await click(page, 5, 760);
+  await L.waitPage(page, 'a running audio context', () => Module.SDL2.audioContext.state === 'running');
+});
+
+// The gallery fixture: flat flags, one globe colour per continent.
+const G = { tlo: [20, 30, 70], kula: [null, [200, 60, 60], [60, 200, 60]], duza: [230, 120, 20], nepal: [180, 40, 40] };
+async function enterGallery(page) {
+  await settled(page, 'the fixture menu', (img) => L.near(L.pixel(img, 20, 740), [30, 70, 30], 6));
+  await click(page, 510, 420);
+  await move(page, 600, 745);
+  return settled(page, "Europe's gallery", (img) => L.near(L.pixel(img, 60, 192), G.nepal, 6) &&
+    L.near(L.pixel(img, 20, 740), G.tlo, 6) && L.near(L.pixel(img, 850, 290), G.kula[1], 6));
+}
+test('gallery: a hovered flag is named, the globe turns to the next continent', async (b) => {
+  const page = await openMenu(b, 'site-gallery');
+  const plain = await enterGallery(page);
+  await move(page, 194, 192);
+  await settled(page, 'a name over the gallery', (img) => L.differing(img, plain, 100, 95, 500, 55, 6) > 50);
+  await click(page, 850, 290);
+  await move(page, 600, 745);
+  await settled(page, 'the second continent', (img) => L.near(L.pixel(img, 850, 290), G.kula[2], 6));
+});
+
+const big = (img) => L.near(L.pixel(img, 500, 400), G.duza, 6);
+const holds = [
+  ['right button held', async (page) => { await move(page, 194, 192); await page.mouse.down({ button: 'right' }); },
+    async (page) => page.mouse.up({ button: 'right' })],
+  ['touch held', async (page) => { const p = await L.onPage(page, 194, 192); await page.touchscreen.touchStart(p[0], p[1]); },
+    async (page) => page.touchscreen.touchEnd()],
+];
+for (const [how, press, release] of holds) {
+  test('gallery: the large view while the ' + how + ', gone on release', async (b) => {
+    const page = await openMenu(b, 'site-gallery', 1024, 768, { touch: true });
+    const plain = await enterGallery(page);
+    await press(page);
+    await settled(page, 'the large flag', big);
+    await release(page);
+    await settled(page, 'the gallery again', (img) => L.near(L.pixel(img, 500, 400), L.pixel(plain, 500, 400), 6));
+  });
+}
+test('touch: a tap is a left click (NAUKA opens)', async (b) => {
+  const page = await openMenu(b, 'site-gallery', 1024, 768, { touch: true });
+  await settled(page, 'the fixture menu', (img) => L.near(L.pixel(img, 20, 740), [30, 70, 30], 6));
+  const p = await L.onPage(page, 510, 420);
+  await page.touchscreen.tap(p[0], p[1]);
+  await settled(page, "Europe's gallery", (img) => L.near(L.pixel(img, 60, 192), G.nepal, 6));
+});
+
+// The quiz fixture: the question reads off the screen (pytanie.py).
+function question(img) {
+  const f = '/tmp/trezalia-web-q-' + process.pid + '.png';
+  fs.writeFileSync(f, require('./png').encode(img));
+  try {
+    return execFileSync('python3', [SRC + '/tests/fixtures/quiz/pytanie.py', f]).toString().trim().split(/\s+/);
+  } catch (e) {
+    return null;
+  }
+}
+const framePx = (img, k) => L.pixel(img, 203, 38 * k + 98);
+const RESULT_ROW = 598;   // "Poprzedni wynik: ..." on the closing picture
+const resultInk = (img) => {
+  let n = 0;
+  for (let y = RESULT_ROW; y < RESULT_ROW + 24; y++)
+    for (let x = 130; x < 730; x++) if (L.near(L.pixel(img, x, y), [171, 171, 171], 8)) n++;
+  return n;
+};
+// A whole quiz: answer n by key when n is odd, by click when even; answer 2
+// is chosen wrong. The frames of the first two answers are checked.
+const EE = L.decode(fs.readFileSync(SRC + '/media/ee.png'));
+const closing = (img) => L.near(L.pixel(img, 425, 305 + (EE.h >> 1)), L.pixel(EE, EE.w >> 1, EE.h >> 1), 10);
+async function playQuiz(page) {
+  await settled(page, 'the menu', (img) => L.differing(img, REF, 0, 600, 300, 168, 2) === 0);
+  await click(page, 510, 370);
+  await move(page, 100, 700);
+  let prev = '';
+  for (let n = 1; n <= 50; n++) {
+    let q;
+    await settled(page, 'question ' + n, (img) => { q = question(img); return q && q.slice(1).join() !== prev; });
+    prev = q.slice(1).join();
+    const right = [1, 2, 3, 4].find((k) => q[k] === q[0]);
+    const pick = n === 2 ? (right % 4) + 1 : right;
+    if (n % 2) await page.keyboard.press(String(pick));
+    else { await click(page, 425, 38 * pick + 98); await move(page, 100, 700); }
+    if (n <= 2) {
+      const img = await settled(page, 'the frame of answer ' + n, (i) => L.near(framePx(i, right), [0, 250, 0], 8) ||
+        L.near(framePx(i, right), [0, 200, 0], 8));
+      if (pick === right && !L.near(framePx(img, right), [0, 250, 0], 8)) throw new Error('answer ' + n + ': right frame');
+      if (pick !== right && !L.near(framePx(img, pick), [250, 0, 0], 8)) throw new Error('answer ' + n + ': no red frame');
+    }
+  }
+  // The closing picture, once two pictures in a row are the same.
+  let last = null;
+  return settled(page, 'the closing picture', (img) => {
+    const still = last && closing(img) && L.differing(img, last, 0, 0, 1024, 768, 0) === 0;
+    last = img;
+    return still;
+  });
+}
+test('quiz by keys and clicks; its result is shown as the previous one after a reload', async (b) => {
+  const page = await openMenu(b, 'site-quiz');
+  const end1 = await playQuiz(page);
+  if (resultInk(end1) !== 0) throw new Error('a previous result before any was kept');
+  await L.waitPage(page, 'the results saved', () => Module.trezaliaZapisane && Module.trezaliaZapisane());
+  await page.reload();
+  const end2 = await playQuiz(page);
+  if (resultInk(end2) < 30) throw new Error('no "Poprzedni wynik" line after the reload (' + L.save(end2, 'quiz-end') + ')');
+});
+
+test('test: a stage shows and a click on a flag is marked', async (b) => {
+  const page = await openMenu(b, 'site-gallery');
+  await settled(page, 'the fixture menu', (img) => L.near(L.pixel(img, 20, 740), [30, 70, 30], 6));
+  await click(page, 510, 321);
+  await move(page, 600, 745);
+  const stage = await settled(page, 'the first stage', (img) => L.near(L.pixel(img, 60, 192), G.nepal, 6) &&
+    L.near(L.pixel(img, 20, 740), G.tlo, 6));
+  await click(page, 88, 192);
+  await move(page, 600, 745);
+  await settled(page, 'a mark on the clicked flag', (img) => L.differing(img, stage, 30, 150, 120, 90, 10) > 20);
+});
+
+// Points of the reference where the picture is flat: a scaled picture
+// shows the same colour there, whatever the filtering.
+function flatPoints() {
+  const pts = [];
+  for (let y = 20; y < 760; y += 37)
+    for (let x = 20; x < 1010; x += 41) {
+      const c = L.pixel(REF, x, y);
+      let flat = true;
+      for (let j = -4; j <= 4 && flat; j++) for (let i = -4; i <= 4 && flat; i++) flat = L.near(L.pixel(REF, x + i, y + j), c, 2);
+      if (flat) pts.push([x, y]);
+    }
+  return pts;
+}
+async function showsMenu(page, img) {
+  const r = await page.evaluate(() => { const b = document.getElementById('canvas').getBoundingClientRect(); return [b.left, b.top, b.width]; });
+  const s = r[2] / 1024;
+  return flatPoints().every(([x, y]) => L.near(L.pixel(img, Math.floor(r[0] + (x + 0.5) * s), Math.floor(r[1] + (y + 0.5) * s)),
+    L.pixel(REF, x, y), 10));
+}
+test('3840 x 2160: the game fills the height; F11 to full screen and back is never black', async (b) => {
+  const page = await openMenu(b, 'site', 3840, 2160);
+  let ok = false;
+  await L.waitShot(page, 'the menu on a 4K page', () => ok, 200).catch(() => {});
+  for (let i = 0; i < 300 && !ok; i++) ok = await showsMenu(page, await L.shot(page));
+  if (!ok) throw new Error('no menu on the 4K page: ' + L.save(await L.shot(page), '4k'));
+  for (const mode of ['1', '0']) {
+    const from = page.trace.length;
+    await page.keyboard.press('F11');
+    await L.waitTrace(page, 'mode ' + mode, (t) => t.trim().endsWith(mode), from);
+    let shown = false;
+    for (let i = 0; i < 300 && !shown; i++) shown = await showsMenu(page, await L.shot(page));
+    if (!shown) throw new Error('after F11 (' + mode + ') no menu: ' + L.save(await L.shot(page), 'f11-' + mode));
+  }
+});
+
+test('WYJŚCIE ends the game with the end page, whose button starts it again', async (b) => {
+  const page = await openMenu(b);
+  await settled(page, 'the menu', isMenu);
+  await click(page, item(5).cx, item(5).cy);
+  await L.waitPage(page, 'the end page', () => {
+    const k = document.getElementById('koniec');
+    return !k.classList.contains('ukryty') && document.getElementById('jeszcze').textContent === 'Zagraj jeszcze raz';
+  });
+  await Promise.all([page.waitForNavigation(), page.click('#jeszcze')]);
+  await settled(page, 'the menu again', isMenu);
+});
+
+(async () => {
+  const only = process.env.WEB_TEST_ONLY;
+  const browser = await L.launch();
+  let failed = 0;
+  for (const c of cases) {
+    if (only && !c.name.includes(only)) continue;
+    try {
+      await c.fn(browser);
+      console.log('ok: ' + c.name);
+    } catch (e) {
+      failed++;
+      console.log('FAIL: ' + c.name + ': ' + e.message);
+    }
+    for (const ctx of browser.browserContexts()) if (ctx !== browser.defaultBrowserContext()) await ctx.close();
+  }
+  await browser.close();
+  process.exit(failed ? 1 : 0);
+})();
