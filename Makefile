@@ -143,7 +143,7 @@ web-serve: web
 	python3 tools/web/serve.py build-web/site $(WEB_PORT)
 
 # The site and a test site with fixture media, driven in Debian's chromium.
-web-test: web
+web-test: test-deps web
 	JOBS=$(JOBS) SRC=$(CURDIR) bash tests/web/run.sh
 
 # Download size, start-up, CPU of a still screen and frame gaps, in chromium.

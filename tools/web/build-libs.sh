@@ -20,8 +20,11 @@ CFLAGS_WEB="-O2"
 mkdir -p "$P/lib" "$P/include" "$WEB/libs"
 
 srcdir() { ls -d "$SRC/$1"-*/ | head -1; }
+# The flags go to the Release configuration only: CMake's configure checks
+# then link without optimising, which at -O2 would run binaryen every time.
 cmake_web() { emcmake cmake -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_C_FLAGS="$CFLAGS_WEB" -DCMAKE_CXX_FLAGS="$CFLAGS_WEB" "$@" >/dev/null; }
+  -DCMAKE_C_FLAGS_RELEASE="$CFLAGS_WEB -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="$CFLAGS_WEB -DNDEBUG" "$@" >/dev/null 2>"$B.cmake.log" ||
+  { cat "$B.cmake.log" >&2; return 1; }; }
 
 build_zlib() {
   local s; s=$(srcdir zlib)
@@ -76,7 +79,9 @@ build_allegro() {
   local s=$WEB/allegro5-src
   rm -rf "$s" && cp -a "$ROOT/third_party/allegro5" "$s"
   for p in "$ROOT"/tools/web/allegro-*.patch; do patch -s -d "$s" -p1 < "$p"; done
-  cmake_web -S "$s" -B "$B" -DALLEGRO_SDL=ON -DSHARED=OFF -DWANT_WAIT_EVENT_SLEEP=ON \
+  # The SDL audio driver includes internal headers that use the bitmap
+  # wrapping type, declared only for Allegro's own or unstable builds.
+  cmake_web -S "$s" -B "$B" -DCMAKE_C_FLAGS=-DALLEGRO_INTERNAL_UNSTABLE -DALLEGRO_SDL=ON -DSHARED=OFF -DWANT_WAIT_EVENT_SLEEP=ON -DWANT_ALLOW_SSE=OFF \
     -DWANT_DEMO=OFF -DWANT_EXAMPLES=OFF -DWANT_TESTS=OFF -DWANT_DOCS=OFF \
     -DWANT_VIDEO=OFF -DWANT_PHYSFS=OFF -DWANT_COLOR=OFF -DWANT_MEMFILE=OFF \
     -DWANT_NATIVE_DIALOG=OFF -DWANT_OPENAL=OFF -DWANT_FLAC=OFF -DWANT_VORBIS=OFF \
@@ -91,7 +96,7 @@ build_allegro() {
     -DFREETYPE_INCLUDE_DIR_freetype2="$P/include/freetype2" \
     -DFREETYPE_LIBRARY="$P/lib/libfreetype.a" -DFREETYPE_ZLIB=ON \
     -DCMAKE_INSTALL_PREFIX="$P"
-  cmake --build "$B" -j"$JOBS" >/dev/null
+  cmake --build "$B" -j"$JOBS" >"$B.log" 2>&1 || { grep -B2 -A6 'error' "$B.log" >&2; exit 1; }
   cmake --install "$B" >/dev/null
   # A missing library would drop its add-on silently: the game needs them all.
   local a
@@ -107,7 +112,7 @@ PREV=
 one() {
   local name=$1 fn=$2 what=$3
   local key
-  key=$({ echo "$PREV"; declare -f "$fn" cmake_web; echo "$CFLAGS_WEB"; emcc --version | head -1; \
+  key=$({ echo "$PREV"; declare -f "$fn" cmake_web; echo "$CFLAGS_WEB"; emcc -dumpversion; \
           ls "$SRC"/*.dsc 2>/dev/null | grep -F "/$what" || true; \
           [ "$name" != allegro ] || cat "$ROOT"/tools/web/allegro-*.patch "$ROOT/third_party/allegro5/TREZALIA.md"; \
         } | sha256sum | cut -c1-16)
@@ -117,6 +122,7 @@ one() {
   echo "build-libs: $name" >&2
   rm -f "$stamp"
   B=$WEB/libs/$name
+  rm -rf "$B"
   ( "$fn" )
   echo "$key" > "$stamp"
 }

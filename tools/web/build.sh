@@ -27,7 +27,7 @@ if [ ! -f "$pack/dane.js" ]; then
   rm -rf "$pack.tmp" && mkdir -p "$pack.tmp"
   ( cd "$pack.tmp" && python3 /usr/share/emscripten/tools/file_packager.py trezalia.data \
       --preload "$MEDIA@/media" --exclude '*.md' 'LICENSE*' \
-      --js-output=dane.js --no-node >/dev/null )
+      --js-output=dane.js --no-node >/dev/null 2>"$pack.log" ) || { cat "$pack.log" >&2; exit 1; }
   mv "$pack.tmp" "$pack"
 fi
 cp "$pack/dane.js" "$pack/trezalia.data" "$SITE/"
