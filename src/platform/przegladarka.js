@@ -26,6 +26,15 @@
   }
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(function () {
+    // The game's trace has no line ends (the display mode, 0 or 1): each
+    // write reaches the console at once.
+    var pisz = TTY.stream_ops.write;
+    TTY.stream_ops.write = function (strumien) {
+      var n = pisz.apply(this, arguments);
+      var tty = strumien.tty;
+      if (tty && tty.output && tty.output.length) tty.ops.flush(tty);
+      return n;
+    };
     ENV['XDG_DATA_HOME'] = DANE;
     FS.mkdirTree(DANE);
     try {

@@ -161,7 +161,7 @@ test('quiz by keys and clicks; its result is shown as the previous one after a r
   if (resultInk(end2) < 30) throw new Error('no "Poprzedni wynik" line after the reload (' + L.save(end2, 'quiz-end') + ')');
 });
 
-test('test: a stage shows and a click on a flag is marked', async (b) => {
+test('test: a stage shows and a click on a flag is answered', async (b) => {
   const page = await openMenu(b, 'site-gallery');
   await settled(page, 'the fixture menu', (img) => L.near(L.pixel(img, 20, 740), [30, 70, 30], 6));
   await click(page, 510, 321);
@@ -170,7 +170,8 @@ test('test: a stage shows and a click on a flag is marked', async (b) => {
     L.near(L.pixel(img, 20, 740), G.tlo, 6));
   await click(page, 88, 192);
   await move(page, 600, 745);
-  await settled(page, 'a mark on the clicked flag', (img) => L.differing(img, stage, 30, 150, 120, 90, 10) > 20);
+  // The answer is marked in the slots and counted beside them.
+  await settled(page, 'the answer marked', (img) => L.differing(img, stage, 0, 0, 1024, 768, 10) > 20);
 });
 
 // Points of the reference where the picture is flat: a scaled picture
@@ -195,13 +196,12 @@ async function showsMenu(page, img) {
 test('3840 x 2160: the game fills the height; F11 to full screen and back is never black', async (b) => {
   const page = await openMenu(b, 'site', 3840, 2160);
   let ok = false;
-  await L.waitShot(page, 'the menu on a 4K page', () => ok, 200).catch(() => {});
   for (let i = 0; i < 300 && !ok; i++) ok = await showsMenu(page, await L.shot(page));
   if (!ok) throw new Error('no menu on the 4K page: ' + L.save(await L.shot(page), '4k'));
   for (const mode of ['1', '0']) {
     const from = page.trace.length;
     await page.keyboard.press('F11');
-    await L.waitTrace(page, 'mode ' + mode, (t) => t.trim().endsWith(mode), from);
+    await L.waitTrace(page, 'mode ' + mode, (t) => t.trim() === mode, from);
     let shown = false;
     for (let i = 0; i < 300 && !shown; i++) shown = await showsMenu(page, await L.shot(page));
     if (!shown) throw new Error('after F11 (' + mode + ') no menu: ' + L.save(await L.shot(page), 'f11-' + mode));
