@@ -22,4 +22,14 @@ EM_JS(int, pelny_ekran_strony, (int pelny), {
 });
 
 bool przegladarka_pelny_ekran(bool pelny) { return pelny_ekran_strony(pelny ? 1 : 0) != 0; }
+
+EM_JS(void, koniec_strony, (int kod), {
+  if (Module['trezaliaKoniec']) Module['trezaliaKoniec'](kod);
+});
+
+void przegladarka_koniec(int kod) {
+  koniec_strony(kod);
+  // Runs the exit handlers (the library shuts down) and stops the runtime.
+  emscripten_force_exit(kod);
+}
 #endif

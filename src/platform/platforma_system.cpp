@@ -1,5 +1,7 @@
 #include "platform/platforma_system.h"
 
+#include "platform/platforma_przegladarka.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -15,5 +17,11 @@ void ustaw_pamiec() {
   // Pictures are 3 MB blocks that come and go with every screen: always
   // mapped on their own, so freeing one gives it back at once.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+void koniec_programu() {
+#ifdef __EMSCRIPTEN__
+  przegladarka_koniec(0);
 #endif
 }

@@ -69,6 +69,13 @@
       removeRunDependency('trezalia-dane');
     });
   });
+  // The game ended by exit() (a message and status 1, or the window
+  // closed): the page is told, as at the end of main. The call made while
+  // main only sleeps (it returns at its first rest) is not one.
+  Module['quit'] = function (kod, wyjatek) {
+    if (!Asyncify.currData && Module['trezaliaKoniec']) Module['trezaliaKoniec'](kod);
+    throw wyjatek;
+  };
   // Whether the saves have all reached the storage (for the tests).
   Module['trezaliaZapisane'] = function () { return !trwa && !czeka; };
 })();
