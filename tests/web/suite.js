@@ -35,6 +35,26 @@ async function click(page, x, y, button = 'left') {
   await page.mouse.down({ button });
   await page.mouse.up({ button });
 }
+// A press once the game shows the place lit under the pointer (it has read
+// the pointer there): moves and presses that come together could be read in
+// one poll, the press then taken where the pointer went next.
+async function pressWhenLit(page, x, y, what, lit) {
+  await move(page, x, y);
+  await L.waitShot(page, what + ' lit under the pointer', lit);
+  await page.mouse.down();
+  await page.mouse.up();
+}
+// Menu item k lit: its band brighter than another item's at the same place.
+const itemLit = (k) => (img) => {
+  const o = k === 1 ? 2 : 1;
+  return L.pixel(img, 425, 271 + 50 * k)[1] > L.pixel(img, 425, 271 + 50 * o)[1] + 20;
+};
+const chooseItem = (page, k) => pressWhenLit(page, item(k).cx, item(k).cy, 'item ' + k, itemLit(k));
+// Quiz answer k lit: its box brighter than another's.
+const answerLit = (k) => (img) => {
+  const o = k === 1 ? 2 : 1;
+  return L.pixel(img, 210, 38 * k + 92)[1] > L.pixel(img, 210, 38 * o + 92)[1] + 20;
+};
 async function openMenu(browser, name = 'site', w = 1024, h = 768, opts = {}) {
   const page = await L.newPage(browser, w, h, opts);
   await page.goto(site(name));
@@ -66,7 +86,7 @@ test('sound: the audio context runs after the first click', async (b) => {
   // before the click is not checked; a desktop browser keeps it suspended.
   const made = await page.evaluate(() => !!(Module.SDL2 && Module.SDL2.audioContext));
   if (!made) throw new Error('the game opened no audio context');
-  await click(page, 5, 760);
+  await chooseItem(page, 4);
   await L.waitPage(page, 'a running audio context', () => Module.SDL2.audioContext.state === 'running');
 });
 
@@ -74,7 +94,8 @@ test('sound: the audio context runs after the first click', async (b) => {
 const G = { tlo: [20, 30, 70], kula: [null, [200, 60, 60], [60, 200, 60]], duza: [230, 120, 20], nepal: [180, 40, 40] };
 async function enterGallery(page) {
   await fixtureMenu(page);
-  await click(page, 510, 420);
+  await chooseItem(page, 3);
+  await settled(page, "Europe's gallery", (img) => L.near(L.pixel(img, 60, 192), G.nepal, 6));
   await move(page, 600, 745);
   return steady(page, "Europe's gallery", (img) => L.near(L.pixel(img, 60, 192), G.nepal, 6) &&
     L.near(L.pixel(img, 20, 740), G.tlo, 6) && L.near(L.pixel(img, 850, 290), G.kula[1], 6));
@@ -84,8 +105,7 @@ test('gallery: a hovered flag is named, the globe turns to the next continent', 
   const plain = await enterGallery(page);
   await move(page, 194, 192);
   await settled(page, 'a name over the gallery', (img) => L.differing(img, plain, 100, 95, 500, 55, 6) > 50);
-  await click(page, 850, 290);
-  await move(page, 600, 745);
+  await pressWhenLit(page, 850, 290, 'the globe', (img) => !L.near(L.pixel(img, 850, 290), G.kula[1], 6));
   await settled(page, 'the second continent', (img) => L.near(L.pixel(img, 850, 290), G.kula[2], 6));
 });
 
@@ -137,7 +157,8 @@ const EE = L.decode(fs.readFileSync(SRC + '/media/ee.png'));
 const closing = (img) => L.near(L.pixel(img, 425, 305 + (EE.h >> 1)), L.pixel(EE, EE.w >> 1, EE.h >> 1), 10);
 async function playQuiz(page) {
   await steady(page, 'the menu', (img) => L.differing(img, REF, 0, 600, 300, 168, 2) === 0);
-  await click(page, 510, 370);
+  await chooseItem(page, 2);
+  await settled(page, 'the quiz', (img) => question(img) !== null);
   await move(page, 100, 700);
   let prev = '';
   for (let n = 1; n <= 50; n++) {
@@ -147,7 +168,7 @@ async function playQuiz(page) {
     const right = [1, 2, 3, 4].find((k) => q[k] === q[0]);
     const pick = n === 2 ? (right % 4) + 1 : right;
     if (n % 2) await page.keyboard.press(String(pick));
-    else { await click(page, 425, 38 * pick + 98); await move(page, 100, 700); }
+    else await pressWhenLit(page, 425, 38 * pick + 98, 'answer ' + pick, answerLit(pick));
     if (n <= 2) {
       // The feedback shows for half a second: read only the frames' column.
       const col = { x: 203, y: 136, width: 1, height: 153 };
@@ -180,14 +201,20 @@ test('quiz by keys and clicks; its result is shown as the previous one after a r
 test('test: a stage shows and a click on a flag is answered', async (b) => {
   const page = await openMenu(b, 'site-gallery');
   await fixtureMenu(page);
-  await click(page, 510, 321);
+  await chooseItem(page, 1);
+  await settled(page, 'the first stage', (img) => L.near(L.pixel(img, 60, 192), G.nepal, 6));
   await move(page, 600, 745);
   const stage = await steady(page, 'the first stage', (img) => L.near(L.pixel(img, 60, 192), G.nepal, 6) &&
     L.near(L.pixel(img, 20, 740), G.tlo, 6));
-  await click(page, 88, 192);
-  await move(page, 600, 745);
+  await move(page, 88, 192);
+  await L.waitShot(page, 'the pointer read over the flag', (img) => L.differing(img, stage, 0, 0, 1024, 768, 6) > 0);
+  await page.mouse.down();
+  await page.mouse.up();
   // The answer is marked in the slots and counted beside them.
-  await settled(page, 'the answer marked', (img) => L.differing(img, stage, 0, 0, 1024, 768, 10) > 20);
+  const hover = await L.shot(page);
+  await move(page, 600, 745);
+  await settled(page, 'the answer marked', (img) => L.differing(img, stage, 0, 0, 1024, 768, 10) > 20 &&
+    L.differing(img, hover, 0, 0, 1024, 768, 10) > 0);
 });
 
 // Points of the reference where the picture is flat: a scaled picture
@@ -232,7 +259,7 @@ test('3840 x 2160: the game fills the height; F11 to full screen and back is nev
 test('WYJŚCIE ends the game with the end page, whose button starts it again', async (b) => {
   const page = await openMenu(b);
   await settled(page, 'the menu', isMenu);
-  await click(page, item(5).cx, item(5).cy);
+  await chooseItem(page, 5);
   await L.waitPage(page, 'the end page', () => {
     const k = document.getElementById('koniec');
     return !k.classList.contains('ukryty') && document.getElementById('jeszcze').textContent === 'Zagraj jeszcze raz';
