@@ -151,17 +151,17 @@ const resultInk = (img) => {
     for (let x = 130; x < 730; x++) if (L.near(L.pixel(img, x, y), [171, 171, 171], 8)) n++;
   return n;
 };
-// A whole quiz: answer n by key when n is odd, by click when even; answer 2
-// is chosen wrong. The frames of the first two answers are checked.
+// A quiz: answer n by key when n is odd, by click when even; answer 2 is
+// chosen wrong. With `frames` each answer's frames are checked.
 const EE = L.decode(fs.readFileSync(SRC + '/media/ee.png'));
 const closing = (img) => L.near(L.pixel(img, 425, 305 + (EE.h >> 1)), L.pixel(EE, EE.w >> 1, EE.h >> 1), 10);
-async function playQuiz(page) {
+async function playQuiz(page, answers = 50, frames = false) {
   await steady(page, 'the menu', (img) => L.differing(img, REF, 0, 600, 300, 168, 2) === 0);
   await chooseItem(page, 2);
   await settled(page, 'the quiz', (img) => question(img) !== null);
   await move(page, 100, 700);
   let prev = '';
-  for (let n = 1; n <= 50; n++) {
+  for (let n = 1; n <= answers; n++) {
     let q;
     await settled(page, 'question ' + n, (img) => { q = question(img); return q && q.slice(1).join() !== prev; });
     prev = q.slice(1).join();
@@ -169,7 +169,7 @@ async function playQuiz(page) {
     const pick = n === 2 ? (right % 4) + 1 : right;
     if (n % 2) await page.keyboard.press(String(pick));
     else await pressWhenLit(page, 425, 38 * pick + 98, 'answer ' + pick, answerLit(pick));
-    if (n <= 2) {
+    if (frames) {
       // The feedback shows for half a second: read only the frames' column.
       const col = { x: 203, y: 136, width: 1, height: 153 };
       const fp = (i, k) => L.pixel(i, 0, 38 * k + 98 - 136);
@@ -180,6 +180,7 @@ async function playQuiz(page) {
       if (pick !== right && !L.near(fp(img, pick), [250, 0, 0], 8)) throw new Error('answer ' + n + ': no red frame');
     }
   }
+  if (answers < 50) return null;
   // The closing picture, once two pictures in a row are the same.
   let last = null;
   return settled(page, 'the closing picture', (img) => {
@@ -188,7 +189,12 @@ async function playQuiz(page) {
     return still;
   });
 }
-test('quiz by keys and clicks; its result is shown as the previous one after a reload', async (b) => {
+test('quiz: answered by a key and by a click, the right answer framed (and the wrong one)', async (b) => {
+  const page = await openMenu(b, 'site-quiz');
+  await playQuiz(page, 2, true);
+});
+
+test("quiz: a finished quiz's result is shown as the previous one after a reload", async (b) => {
   const page = await openMenu(b, 'site-quiz');
   const end1 = await playQuiz(page);
   if (resultInk(end1) !== 0) throw new Error('a previous result before any was kept');
