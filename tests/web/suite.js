@@ -106,7 +106,10 @@ test('gallery: a hovered flag is named, the globe turns to the next continent', 
   await move(page, 194, 192);
   await settled(page, 'a name over the gallery', (img) => L.differing(img, plain, 100, 95, 500, 55, 6) > 50);
   await pressWhenLit(page, 850, 290, 'the globe', (img) => !L.near(L.pixel(img, 850, 290), G.kula[1], 6));
-  await settled(page, 'the second continent', (img) => L.near(L.pixel(img, 850, 290), G.kula[2], 6));
+  // Its globe, lit while the pointer stays on it (+50/255 of each component).
+  const lit = G.kula[2].map((c) => c + Math.floor(c * 50 / 255));
+  await settled(page, 'the second continent', (img) => L.near(L.pixel(img, 850, 290), G.kula[2], 6) ||
+    L.near(L.pixel(img, 850, 290), lit, 6));
 });
 
 const big = (img) => L.near(L.pixel(img, 500, 400), G.duza, 6);
