@@ -248,7 +248,7 @@ async function waitScaledMenu(page, what) {
   for (let i = 0; i < 300; i++) {
     const img = await L.shot(page);
     const got = pts.map(([x, y]) => L.pixel(img, Math.floor(r[0] + (x + 0.5) * s), Math.floor(r[1] + (y + 0.5) * s)));
-    const ok = got.every((c, j) => L.near(c, L.pixel(REF, pts[j][0], pts[j][1]), 10));
+    const ok = got.every((c, j) => L.near(c, L.pixel(REF, pts[j][0], pts[j][1]), 2));
     if (ok && last && got.every((c, j) => L.near(c, last[j], 0))) return;
     last = got;
   }
