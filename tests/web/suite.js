@@ -257,12 +257,17 @@ async function waitScaledMenu(page, what) {
 test('3840 x 2160: the game fills the height; F11 to full screen and back is never black', async (b) => {
   const page = await openMenu(b, 'site', 3840, 2160);
   await waitScaledMenu(page, 'menu on the 4K page');
-  for (const mode of ['1', '0']) {
-    const from = page.trace.length;
-    await page.keyboard.press('F11');
-    await L.waitTrace(page, 'mode ' + mode, (t) => t.trim() === mode, from);
-    await waitScaledMenu(page, 'menu after F11 (' + mode + ')');
-  }
+  // F11: the game asks for the browser's full screen (its trace says 1).
+  const from = page.trace.length;
+  await page.keyboard.press('F11');
+  await L.waitTrace(page, 'mode 1', (t) => t.trim() === '1', from);
+  await L.waitPage(page, 'the full screen', () => !!document.fullscreenElement);
+  await waitScaledMenu(page, 'menu in the full screen');
+  // F11 again: the browser leaves its full screen (it may take the key
+  // itself, as desktop browsers do, or the game asks for it: trace 0).
+  await page.keyboard.press('F11');
+  await L.waitPage(page, 'the full screen left', () => !document.fullscreenElement);
+  await waitScaledMenu(page, 'menu after the full screen');
 });
 
 test('WYJŚCIE ends the game with the end page, whose button starts it again', async (b) => {
