@@ -39,6 +39,9 @@ async function click(page, x, y, button = 'left') {
 // the pointer there): moves and presses that come together could be read in
 // one poll, the press then taken where the pointer went next.
 async function pressWhenLit(page, x, y, what, lit) {
+  // A real move even when the pointer is there already: after a key the
+  // mouse takes the selection back only by moving.
+  await move(page, x + 7, y);
   await move(page, x, y);
   await L.waitShot(page, what + ' lit under the pointer', lit);
   await page.mouse.down();
