@@ -75,7 +75,7 @@ asan-build: test-deps
 asan: asan-build
 	bash -c '$(ASAN_ENV) && cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS)'
 
-# The damaged-media cases alone, with the sanitizers; the table goes to
+# Every damaged-media case (the start-up check's too), with the sanitizers; the table goes to
 # $(ASAN_BUILD)/bad_media.md.
 bad-media: asan-build
 	bash -c '$(ASAN_ENV) && TREZALIA=$(CURDIR)/$(ASAN_BUILD)/trezalia SRC=$(CURDIR) \

@@ -7,12 +7,14 @@
 # and unpack Debian source packages). Only what is missing is installed.
 set -euo pipefail
 
+# GoogleTest too: a build with tests (cmake's default, make build) builds the
+# unit tests and stops without it.
 pkgs=(build-essential cmake pkg-config
       liballegro5-dev liballegro-image5-dev liballegro-ttf5-dev
-      liballegro-audio5-dev liballegro-acodec5-dev)
+      liballegro-audio5-dev liballegro-acodec5-dev libgtest-dev googletest)
 deb=(dpkg-dev debhelper lintian appstream desktop-file-utils fakeroot man-db)
 if [ "${1:-}" = "test" ]; then
-  pkgs+=(libgtest-dev googletest xvfb xauth xdotool imagemagick x11-utils
+  pkgs+=(xvfb xauth xdotool imagemagick x11-utils
         python3 python3-pil python3-numpy nodejs "${deb[@]}")
 fi
 if [ "${1:-}" = "deb" ]; then

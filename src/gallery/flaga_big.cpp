@@ -7,6 +7,7 @@
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
 #include "gallery/galeria.h"
+#include "platform/platforma_wejscie.h"
 
 static void duza_flaga(bool klawiszem) {
   const std::string nazwa = nazwy[mz];
@@ -22,4 +23,15 @@ static void duza_flaga(bool klawiszem) {
 
 void flaga_big() { duza_flaga(false); }
 
-void flaga_big_klawiszem() { duza_flaga(true); }
+// A tap let go within a frame shows nothing; a key held longer shows the
+// large view until it is let go, never for a single frame.
+void flaga_big_klawiszem() {
+  const double od = al_get_time();
+  for (;;) {
+    DuzaZKlawisza d = duza_z_klawisza(klawisz_duzej_trzymany(), al_get_time() - od);
+    if (d == DUZA_NIC) return;
+    if (d == DUZA_POKAZ) break;
+    al_rest(0.002);
+  }
+  duza_flaga(true);
+}

@@ -12,6 +12,7 @@
 #include "shell/klawisze.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
+#include "platform/platforma_wejscie.h"
 
 void ustaw_geometrie(int k) {
   const Geometria &g = geometria(k);
@@ -120,9 +121,9 @@ void napis_nazwy() {
 
 // One pass of the loop; false when the "menu" button was clicked. `wybor` is
 // the flag the keys selected.
-static bool krok_galerii(const char *napis, int &rgb, int &wybor, void (*zmiana)(int)) {
+static bool klatka_galerii(const char *napis, int &rgb, int &wybor, void (*zmiana)(int), bool (*dodatki)()) {
   mouse();
-  al_get_keyboard_state(&klaw);
+  czytaj_klawisze();
   Akcja a = klawisze_ekranu(EKRAN_NAUKA, wybor, ile);
   al_draw_bitmap(bufor, 0, 0, 0);
   al_draw_text(f20, al_map_rgb(71, 171, 171), 30, 20, ALLEGRO_ALIGN_LEFT, napis);
@@ -145,10 +146,11 @@ static bool krok_galerii(const char *napis, int &rgb, int &wybor, void (*zmiana)
   // is the pointer's to light, not while the keys lead.
   rgb = klawiatura ? 0 : suma_kuli(mx, my);
   if (rgb > 0) al_draw_tinted_bitmap_region(kt, al_map_rgba(50, 50, 50, 0), 700, 140, 300, 300, 700, 140, 0);
+  if (dodatki && dodatki()) return false;
   return !koniec_klatki();
 }
 
-void ekran_galerii(const char *napis, void (*zmiana)(int)) {
+void ekran_galerii(const char *napis, void (*zmiana)(int), bool (*dodatki)()) {
   znikanie_obrazu();
   szykowanie_danych_rys();
   ukazywanie_obrazu();
@@ -156,5 +158,5 @@ void ekran_galerii(const char *napis, void (*zmiana)(int)) {
   int rgb = 0;
   int wybor = 0;
   while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE))
-    if (!krok_galerii(napis, rgb, wybor, zmiana)) break;
+    if (!klatka_galerii(napis, rgb, wybor, zmiana, dodatki)) break;
 }

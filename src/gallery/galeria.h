@@ -44,8 +44,10 @@ void flaga_big_klawiszem();
 // the screen's label `napis`, the hovered flag's name and frame, its large
 // view on a right click, the lit "menu" button and globe; `zmiana` runs on a
 // left click on the globe or Page Down / Tab (1), Page Up (-1). The caller
-// then hands back to the menu.
-void ekran_galerii(const char *napis, void (*zmiana)(int krok));
+// then hands back to the menu. `dodatki`, when given, draws a screen's own
+// additions at the end of each pass and returns true when the screen is to
+// end (after a screen it opened).
+void ekran_galerii(const char *napis, void (*zmiana)(int krok), bool (*dodatki)() = nullptr);
 
 // The review of the flags missed in the last quiz or test (pomylone).
 

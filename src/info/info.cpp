@@ -8,6 +8,7 @@
 #include "media/zasoby.h"
 #include "info/info.h"
 #include "info/katalog.h"
+#include "platform/platforma_wejscie.h"
 
 std::vector<LiniaInfo> linie_info() {
   const ALLEGRO_COLOR zol = al_map_rgb(200, 200, 0), bi = al_map_rgb(200, 200, 200),
@@ -56,7 +57,7 @@ void info() {
   int wybor = 0;
   while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
-    al_get_keyboard_state(&klaw);
+    czytaj_klawisze();
     klawisze_ekranu(EKRAN_INFO, wybor, 0);
     al_draw_bitmap(bufor, 0, 0, 0);
     if (koniec_klatki()) break;

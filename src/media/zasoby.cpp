@@ -289,8 +289,7 @@ static bool naglowek(const std::string &plik, std::initializer_list<const char *
   return false;
 }
 
-void sprawdz_media() {
-  const std::string m = "media";
+std::vector<std::string> bledy_mediow(const std::string &m) {
   std::vector<std::string> bledy;
   auto obraz_o = [&](const std::string &p, int minw, int minh, int maxw, int maxh, const std::string &opis) {
     int w, h;
@@ -322,6 +321,11 @@ void sprawdz_media() {
   for (int k = 1; k <= 6; k++)
     for (auto &b : bledy_listy_kontynentu(m, k)) bledy.push_back(b);
   for (auto &b : bledy_listy_quizu(m)) bledy.push_back(b);
+  return bledy;
+}
+
+void sprawdz_media() {
+  std::vector<std::string> bledy = bledy_mediow("media");
   if (bledy.empty()) return;
   for (auto &b : bledy) std::fprintf(stderr, "trezalia: %s\n", b.c_str());
   std::exit(1);

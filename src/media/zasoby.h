@@ -53,7 +53,11 @@ bool wymiary_obrazu(const std::string &plik, int *w, int *h);
 // picture's room (x 150..700 from y 305, above the grade line at y 510).
 const int DUZA_W = 550, DUZA_H = 307, KONIEC_W = 550, KONIEC_H = 205;
 
-// Checks the whole media folder; prints every problem and exits 1 if any.
+// Every problem of a media folder ("media" in the game), one message each,
+// naming the file (and the line of a list); empty when all is well.
+std::vector<std::string> bledy_mediow(const std::string &folder);
+
+// Checks the media folder; prints every problem and exits 1 if any.
 void sprawdz_media();
 
 // Cells of each continent's gallery, 1..6.

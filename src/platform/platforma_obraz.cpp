@@ -9,7 +9,6 @@
 #include <string>
 
 #include "platform/platforma_przegladarka.h"
-#include "platform/platforma_wejscie.h"
 #include "shell/stan.h"
 #include "platform/tempo.h"
 
@@ -128,7 +127,6 @@ void otworz_okno() {
   }
   al_set_target_bitmap(ekran);
   al_clear_to_color(al_map_rgb(0, 0, 0));
-  otworz_kolejke();
 }
 
 bool pelny_ekran(bool pelny) {
@@ -139,7 +137,6 @@ bool pelny_ekran(bool pelny) {
 }
 
 void zamknij_okno() {
-  zamknij_kolejke();
   if (ekran) al_destroy_bitmap(ekran);
   ekran = nullptr;
   if (okno) al_destroy_display(okno);
@@ -234,10 +231,8 @@ void pokaz_ponownie() {
   al_set_target_bitmap(cel);
 }
 
-void pokaz() {
+void prezentuj() {
   if (!okno || !ekran) return;
-  obsluz_okno();
-  scal_klawisze(&klaw);
   double d = do_klatki(al_get_time(), ostatnia, okres);
   if (d > 0) al_rest(d);
   pokaz_ponownie();

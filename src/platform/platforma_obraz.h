@@ -2,20 +2,20 @@
 // picture ekran every drawing of the screens goes to, and the flip.
 #pragma once
 
-// Opens the display for the mode EK names and creates ekran; exits 1 with a message when none can be had. Called by init.
+// Opens the display for the mode EK names and creates ekran; exits 1 with a message when none can be had. Called by init, which then opens the input queue (otworz_kolejke).
 void otworz_okno();
 
 // Switches the open display between a full-screen window and a window; false when refused. Called by the menu's F11 toggle.
 bool pelny_ekran(bool pelny);
 
-// Destroys ekran and the display. Called by the menu's F11 toggle before init runs again.
+// Destroys ekran and the display, after the input queue (zamknij_kolejke). Called by the menu's F11 toggle before init runs again.
 void zamknij_okno();
 
 // Makes ekran the drawing target (the program's back buffer). Called by init, the fades and cel_tylny.
 void cel_ekran();
 
-// Shows ekran on the display and flips, keeping the drawing target; at most once per display refresh. Called by every screen loop and the fades.
-void pokaz();
+// Shows ekran on the display and flips, keeping the drawing target; at most once per display refresh. Called by the input seam's pokaz.
+void prezentuj();
 
 // Shows ekran again as it is, at once, after the window was covered or switched back in. Called by the input seam.
 void pokaz_ponownie();

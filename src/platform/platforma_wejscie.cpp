@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "shell/klawisze.h"
 #include "platform/platforma_obraz.h"
 #include "shell/stan.h"
 #include "platform/tempo.h"
@@ -77,6 +76,45 @@ static bool odbierz(double czekaj, bool *odswiez) {
     if (przyjmij(ev)) *odswiez = true;
   }
   return bylo;
+}
+
+// Presses not yet taken, oldest first, and the moment before which presses are forgotten.
+static Nacisniecie czekajace[16];
+static int ile_czeka = 0;
+static double od_chwili = 0;
+
+void zapisz_zdarzenie(const ALLEGRO_EVENT &ev) {
+  if (ev.type != ALLEGRO_EVENT_KEY_DOWN || ev.any.timestamp < od_chwili || ile_czeka == 16) return;
+  bool shift = false;
+  if (al_is_keyboard_installed()) {
+    ALLEGRO_KEYBOARD_STATE s;
+    al_get_keyboard_state(&s);
+    shift = al_key_down(&s, ALLEGRO_KEY_LSHIFT) || al_key_down(&s, ALLEGRO_KEY_RSHIFT);
+  }
+  czekajace[ile_czeka++] = {ev.keyboard.keycode, shift};
+}
+
+void zapomnij_klawisze() {
+  ile_czeka = 0;
+  od_chwili = al_get_time();
+}
+
+int ile_nacisniec() { return ile_czeka; }
+
+Nacisniecie nacisniecie(int i) { return czekajace[i]; }
+
+void zdejmij_nacisniecia(int n) {
+  for (int i = n; i < ile_czeka; i++) czekajace[i - n] = czekajace[i];
+  ile_czeka -= n;
+}
+
+void czytaj_klawisze() { al_get_keyboard_state(&klaw); }
+
+void pokaz() {
+  if (!okno || !ekran) return;
+  obsluz_okno();
+  scal_klawisze(&klaw);
+  prezentuj();
 }
 
 void obsluz_okno() {

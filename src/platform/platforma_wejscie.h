@@ -5,10 +5,10 @@
 
 #include <allegro5/allegro.h>
 
-// Creates the event queue over the display, mouse and keyboard. Called by otworz_okno.
+// Creates the event queue over the display, mouse and keyboard. Called by init after otworz_okno.
 void otworz_kolejke();
 
-// Destroys the event queue. Called by zamknij_okno.
+// Destroys the event queue. Called by the menu's F11 toggle before zamknij_okno.
 void zamknij_kolejke();
 
 // Reads the mouse in picture coordinates; waits for an event first when the last two polls found the same input. Called by mouse.
@@ -27,3 +27,30 @@ void przerwa(double sekundy);
 
 // A pause of the given seconds on a screen; presses and taps during it are dropped. Called by the quiz, the test and the fades.
 void pauza(double sekundy);
+
+// A key press waiting for the screen's keys: its key code and whether Shift was held.
+struct Nacisniecie {
+  int klawisz;
+  bool shift;
+};
+
+// Notes a key press from the events. Called wherever events are taken.
+void zapisz_zdarzenie(const ALLEGRO_EVENT &ev);
+
+// Forgets the presses made so far, also those still on their way: keys
+// pressed during a fade-out or a pause do not act on what follows.
+void zapomnij_klawisze();
+
+// The presses not yet taken, oldest first: how many, the i-th, and the
+// first n taken away. Called by the keys of a pass.
+int ile_nacisniec();
+Nacisniecie nacisniecie(int i);
+void zdejmij_nacisniecia(int n);
+
+// Takes the keyboard snapshot klaw. Called by every screen loop that reads keys.
+void czytaj_klawisze();
+
+// Takes the window's events, adds the keys tapped since the last snapshot to
+// klaw, and shows ekran (paced to the display's refresh). Called by every
+// screen loop and the fades.
+void pokaz();

@@ -11,6 +11,7 @@
 #include "shell/klawisze.h"
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_wejscie.h"
+#include "shell/pamiec_gry.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "gallery/galeria.h"
@@ -54,10 +55,12 @@ int odpowiedz_pod(int px, int py) {
   return z;
 }
 
-void uklad_quizu() {
+void uklad_quizu() { uklad_pytan("QUIZ"); }
+
+void uklad_pytan(const char *tytul) {
   al_draw_bitmap(tlo, 0, 0, 0);
   rysuj_przycisk_menu();
-  al_draw_text(f30, al_map_rgb(71, 171, 171), 30, 20, ALLEGRO_ALIGN_LEFT, "QUIZ");
+  al_draw_text(f30, al_map_rgb(71, 171, 171), 30, 20, ALLEGRO_ALIGN_LEFT, tytul);
   al_draw_text(f20, al_map_rgb(171, 171, 171), 430, 70, ALLEGRO_ALIGN_CENTRE,
                "Wybierz, które z tych państw ma taką flagę");
   al_draw_tinted_scaled_bitmap(el, al_map_rgba(100, 100, 100, 150), 100, 50, 10, 10, 130, 100, 590, 500, 0);
@@ -91,6 +94,39 @@ static int los_z_rand() { return std::rand(); }
 // The frame of answer k, thickness 3.
 static void ramka(int k, ALLEGRO_COLOR c) { al_draw_rectangle(203, 38 * k + 84, 651, 38 * k + 113, c, 3); }
 
+void rysuj_pytanie(ALLEGRO_BITMAP *flaga, const std::string &nazwa, const char *const odp[5], int pod) {
+  const int es = al_get_bitmap_width(flaga), ew = al_get_bitmap_height(flaga);
+  int fxl = x_flagi(es);
+  al_draw_bitmap(flaga, fxl, 290, 0);
+  if (nazwa != "Nepal") {
+    al_draw_rectangle(fxl, 290, fxl + es, 290 + ew, al_map_rgb(222, 222, 222), 3);
+    al_draw_rectangle(fxl - 3, 287, fxl + es + 3, 293 + ew, al_map_rgb(0, 0, 0), 3);
+  }
+  for (int k = 1; k <= 4; k++)
+    al_draw_text(f20, al_map_rgb(200, 200, 25), 425, 38 * k + 87, ALLEGRO_ALIGN_CENTRE, odp[k]);
+  if (1 <= pod && pod <= 4) {
+    al_draw_filled_rectangle(206, 38 * pod + 88, 647, 38 * pod + 109, al_map_rgb(44, 99, 133));
+    al_draw_text(f20, al_map_rgb(255, 255, 0), 425, 38 * pod + 87, ALLEGRO_ALIGN_CENTRE, odp[pod]);
+  }
+}
+
+void pokaz_odpowiedz(int dobra, int kliknieta, int ile, int traf, int pech, int &cc) {
+  const bool dobrze = dobra == kliknieta;
+  czekaj_na_puszczenie(0.001);
+  if (mz != POLE_MENU) mz = 0;
+  // Over the question as last shown.
+  if (dobrze) {
+    ramka(dobra, al_map_rgb(0, 250, 0));
+  } else {
+    ramka(dobra, al_map_rgb(0, 200, 0));
+    ramka(kliknieta, al_map_rgb(250, 0, 0));
+  }
+  al_draw_bitmap_region(bufor, 770, 250, 150, 80, 770, 250, 0);
+  liczniki(ile, traf, pech, cc);
+  pokaz();
+  pauza(dobrze ? 0.5 : 1.5);
+}
+
 void quiz() {
   znikanie_obrazu();
   al_set_target_bitmap(bufor);
@@ -106,7 +142,7 @@ void quiz() {
   bez_pomylek();
 
   // The quiz's own counts: the program-wide ones of the same names stay as they are.
-  int ile = 50, traf = 0, pech = 0, b = 0, los = 0, t = 0, cc = 100, es = 0, ew = 0;
+  int ile = 50, traf = 0, pech = 0, b = 0, los = 0, t = 0, cc = 100;
   int dd[5] = {0, 0, 0, 0, 0};
   const char *const *tt = OCENY;
   int wybor = 0;  // the answer the keys selected
@@ -114,7 +150,7 @@ void quiz() {
   while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
     if (mz != POLE_MENU) mz = 0;
-    al_get_keyboard_state(&klaw);
+    czytaj_klawisze();
     if (ile > 0) {
       int k = odpowiedz_pod(mx, my);
       if (k != 0) mz = k;
@@ -122,8 +158,6 @@ void quiz() {
         b = 1;
         los = losuj_pytanie(dd, los_z_rand);
         wczytaj(el, "media/gfx/" + nazwy[dd[los]] + ".png");
-        es = al_get_bitmap_width(el);
-        ew = al_get_bitmap_height(el);
         // Keys pressed before this question shows do not answer it.
         zapomnij_klawisze();
       }
@@ -141,19 +175,8 @@ void quiz() {
           ss2();
           pomylka_quizu(nazwy[dd[los]]);
         }
-        czekaj_na_puszczenie(0.001);
-        if (mz != POLE_MENU) mz = 0;
-        // Over the question as last shown.
-        if (dobrze) {
-          ramka(los, al_map_rgb(0, 250, 0));
-        } else {
-          ramka(los, al_map_rgb(0, 200, 0));
-          ramka(t, al_map_rgb(250, 0, 0));
-        }
-        al_draw_bitmap_region(bufor, 770, 250, 150, 80, 770, 250, 0);
-        liczniki(ile, traf, pech, cc);
-        pokaz();
-        pauza(dobrze ? 0.5 : 1.5);
+        zapamietaj(nazwy[dd[los]], dobrze);
+        pokaz_odpowiedz(los, t, ile, traf, pech, cc);
         b = 0;
       }
     } else {
@@ -161,18 +184,8 @@ void quiz() {
     }
     al_draw_bitmap(bufor, 0, 0, 0);
     if (ile > 0) {
-      int fxl = x_flagi(es);
-      al_draw_bitmap(el, fxl, 290, 0);
-      if (nazwy[dd[los]] != "Nepal") {
-        al_draw_rectangle(fxl, 290, fxl + es, 290 + ew, al_map_rgb(222, 222, 222), 3);
-        al_draw_rectangle(fxl - 3, 287, fxl + es + 3, 293 + ew, al_map_rgb(0, 0, 0), 3);
-      }
-      for (int k = 1; k <= 4; k++)
-        al_draw_text(f20, al_map_rgb(200, 200, 25), 425, 38 * k + 87, ALLEGRO_ALIGN_CENTRE, nn[dd[k]].c_str());
-      if (1 <= mz && mz <= 4) {
-        al_draw_filled_rectangle(206, 38 * mz + 88, 647, 38 * mz + 109, al_map_rgb(44, 99, 133));
-        al_draw_text(f20, al_map_rgb(255, 255, 0), 425, 38 * mz + 87, ALLEGRO_ALIGN_CENTRE, nn[dd[mz]].c_str());
-      }
+      const char *const odp[5] = {"", nn[dd[1]].c_str(), nn[dd[2]].c_str(), nn[dd[3]].c_str(), nn[dd[4]].c_str()};
+      rysuj_pytanie(el, nazwy[dd[los]], odp, mz);
     }
     liczniki(ile, traf, pech, cc);
     if (ile == 0) {
@@ -185,6 +198,7 @@ void quiz() {
       al_draw_text(f40, al_map_rgb(0, 0, 0), 851, 506, ALLEGRO_ALIGN_CENTRE, tt[t]);
       al_draw_text(f40, al_map_rgb(250, 250, 0), 850, 505, ALLEGRO_ALIGN_CENTRE, tt[t]);
       dopiski_quizu(traf, pech, tt[t]);  // the result kept, best and previous, the review button
+      zachowaj_pamiec();
       cel_tylny();
       ile = -1;
       ss3();
@@ -192,5 +206,6 @@ void quiz() {
     if (ile < 0 && przycisk_pomylek_quizu()) break;  // the review, then the menu
     if (koniec_klatki()) break;
   }
+  zachowaj_pamiec();  // a quiz left before its end: the answers given
   powrot_do_menu();
 }

@@ -3,7 +3,9 @@
 // the drawing of the fixed layout and the counters on the current target.
 #pragma once
 
+#include <allegro5/allegro.h>
 #include <functional>
+#include <string>
 
 // Draws five different list lines (1..200) into dd[0..4], slot by slot; a
 // candidate is drawn again while it equals any of the five slots, also those
@@ -26,8 +28,21 @@ int odpowiedz_pod(int px, int py);
 // Left edge of a flag of the given width: centred on x 425, halved toward zero.
 inline int x_flagi(int szer) { return (550 - szer) / 2 + 150; }
 
-// The fixed layout over tlo, with the button sheet in el, on the current target.
+// The fixed layout over tlo, with the button sheet in el, on the current
+// target: the quiz's, and the same under another screen title.
 void uklad_quizu();
+void uklad_pytan(const char *tytul);
+
+// A question on the current target: the flag centred over the panel with
+// its two outlines (none for "Nepal", the list name `nazwa`), the four
+// answers odp[1..4] and the highlight of answer `pod` (1..4, else none).
+void rysuj_pytanie(ALLEGRO_BITMAP *flaga, const std::string &nazwa, const char *const odp[5], int pod);
+
+// After an answer (cue already given): waits for the release, frames the
+// right answer `dobra` green and, when another was chosen, `kliknieta` red
+// over the picture last shown, redraws the counters, shows it and pauses
+// (0.5 s after a right answer, 1.5 s after a wrong one).
+void pokaz_odpowiedz(int dobra, int kliknieta, int ile, int traf, int pech, int &cc);
 
 // The counters and the answer-ratio bar on the current target; updates cc.
 void liczniki(int ile, int traf, int pech, int &cc);

@@ -11,6 +11,7 @@
 #include "platform/platforma_obraz.h"
 #include "shell/stan.h"
 #include "media/zasoby.h"
+#include "platform/platforma_wejscie.h"
 
 static void wymien(ALLEGRO_FONT *&f, ALLEGRO_FONT *nowa) {
   if (f) al_destroy_font(f);
@@ -36,6 +37,7 @@ void init() {
   std::srand(std::time(nullptr));
 
   otworz_okno();
+  otworz_kolejke();
 
   // Sound is set up once the window shows. Without a sound device the game
   // runs silently.

@@ -48,6 +48,12 @@ int krok_listy(int sel, int krok, int n, bool zawijaj) {
   return s;
 }
 
+int krok_menu(int sel, int krok) {
+  if (sel == 6) return krok > 0 ? 1 : 5;
+  if (sel == 5 && krok > 0) return 6;
+  return krok_listy(sel, krok, 5, true);
+}
+
 int krok_galerii(int sel, Akcja a, const int *fx, const int *fy, int n) {
   if (a != AKCJA_WSTECZ && a != AKCJA_DALEJ && a != AKCJA_GORA && a != AKCJA_DOL) return sel;
   if (n <= 0) return 0;
@@ -79,31 +85,6 @@ int kontynent_obok(int wyb_, int krok) {
   return ((teraz - 1 + krok) % 6 + 6) % 6 + 1;
 }
 
-// Presses not yet taken, oldest first, and the moment before which presses are forgotten.
-struct Nacisniecie {
-  int klawisz;
-  bool shift;
-};
-static Nacisniecie czekajace[16];
-static int ile_czeka = 0;
-static double od_chwili = 0;
-
-void zapisz_zdarzenie(const ALLEGRO_EVENT &ev) {
-  if (ev.type != ALLEGRO_EVENT_KEY_DOWN || ev.any.timestamp < od_chwili || ile_czeka == 16) return;
-  bool shift = false;
-  if (al_is_keyboard_installed()) {
-    ALLEGRO_KEYBOARD_STATE s;
-    al_get_keyboard_state(&s);
-    shift = al_key_down(&s, ALLEGRO_KEY_LSHIFT) || al_key_down(&s, ALLEGRO_KEY_RSHIFT);
-  }
-  czekajace[ile_czeka++] = {ev.keyboard.keycode, shift};
-}
-
-void zapomnij_klawisze() {
-  ile_czeka = 0;
-  od_chwili = al_get_time();
-}
-
 static bool ruch(Akcja a) { return a == AKCJA_WSTECZ || a == AKCJA_DALEJ || a == AKCJA_GORA || a == AKCJA_DOL; }
 
 Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
@@ -113,12 +94,14 @@ Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
   obsluz_okno();
   Akcja wynik = AKCJA_NIC;
   int wziete = 0;
-  while (wziete < ile_czeka && wynik == AKCJA_NIC) {
-    const Nacisniecie &p = czekajace[wziete++];
+  while (wziete < ile_nacisniec() && wynik == AKCJA_NIC) {
+    const Nacisniecie p = nacisniecie(wziete++);
     Akcja a = akcja_klawisza(e, p.klawisz, p.shift);
     if (ruch(a)) {
+      const int krok = a == AKCJA_DALEJ ? 1 : -1;
       sel = e == EKRAN_NAUKA || e == EKRAN_TEST ? krok_galerii(sel, a, fx, fy, n)
-                                                : krok_listy(sel, a == AKCJA_DALEJ ? 1 : -1, n, true);
+            : e == EKRAN_MENU && n == 6         ? krok_menu(sel, krok)
+                                                : krok_listy(sel, krok, n, true);
       klawiatura = true;
     } else if (a >= AKCJA_ODPOWIEDZ_1 && a <= AKCJA_ODPOWIEDZ_4) {
       if (a - AKCJA_ODPOWIEDZ_1 + 1 > n) continue;
@@ -136,8 +119,7 @@ Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
       wynik = a;
     }
   }
-  for (int i = wziete; i < ile_czeka; i++) czekajace[i - wziete] = czekajace[i];
-  ile_czeka -= wziete;
+  zdejmij_nacisniecia(wziete);
   if (klawiatura) mz = sel;
   if (wynik == AKCJA_MENU) {
     mz = POLE_MENU;
@@ -146,13 +128,25 @@ Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
   return wynik;
 }
 
+bool klawisz_duzej(const ALLEGRO_KEYBOARD_STATE &k) {
+  return al_key_down(&k, ALLEGRO_KEY_SPACE) || al_key_down(&k, ALLEGRO_KEY_ENTER) ||
+         al_key_down(&k, ALLEGRO_KEY_PAD_ENTER);
+}
+
+bool klawisz_duzej_trzymany() {
+  czytaj_klawisze();
+  return klawisz_duzej(klaw);
+}
+
+DuzaZKlawisza duza_z_klawisza(bool wcisniety, double od) {
+  if (!wcisniety) return DUZA_NIC;
+  return od >= KLATKA_DUZEJ ? DUZA_POKAZ : DUZA_CZEKAJ;
+}
+
 void czekaj_na_puszczenie_klawisza() {
-  al_get_keyboard_state(&klaw);
-  while (al_key_down(&klaw, ALLEGRO_KEY_SPACE) || al_key_down(&klaw, ALLEGRO_KEY_ENTER) ||
-         al_key_down(&klaw, ALLEGRO_KEY_PAD_ENTER)) {
+  while (klawisz_duzej_trzymany()) {
     mouse();  // a key let go wakes the poll's wait
     al_rest(0.001);
-    al_get_keyboard_state(&klaw);
   }
   zapomnij_klawisze();
 }

@@ -35,6 +35,12 @@ Akcja akcja_klawisza(Ekran e, int klawisz, bool shift);
 // step forward selects item 1, backward item n. 0 when the list is empty.
 int krok_listy(int sel, int krok, int n, bool zawijaj);
 
+// A step of `krok` (+1 or -1) over the main menu with the "Powtórka" button
+// as item 6: Up and Down go round the five items as before; Down from the
+// last item (WYJŚCIE) goes to the button, and from the button Down to the
+// first item, Up back to the last.
+int krok_menu(int sel, int krok);
+
 // A move in a gallery of cells 1..n with top-left corners fx[i], fy[i]:
 // AKCJA_WSTECZ / AKCJA_DALEJ step through the reading order (cell order),
 // wrapping from the last to the first; AKCJA_GORA / AKCJA_DOL go to the
@@ -49,13 +55,6 @@ int kontynent_obok(int wyb, int krok);
 
 // --- Presses ---
 
-// Notes a key press from the input seam's events. Called wherever events are taken.
-void zapisz_zdarzenie(const ALLEGRO_EVENT &ev);
-
-// Forgets the presses made so far, also those still on their way: keys
-// pressed during a fade-out or a pause do not act on what follows.
-void zapomnij_klawisze();
-
 // One pass of the keys on a screen, after the screen has set mz from the
 // pointer. A pointer move or a button gives the lead back to the mouse;
 // otherwise the keys' selection `sel` (1..n, 0 none; it starts from the
@@ -65,6 +64,20 @@ void zapomnij_klawisze();
 // the "menu" button and mb to 1. Returns the first press that does more than
 // move (later ones wait for the next pass); AKCJA_NIC when there is none.
 Akcja klawisze_ekranu(Ekran e, int &sel, int n);
+
+// Whether a keyboard state holds a key of the large view down (Space, Enter).
+bool klawisz_duzej(const ALLEGRO_KEYBOARD_STATE &k);
+
+// Whether a key of the large view is down now: a fresh snapshot, not the
+// frame's one, into which the keys tapped since were merged.
+bool klawisz_duzej_trzymany();
+
+// The large view from the keys, at a moment `od` seconds after its key was
+// pressed: nothing when the key is up again within the first frame (a tap),
+// wait while it is held for less than a frame, then show it until release.
+enum DuzaZKlawisza { DUZA_NIC, DUZA_CZEKAJ, DUZA_POKAZ };
+const double KLATKA_DUZEJ = 1.0 / 60;
+DuzaZKlawisza duza_z_klawisza(bool wcisniety, double od);
 
 // Waits, polling, while Space or Enter is held (the large view of the learning mode).
 void czekaj_na_puszczenie_klawisza();

@@ -5,11 +5,27 @@
 #include "shell/klawisze.h"
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_system.h"
+#include "shell/pamiec_gry.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
+#include "practice/powtorka.h"
+#include "platform/platforma_wejscie.h"
 
 static const char *tt[5] = {"TEST", "QUIZ", "NAUKA", "INFO", "WYJŚCIE"};
+
+// The "Powtórka" button below the items: it acts while some flag is due or
+// new; the count is of the flags due today.
+static bool powtorka_czynna = false;
+
+static void przycisk_powtorki() {
+  odswiez_pamiec();
+  const int zalegle = powtorka_na_dzis(0, powtorka_czynna);
+  al_draw_scaled_bitmap(el, 0, 0, 200, 41, 418, 555, 186, 32, 0);
+  const std::string napis = powtorka_czynna ? "Powtórka (" + std::to_string(zalegle) + ")" : "Powtórka";
+  al_draw_text(f20, powtorka_czynna ? al_map_rgb(105, 160, 105) : al_map_rgb(110, 110, 110), 510, 559,
+               ALLEGRO_ALIGN_CENTRE, napis.c_str());
+}
 
 void szykowanie_menu() {
   wczytaj(bufor, "media/tlo2.png");
@@ -27,6 +43,7 @@ void szykowanie_menu() {
     al_draw_text(f20, al_map_rgb(105, 160, 105), 510, 310 + 50 * i, ALLEGRO_ALIGN_CENTRE, tt[i]);
   }
   al_draw_text(f20, al_map_rgb(0, 66, 66), 512, 50, ALLEGRO_ALIGN_CENTRE, podpowiedz_f11(EK));
+  przycisk_powtorki();
   cel_tylny();
 }
 
@@ -48,6 +65,7 @@ static void przelacz_tryb() {
     kt = bufor = nullptr;
     podmien(tlo, nullptr);
     podmien(el, nullptr);
+    zamknij_kolejke();
     zamknij_okno();
     init();
   }
@@ -64,9 +82,10 @@ void menu() {
   int wybor = 0;  // the item the keys selected
   while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
-    al_get_keyboard_state(&klaw);
-    mz = pozycja_menu(mx, my);
-    klawisze_ekranu(EKRAN_MENU, wybor, 5);
+    czytaj_klawisze();
+    const int pozycji = powtorka_czynna ? 6 : 5;
+    mz = pozycja_menu(mx, my, pozycji);
+    klawisze_ekranu(EKRAN_MENU, wybor, pozycji);
     if (mz != 0)
       al_draw_tinted_bitmap_region(bufor, kp, 419, 259 + 50 * mz, 184, 24, 419, 259 + 50 * mz, 0);
     if (mz == 1 && mb == 1) test();
@@ -74,6 +93,7 @@ void menu() {
     if (mz == 3 && mb == 1) nauka();
     if (mz == 4 && mb == 1) info();
     if (mz == 5 && mb == 1) break;
+    if (mz == 6 && mb == 1) powtorka_z_menu();
     if (al_key_down(&klaw, ALLEGRO_KEY_F11)) przelacz_tryb();
     pokaz();
     al_draw_bitmap(bufor, 0, 0, 0);

@@ -48,4 +48,8 @@ int traf[7] = {}, pech[7] = {};
 
 std::vector<std::string> pomylone[7];
 
+Pamiec pamiec;
+std::vector<Odpowiedz> niezapisane;
+int kontynent_powtorki = 0;
+
 int EK = 0;

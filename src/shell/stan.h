@@ -7,13 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "storage/pamiec.h"
+
 // Display and pictures
 extern ALLEGRO_DISPLAY *okno;   // the one display, 1024 x 768
 extern ALLEGRO_BITMAP *ekran;   // the display's back buffer: a picture that keeps its content across flips
 extern ALLEGRO_BITMAP *tlo;     // background media/tlo.jpg
-extern ALLEGRO_BITMAP *el;      // picture a screen loaded last (button sheet whenever the menu shows)
+extern ALLEGRO_BITMAP *el;      // the button sheet media/el.png, see below
 extern ALLEGRO_BITMAP *bufor;   // composed picture of the current screen
 extern ALLEGRO_BITMAP *kt;      // globe mask: the bitmap init created
+
+// Who may put another picture in el: the menu, the gallery build
+// (szykowanie_danych_rys, so every gallery screen and every test stage), the
+// information page and the quiz each load the button sheet into el as they
+// start, and draw from it. Only the quiz replaces it while it runs: with each
+// question's flag, then with the closing picture media/ee.png. Every other
+// screen is entered through one of those starts, so it finds the sheet.
 
 // Fonts
 extern ALLEGRO_FONT *f10;       // arial.ttf 18
@@ -70,6 +79,12 @@ extern int traf[7], pech[7];
 // names as in the lists, by continent 1..6 (0: a quiz name of no continent),
 // each once, in the order missed
 extern std::vector<std::string> pomylone[7];
+
+// Learning memory: every flag's box and due day as last read or saved,
+// with this run's answers not yet saved laid over it
+extern Pamiec pamiec;
+extern std::vector<Odpowiedz> niezapisane;  // answers waiting for a save that failed
+extern int kontynent_powtorki;              // the round Powtórka plays: continent 1..6, 0 all
 
 // Display mode: 0 window, 1 full screen
 extern int EK;

@@ -6,9 +6,12 @@
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_system.h"
 #include "shell/stan.h"
+#include "platform/platforma_wejscie.h"
 
-int pozycja_menu(int px, int py) {
-  for (int k = 1; k <= 5; k++)
+int pozycja_menu(int px, int py) { return pozycja_menu(px, py, 5); }
+
+int pozycja_menu(int px, int py, int n) {
+  for (int k = 1; k <= n; k++)
     if (419 < px && px <= 602 && 259 + 50 * k < py && py < 283 + 50 * k) return k;
   return 0;
 }
@@ -22,7 +25,7 @@ int pole_pod(int px, int py) {
 }
 
 const char *podpowiedz_f11(int tryb) {
-  return tryb == 1 ? "[F11] - Okno 1024 x 768" : "[F11] - Pełny ekran";
+  return tryb == 1 ? "[F11] - Okno" : "[F11] - Pełny ekran";
 }
 
 void rysuj_przycisk_menu() {

@@ -5,11 +5,15 @@
 
 // Hover index of a position on the main menu: item 1..5, or 0.
 int pozycja_menu(int px, int py);
+// The same with n items (6: the "Powtórka" button below the five, its hit
+// box and lit band where a sixth item's would be).
+int pozycja_menu(int px, int py, int n);
 
 // Gallery cell (1..ile) or the "menu" hot area (POLE_MENU) at a position, 0 for none.
 int pole_pod(int px, int py);
 
-// The F11 hint of the main menu for a display mode.
+// The F11 hint of the main menu in a display mode (0 window, 1 full screen):
+// what F11 switches to.
 const char *podpowiedz_f11(int tryb);
 
 // The small "menu" button with its label, drawn on the current target.

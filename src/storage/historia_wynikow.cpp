@@ -1,23 +1,16 @@
 #include "storage/historia_wynikow.h"
 
+#include "storage/uwagi.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "platform/platforma_pliki.h"
 
 const char *const NAGLOWEK_WYNIKOW = "trezalia-wyniki\t1";
 const char *const PLIK_WYNIKOW = "wyniki.tsv";
-
-std::string folder_wynikow(const char *xdg_data_home, const char *home) {
-  if (xdg_data_home && xdg_data_home[0] == '/') return std::string(xdg_data_home) + "/trezalia";
-  if (home && home[0] != '\0') return std::string(home) + "/.local/share/trezalia";
-  return "";
-}
 
 std::string linia_wyniku(const Wynik &w) {
   std::string s = w.kiedy + "\t" + w.gra + "\t" + std::to_string(w.dobre) + "\t" + std::to_string(w.zle) +
@@ -122,8 +115,7 @@ std::string tekst_wyniku(const std::string &etykieta, const Wynik &w) {
 
 std::string teraz() {
   std::time_t t = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&t, &tm);
+  std::tm tm = czas_lokalny(t);
   char s[32];
   std::strftime(s, sizeof s, "%Y-%m-%d %H:%M:%S", &tm);
   return s;
@@ -131,43 +123,27 @@ std::string teraz() {
 
 static std::string opis(const std::string &plik, int blad) { return plik + ": " + std::strerror(blad); }
 
-// Reads up to n bytes at an offset; false on a read error.
-static bool czytaj(int fd, off_t od, size_t n, std::string &s) {
-  s.resize(n);
-  size_t mam = 0;
-  while (mam < n) {
-    ssize_t r = pread(fd, &s[mam], n - mam, od + (off_t)mam);
-    if (r < 0 && errno == EINTR) continue;
-    if (r < 0) return false;
-    if (r == 0) break;
-    mam += (size_t)r;
-  }
-  s.resize(mam);
-  return true;
-}
-
 bool wczytaj_wyniki(const std::string &plik, std::vector<Wynik> &wyniki, std::string &uwaga, size_t limit) {
   wyniki.clear();
-  // Non-blocking: a pipe or a device under the file's name cannot stall the game.
-  int fd = open(plik.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int fd = plik_otworz(plik, PLIK_DO_CZYTANIA);
   if (fd < 0) {
     if (errno == ENOENT) return true;
     uwaga = opis(plik, errno);
     return false;
   }
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
+  int64_t dlugosc = 0;
+  if (!plik_zwykly(fd, &dlugosc)) {
+    plik_zamknij(fd);
     uwaga = plik + ": not a regular file";
     return false;
   }
-  const size_t rozmiar = (size_t)st.st_size;
+  const size_t rozmiar = (size_t)dlugosc;
   std::string tekst, ogon;
-  bool ok = czytaj(fd, 0, rozmiar > limit ? std::strlen(NAGLOWEK_WYNIKOW) + 1 : limit, tekst);
+  bool ok = plik_czytaj(fd, 0, rozmiar > limit ? std::strlen(NAGLOWEK_WYNIKOW) + 1 : limit, tekst);
   // A large file: its header, and then only its last `limit` bytes.
-  if (ok && rozmiar > limit) ok = czytaj(fd, (off_t)(rozmiar - limit), limit, ogon);
+  if (ok && rozmiar > limit) ok = plik_czytaj(fd, (int64_t)(rozmiar - limit), limit, ogon);
   if (!ok) uwaga = opis(plik, errno);
-  close(fd);
+  plik_zamknij(fd);
   if (!ok) return false;
   if (tekst.empty()) return true;  // made, but its first write failed: taken as new
   if (!z_tekstu(tekst, true, wyniki)) {
@@ -179,75 +155,48 @@ bool wczytaj_wyniki(const std::string &plik, std::vector<Wynik> &wyniki, std::st
   return true;
 }
 
-// Makes a folder and its parents.
-static bool zrob_folder(const std::string &folder, std::string &uwaga) {
-  for (size_t i = 1; i <= folder.size(); i++) {
-    if (i < folder.size() && folder[i] != '/') continue;
-    std::string f = folder.substr(0, i);
-    if (mkdir(f.c_str(), 0755) != 0 && errno != EEXIST) {
-      uwaga = opis(f, errno);
-      return false;
-    }
-  }
-  struct stat st;
-  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-    uwaga = folder + ": not a folder";
-    return false;
-  }
-  return true;
-}
-
-// Writes the whole string with one write() call; false when it went in short.
-static bool jeden_zapis(int fd, const std::string &s) {
-  ssize_t r;
-  do r = write(fd, s.data(), s.size());
-  while (r < 0 && errno == EINTR);
-  if (r >= 0 && (size_t)r != s.size()) errno = ENOSPC;
-  return r >= 0 && (size_t)r == s.size();
-}
-
 // A new file appears with its header already in it: the header goes into a
 // private file first, which is then linked under the file's name (link()
 // refuses to replace a file another game made meanwhile).
 static bool nowy_plik(const std::string &folder, const std::string &plik, std::string &uwaga) {
-  std::string tmp = folder + "/." + PLIK_WYNIKOW + "." + std::to_string(getpid());
-  int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string tmp = folder + "/." + PLIK_WYNIKOW + "." + znacznik_procesu();
+  int fd = plik_otworz(tmp, PLIK_NOWY_DO_ZAPISU);
   if (fd < 0) {
     uwaga = opis(tmp, errno);
     return false;
   }
-  bool ok = jeden_zapis(fd, std::string(NAGLOWEK_WYNIKOW) + "\n");
+  bool ok = plik_zapisz(fd, std::string(NAGLOWEK_WYNIKOW) + "\n");
   int blad = errno;
-  close(fd);
-  if (ok && link(tmp.c_str(), plik.c_str()) != 0 && errno != EEXIST) {
+  plik_zamknij(fd);
+  if (ok && !plik_dowiaz(tmp, plik) && errno != EEXIST) {
     blad = errno;
     // A file system without links: made exclusively, the header in one write.
-    int fd2 = open(plik.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0644);
+    int fd2 = plik_otworz(plik, PLIK_NOWY_WYLACZNIE);
     if (fd2 >= 0) {
-      ok = jeden_zapis(fd2, std::string(NAGLOWEK_WYNIKOW) + "\n");
+      ok = plik_zapisz(fd2, std::string(NAGLOWEK_WYNIKOW) + "\n");
       blad = errno;
-      close(fd2);
+      plik_zamknij(fd2);
     } else {
       ok = errno == EEXIST;
     }
   }
-  unlink(tmp.c_str());
+  plik_usun(tmp);
   if (!ok) uwaga = opis(plik, blad);
   return ok;
 }
 
 bool dopisz_wynik(const std::string &folder, const std::string &linia, std::string &uwaga) {
   if (folder.empty()) {
-    uwaga = "results not kept: neither XDG_DATA_HOME nor HOME is set";
+    uwaga = std::string("results not kept: ") + brak_folderu_gracza();
     return false;
   }
   if (!zrob_folder(folder, uwaga)) return false;
   const std::string plik = folder + "/" + PLIK_WYNIKOW;
   // Opened for reading too: the last byte tells whether a line was torn.
-  int fd = open(plik.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_NONBLOCK);
+  int fd = plik_otworz(plik, PLIK_DO_DOPISYWANIA);
   if (fd < 0 && errno == ENOENT) {
     if (!nowy_plik(folder, plik, uwaga)) return false;
-    fd = open(plik.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | O_NONBLOCK);
+    fd = plik_otworz(plik, PLIK_DO_DOPISYWANIA);
   }
   if (fd < 0) {
     uwaga = opis(plik, errno);
@@ -255,37 +204,38 @@ bool dopisz_wynik(const std::string &folder, const std::string &linia, std::stri
   }
   // Games ending at once take turns between the look at the last byte and
   // the write; a lock another program keeps is waited for 50 ms at most.
-  for (int i = 0; i < 50 && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; i++) usleep(1000);
-  struct stat st;
+  plik_zablokuj(fd);
+  int64_t rozmiar = 0;
   std::string tekst = linia;
-  if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-    close(fd);
+  if (!plik_zwykly(fd, &rozmiar)) {
+    plik_zamknij(fd);
     uwaga = plik + ": not a regular file";
     return false;
   }
-  if (st.st_size == 0) {
+  if (rozmiar == 0) {
     // Made by a game whose first write failed: the header goes in with the line.
     tekst = std::string(NAGLOWEK_WYNIKOW) + "\n" + linia;
   } else {
     // A line torn by a crash or a full disk stays a line of its own.
-    char ostatni = '\n';
-    if (pread(fd, &ostatni, 1, st.st_size - 1) == 1 && ostatni != '\n') tekst = "\n" + linia;
+    std::string ostatni;
+    if (plik_czytaj(fd, rozmiar - 1, 1, ostatni) && ostatni.size() == 1 && ostatni[0] != '\n') tekst = "\n" + linia;
   }
-  bool ok = jeden_zapis(fd, tekst);
+  bool ok = plik_zapisz(fd, tekst);
   if (!ok) uwaga = opis(plik, errno);
-  close(fd);
+  plik_zamknij(fd);
+  if (ok) pliki_zapisane();
   return ok;
 }
 
 Porownanie zachowaj_wynik(const Wynik &w) {
-  const std::string folder = folder_wynikow(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  const std::string folder = folder_gracza();
   std::vector<Wynik> wyniki;
   std::string uwaga;
   bool mozna = !folder.empty() && wczytaj_wyniki(folder + "/" + PLIK_WYNIKOW, wyniki, uwaga);
   if (mozna) mozna = dopisz_wynik(folder, linia_wyniku(w), uwaga);
   if (!mozna) {
-    if (uwaga.empty()) uwaga = "neither XDG_DATA_HOME nor HOME is set";
-    std::fprintf(stderr, "trezalia: result not kept: %s\n", uwaga.c_str());
+    if (uwaga.empty()) uwaga = brak_folderu_gracza();
+    uwaga_wynikow(uwaga);
   }
   return porownaj(wyniki, w.gra);
 }

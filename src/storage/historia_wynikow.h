@@ -1,5 +1,6 @@
 // Results kept between games: one line per finished quiz or test in
-// $XDG_DATA_HOME/trezalia/wyniki.tsv (default ~/.local/share/trezalia/).
+// wyniki.tsv in the player's folder (folder_gracza: on Linux
+// $XDG_DATA_HOME/trezalia, by default ~/.local/share/trezalia/).
 // The format, tab-separated, after the header line "trezalia-wyniki<TAB>1":
 //   date and time <TAB> quiz|test <TAB> right <TAB> wrong <TAB> grade word
 // and for the test six more fields "right/wrong", continents 1..6.
@@ -25,10 +26,6 @@ struct Wynik {
   std::string ocena;  // the grade word shown
   int dobre_k[7] = {}, zle_k[7] = {};  // the test's, per continent 1..6
 };
-
-// The folder for the results: $XDG_DATA_HOME/trezalia when that is an
-// absolute path, else $HOME/.local/share/trezalia; "" when neither is set.
-std::string folder_wynikow(const char *xdg_data_home, const char *home);
 
 // One line of the file for a result, with its line break.
 std::string linia_wyniku(const Wynik &w);

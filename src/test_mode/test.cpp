@@ -8,6 +8,7 @@
 #include "shell/klawisze.h"
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_wejscie.h"
+#include "shell/pamiec_gry.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "gallery/galeria.h"
@@ -42,8 +43,6 @@ static bool nowy_etap() {
     szykowanie_danych_rys();
   }
   ukazywanie_obrazu();
-  // The gallery build may leave another picture in el; the marks come from the sheet.
-  wczytaj(el, "media/el.png");
   pr = 0;
   los = pytanie(std::rand(), ile);
   if (ile == 0) {
@@ -57,6 +56,7 @@ static bool nowy_etap() {
 static void odpowiedz() {
   const int sx = slot_x(pr);
   al_set_target_bitmap(bufor);
+  zapamietaj(nazwy[los], mz == los);
   if (mz == los) {
     traf[wyb]++;
     ss1();
@@ -82,6 +82,7 @@ static void wyniki() {
   wyniki_testu();
   int wybor = 0;
   dopiski_testu();  // the result kept, best and previous, the review button
+  zachowaj_pamiec();
   for (;;) {
     mouse();
     klawisze_ekranu(EKRAN_WYNIKI, wybor, 0);
@@ -104,7 +105,7 @@ void test() {
   while (!koniec && !al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
     mouse();
     zamiana();
-    al_get_keyboard_state(&klaw);
+    czytaj_klawisze();
     klawisze_ekranu(EKRAN_TEST, wybor, ile);
     al_draw_bitmap(bufor, 0, 0, 0);
     napisy_etapu();
@@ -123,5 +124,6 @@ void test() {
     if (koniec_klatki()) break;
   }
   if (koniec) wyniki();
+  zachowaj_pamiec();  // a test left before its end: the answers given
   powrot_do_menu();
 }

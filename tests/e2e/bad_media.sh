@@ -1,10 +1,15 @@
-# Damaged copies of media/, one fault each: the game either runs normally
-# (menu shown, Escape, status 0) or stops with status 1 and a message naming
-# the damaged file -- never a crash (status >= 128, a sanitizer report) and
-# never a hang. Faults the start-up check cannot see (a picture whose header
-# and end are fine but whose data is damaged) are driven to the screen that
-# loads them (with BAD_MEDIA_FULL=1, as `make bad-media` does). Prints a table of case, expected and outcome; with BAD_MEDIA_TABLE
-# set, also writes it there as Markdown.
+# Damaged copies of media/, one fault each, run through the real game: it
+# either runs normally (its screen reached, Escape, status 0) or stops with
+# status 1 and a message naming the damaged file -- never a crash (status >=
+# 128, a sanitizer report) and never a hang. The start-up check itself is
+# tested case by case in tests/unit/media/zasoby_test.cpp; the ordinary suite
+# runs here the cases that reach the real loaders (fonts, sounds, a picture
+# whose data is damaged behind a sound header and end, driven to its screen)
+# and a few that show the check's message and status reach the player. With
+# BAD_MEDIA_FULL=1 (make bad-media) every case runs: the start-up check's, and
+# every drive to a screen (galleries, globes, large view, information page).
+# Prints a table of case, expected and outcome; with BAD_MEDIA_TABLE set, also
+# writes it there as Markdown.
 source "$SRC/tests/lib/e2e.sh"
 start_x
 
@@ -97,17 +102,20 @@ drive_kule() {
 
 # One case: name, expectation ("runs" or the damaged file, relative to
 # media/), the screen to drive to, and the damage (a command run in $WORK/media).
+# A case runs in the ordinary suite when called as `ZAWSZE=1 przypadek ...`;
+# the others only with BAD_MEDIA_FULL (make bad-media).
 przypadek() {
   local nazwa=$1 oczekiwane=$2 droga=$3
   shift 3
   [[ "$nazwa" =~ ${BAD_MEDIA_ONLY:-.} ]] || return 0   # BAD_MEDIA_ONLY=regex runs some cases
-  # The cases driven past the menu are long: only with BAD_MEDIA_FULL (make bad-media).
-  [ "$droga" = menu ] || [ -n "${BAD_MEDIA_FULL:-}" ] || return 0
+  [ -n "${ZAWSZE:-}" ] || [ -n "${BAD_MEDIA_FULL:-}" ] || return 0
   make_workdir
   (cd "$WORK/media" && eval "$*") || fail "$nazwa: the damage could not be made"
-  local dojechal=1   # the drive reached its screen, or the game ended on the way
+  # Set only when the drive got through to its screen: a "runs" case that
+  # ended before or during its drive has not shown that it runs.
+  local dojechal=0
   if launch_case; then
-    drive_$droga || ended || dojechal=0
+    drive_$droga && dojechal=1
     ended || key Escape
   fi
   for _ in $(seq $((PO_ESC * 10))); do ended && break; sleep 0.1; done
@@ -126,7 +134,7 @@ przypadek() {
     wynik="CRASH (status $s)"
   elif [ "$s" = 0 ]; then
     wynik="runs, status 0"
-    [ $dojechal = 1 ] || wynik="$wynik, but the drive to $droga did not get through"
+    [ $dojechal = 1 ] || wynik="$wynik, but it ended before the drive to $droga got through"
     [ "$oczekiwane" = runs ] && [ $dojechal = 1 ] && ok=1
   elif [ "$s" = 1 ]; then
     if [ "$oczekiwane" != runs ] && grep -qF "media/$oczekiwane" "$E2E_TMP/err"; then
@@ -147,11 +155,14 @@ przypadek() {
 }
 
 
+# Marked ZAWSZE=1: the ordinary suite's cases. The rest are the start-up
+# check's cases, tested in the unit tests; make bad-media runs them here too.
+
 # --- every required file removed in turn
 for f in tlo.jpg tlo2.png tlo1.png el.png ee.png k1.png k2.png k3.png k4.png k5.png k6.png \
          arial.ttf arialbd.ttf palab.ttf s1.wav s2.wav s3.wav \
          n1.txt n2.txt n3.txt n4.txt n5.txt n6.txt wn.txt; do
-  przypadek "$f removed" "$f" menu "rm $f"
+  ZAWSZE=$([ "$f" = tlo.jpg ] && echo 1) przypadek "$f removed" "$f" menu "rm $f"
 done
 przypadek "gf/$FIRST.png removed" "gf/$FIRST.png" menu "rm 'gf/$FIRST.png'"
 przypadek "gfx/$FIRST.png removed" "gfx/$FIRST.png" menu "rm 'gfx/$FIRST.png'"
@@ -166,11 +177,11 @@ done
 cut_half() { local n; n=$(stat -c %s "$1"); head -c $((n / 2)) "$1" >"$1.tmp" && mv "$1.tmp" "$1"; }
 # Cut short: refused by the start-up check, before any loader sees the file.
 for f in tlo2.png el.png tlo1.png k1.png k6.png "gf/$FIRST.png" "gfx/$FIRST.png" tlo.jpg; do
-  przypadek "$f cut to half" "$f" menu "$(declare -f cut_half); cut_half '$f'"
+  ZAWSZE=$([ "$f" = tlo.jpg ] && echo 1) przypadek "$f cut to half" "$f" menu "$(declare -f cut_half); cut_half '$f'"
 done
 # Whole, but with damaged data: the loader refuses it on the screen that needs it.
 scramble() { local n; n=$(stat -c %s "$1"); printf 'zepsute dane obrazka' | dd of="$1" bs=1 seek=$((n / 2)) conv=notrunc status=none; }
-przypadek "k1.png with damaged data" k1.png nauka "$(declare -f scramble); scramble k1.png"
+ZAWSZE=1 przypadek "k1.png with damaged data" k1.png nauka "$(declare -f scramble); scramble k1.png"
 przypadek "k6.png with damaged data" k6.png kule "$(declare -f scramble); scramble k6.png"
 przypadek "tlo1.png with damaged data" tlo1.png info "$(declare -f scramble); scramble tlo1.png"
 przypadek "gfx/$FIRST.png with damaged data" "gfx/$FIRST.png" duza "$(declare -f scramble); scramble 'gfx/$FIRST.png'"
@@ -190,7 +201,7 @@ open(f, "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB"
 PY
 }
 for f in ee.png "gf/$FIRST.png" "gfx/$FIRST.png"; do
-  przypadek "$f 20000 x 20000 in a few kB" "$f" menu "$(declare -f huge_png); huge_png '$f' 20000 20000"
+  ZAWSZE=$([ "$f" = "gfx/$FIRST.png" ] && echo 1) przypadek "$f 20000 x 20000 in a few kB" "$f" menu "$(declare -f huge_png); huge_png '$f' 20000 20000"
 done
 przypadek "ee.png 551 x 205" ee.png menu "convert -size 551x205 xc:gray ee.png"
 przypadek "ee.png 550 x 206" ee.png menu "convert -size 550x206 xc:gray ee.png"
@@ -203,19 +214,19 @@ przypadek "gfx/$FIRST.png 550 x 308" "gfx/$FIRST.png" menu "convert -size 550x30
 przypadek "gfx/$FIRST.png 550 x 307" runs duza "convert -size 550x307 xc:gray 'gfx/$FIRST.png'"
 
 # --- fonts and sounds that do not decode
-przypadek "arial.ttf: TrueType header, garbage after" arial.ttf menu \
+ZAWSZE=1 przypadek "arial.ttf: TrueType header, garbage after" arial.ttf menu \
   "{ printf '\\000\\001\\000\\000'; head -c 4000 /dev/urandom; } >arial.ttf"
-przypadek "palab.ttf cut to 2 kB" palab.ttf menu "head -c 2048 palab.ttf >p && mv p palab.ttf"
-przypadek "s1.wav: WAV header, garbage after (no sound device)" runs menu \
+ZAWSZE=1 przypadek "palab.ttf cut to 2 kB" palab.ttf menu "head -c 2048 palab.ttf >p && mv p palab.ttf"
+ZAWSZE=1 przypadek "s1.wav: WAV header, garbage after (no sound device)" runs menu \
   "{ printf 'RIFF\\044\\000\\000\\000WAVEfmt '; head -c 200 /dev/urandom; } >s1.wav"
 mkdir -p "$E2E_TMP/home"
 printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$E2E_TMP/home/.asoundrc"
 HOME_BYL=$HOME
 export HOME=$E2E_TMP/home
-przypadek "s1.wav: WAV header, garbage after (null ALSA device)" s1.wav menu \
+ZAWSZE=1 przypadek "s1.wav: WAV header, garbage after (null ALSA device)" s1.wav menu \
   "{ printf 'RIFF\\044\\000\\000\\000WAVEfmt '; head -c 200 /dev/urandom; } >s1.wav"
 # A header with no samples is a valid, silent sound.
-przypadek "s3.wav cut to its 44-byte header (null ALSA device)" runs menu "head -c 44 s3.wav >s && mv s s3.wav"
+ZAWSZE=1 przypadek "s3.wav cut to its 44-byte header (null ALSA device)" runs menu "head -c 44 s3.wav >s && mv s s3.wav"
 przypadek "all cues intact (null ALSA device)" runs nauka ":"
 export HOME=$HOME_BYL
 
@@ -259,7 +270,7 @@ przypadek "n1.txt: one line of 64 MB, no line break" n1.txt menu "$(declare -f l
 # --- the quiz list
 przypadek "wn.txt with 199 names" wn.txt menu "sed -i '\$d' wn.txt"
 przypadek "wn.txt with a duplicate" wn.txt menu "sed -i \"2s/.*/\$(head -n1 wn.txt)/\" wn.txt"
-przypadek "wn.txt: a name without a picture" wn.txt menu "sed -i '3s/.*/Kraina Bez Flagi/' wn.txt"
+ZAWSZE=1 przypadek "wn.txt: a name without a picture" wn.txt menu "sed -i '3s/.*/Kraina Bez Flagi/' wn.txt"
 przypadek "wn.txt with an empty line inside" wn.txt menu "sed -i '7s/.*//' wn.txt"
 przypadek "wn.txt with CR LF and a BOM" runs menu "sed -i '1s/^/\\xEF\\xBB\\xBF/; s/\$/\\r/' wn.txt"
 przypadek "wn.txt: bytes that are not UTF-8" wn.txt menu "sed -i '4s/\$/\\xC3/' wn.txt"

@@ -6,7 +6,7 @@
 source "$SRC/tests/lib/e2e.sh"
 BUILD=$(dirname "$TREZALIA")
 [ -f "$BUILD/cmake_install.cmake" ] || fail "$BUILD has no install rules"
-command -v make >/dev/null || { echo "skip: make missing" >&2; exit 77; }
+command -v make >/dev/null || fail "make missing (make test installs it)"
 
 # cmake --install rewrites the build's install manifest: keep the one of a real
 # install and put it back right after each test install.
@@ -59,11 +59,8 @@ check_tree() {
   for page in man/man6/trezalia.6 man/pl/man6/trezalia.6; do
     grep -q '^\.TH TREZALIA 6' "$p/share/$page" 2>/dev/null || fail "no manual page share/$page"
   done
-  if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$d" >"$E2E_TMP/dfv" 2>&1 && [ ! -s "$E2E_TMP/dfv" ] || fail "desktop-file-validate: $(cat "$E2E_TMP/dfv")"
-  else
-    echo "note: desktop-file-validate missing, menu entry not validated" >&2
-  fi
+  command -v desktop-file-validate >/dev/null || fail "desktop-file-validate missing (desktop-file-utils; make test installs it)"
+  desktop-file-validate "$d" >"$E2E_TMP/dfv" 2>&1 && [ ! -s "$E2E_TMP/dfv" ] || fail "desktop-file-validate: $(cat "$E2E_TMP/dfv")"
   for s in 16 22 24 32 48 64 128 256; do
     local i="$p/share/icons/hicolor/${s}x${s}/apps/trezalia.png"
     [ "$(identify -format '%m %wx%h' "$i" 2>/dev/null)" = "PNG ${s}x${s}" ] || fail "icon $i is not a ${s}x${s} PNG"

@@ -11,21 +11,17 @@ count_presents
 start_game
 
 tap_key() { xdotool key "$1"; }
-# Waits until a check passes on a fresh screenshot ($E2E_TMP/s.png).
+# Waits until a check passes on a fresh shot (s).
 until_shown() {
   local what=$1
   shift
-  for _ in $(seq 150); do
-    shot "$E2E_TMP/s.png"
-    "$@" && return 0
-    sleep 0.1
-  done
-  fail "$what"
+  wait_for "$what" shown_in "$@"
 }
-px() { pixel "$E2E_TMP/s.png" "$1" "$2"; }
+shown_in() { local n=$#; keep "${!n}" s; "${@:1:n-1}"; }
+px() { pixel s "$1" "$2"; }
 # The near-white hover frame line left of a first-row flag whose box starts at x.
-framed() { [ "$(red_max "$E2E_TMP/s.png" $(($1 - 6)) 190 6 1)" -ge 245 ]; }
-not_framed() { [ "$(red_max "$E2E_TMP/s.png" $(($1 - 6)) 190 6 1)" -lt 200 ]; }
+framed() { [ "$(red_max s $(($1 - 6)) 190 6 1)" -ge 245 ]; }
+not_framed() { [ "$(red_max s $(($1 - 6)) 190 6 1)" -lt 200 ]; }
 # Item k's band lit (a point of its button face, left of the label), the others plain.
 FACE="40 40 110"
 band() { near "$(px 430 $((264 + 50 * $1)))" "$(band_lit "$FACE")" 4; }
@@ -52,14 +48,14 @@ tap_key Return
 wait_pixel 20 740 "$TLO_RGB" 6
 wait_pixel 60 192 "${N1_RGB[0]}" 6
 ready
-shot "$E2E_TMP/plain.png"
+shot plain
 
 # Right selects the first flag, again the second: the frame and the name move.
 tap_key Right
 until_shown "Right: no frame around the first flag" framed 43
 tap_key Right
 until_shown "Right again: the frame did not move to the second flag" eval 'framed 149 && not_framed 43'
-same_area "$E2E_TMP/plain.png" 100 95 500 55 "$E2E_TMP/s.png" && fail "no name shown for the selected flag"
+same_area plain 100 95 500 55 s && fail "no name shown for the selected flag"
 
 # Page Down, Tab, Page Up: continents 2, 3 and 2 again, as the globe shows them.
 tap_key Next
@@ -71,13 +67,13 @@ wait_pixel 850 290 "${KULA_RGB[2]}" 6
 # Continent 2 has one flag: the selection is on it.
 until_shown "no frame on continent 2's only flag" framed 43
 ready
-shot "$E2E_TMP/plain2.png"
+shot plain2
 
 # Space held: the large flag until it is let go.
 xdotool keydown space
 wait_pixel 500 400 "$DUZA_RGB" 6
 xdotool keyup space
-wait_pixel 500 400 "$(pixel "$E2E_TMP/plain2.png" 500 400)" 6
+wait_pixel 500 400 "$(pixel plain2 500 400)" 6
 
 # Backspace: the menu, with the keys' item still lit; Up to QUIZ, Enter.
 tap_key BackSpace
@@ -100,7 +96,7 @@ until_shown "key 1 did not answer the top box" answered 1
 wait_pixel 203 136 "$BOX" 6
 ready
 # The keys' selection stays on answer 1; Down moves it, Enter answers.
-shot "$E2E_TMP/s.png"
+shot s
 near "$(px 210 130)" "$SEL" 6 || fail "the keys' answer is not lit: $(px 210 130)"
 tap_key Down
 until_shown "Down did not light answer 2" eval 'near "$(px 210 168)" "$SEL" 6 && near "$(px 210 130)" "$BOX" 6'

@@ -7,60 +7,64 @@ start_x
 WORK="$E2E_TMP/work"
 gallery_media "$WORK/media"
 start_game
-menu_shown
+move 5 760; wait_menu
 enter_nauka
-shot "$E2E_TMP/plain.png"
+shot plain
 
 # Flags of the first row: cell 1 "Nepal" at x 43..132, cell 2 at x 149..238,
 # both y 162..221.
-[ "$(red_min "$E2E_TMP/plain.png" 40 190 4 1)" -gt 60 ] || fail "an outline around Nepal"
-[ "$(red_min "$E2E_TMP/plain.png" 146 190 4 1)" -le 10 ] || fail "no outline around the second flag"
+[ "$(red_min plain 40 190 4 1)" -gt 60 ] || fail "an outline around Nepal"
+[ "$(red_min plain 146 190 4 1)" -le 10 ] || fail "no outline around the second flag"
 
 # Hover the second flag: the frame's near-white line left of it and the name.
 framed() { [ "$(red_max "$3" "$1" "$2" 6 1)" -ge 245 ]; }   # x y picture: a frame line in 6 x 1 from (x, y)
 named() { area_differs "$1" 100 95 500 55 "$2"; }           # picture-before picture: a name drawn
 move 194 192
 wait_for "a hover frame around the second flag" framed 143 190
-wait_for "the second flag's name" named "$E2E_TMP/plain.png"
-cp "$E2E_TMP/last.png" "$E2E_TMP/hover2.png"
-[ "$(red_max "$E2E_TMP/plain.png" 143 190 6 1)" -lt 200 ] || fail "a frame before hovering"
-near "$(pixel "$E2E_TMP/hover2.png" 194 192)" "${N1_RGB[1]}" 6 || fail "the flag itself changed on hover"
+wait_for "the second flag's name" named plain
+keep last hover2
+WHAT="the second flag's name" reads_text hover2 100 90 500 65 "222,222,0" "$WORK/media/palab.ttf" 40 \
+  "${N1[1]}" "${N1[0]}" "${N1[2]}" "${N1[3]}"
+[ "$(red_max plain 143 190 6 1)" -lt 200 ] || fail "a frame before hovering"
+near "$(pixel hover2 194 192)" "${N1_RGB[1]}" 6 || fail "the flag itself changed on hover"
 
 # Nepal gets the hover frame too, and another name.
 move 88 192
 wait_for "a hover frame around Nepal" framed 37 190
-wait_for "Nepal's name" named "$E2E_TMP/hover2.png"
-cp "$E2E_TMP/last.png" "$E2E_TMP/hover1.png"
-same_area "$E2E_TMP/hover1.png" 100 95 500 55 "$E2E_TMP/hover2.png" && fail "the same name for two flags"
+wait_for "Nepal's name" named hover2
+keep last hover1
+WHAT="Nepal's name" reads_text hover1 100 90 500 65 "222,222,0" "$WORK/media/palab.ttf" 40 \
+  "${N1[0]}" "${N1[1]}" "${N1[2]}" "${N1[3]}"
+same_area hover1 100 95 500 55 hover2 && fail "the same name for two flags"
 
 # Right button held on the second flag: the large flag with its frames.
 rclick_hold 194 192
 wait_pixel 500 400 "$DUZA_RGB" 6
-shot "$E2E_TMP/big.png"
-near "$(pixel "$E2E_TMP/big.png" 299 400)" "222 222 222" 6 || fail "no light frame: $(pixel "$E2E_TMP/big.png" 299 400)"
-near "$(pixel "$E2E_TMP/big.png" 296 400)" "0 0 0" 6 || fail "no dark frame"
+shot big
+near "$(pixel big 299 400)" "222 222 222" 6 || fail "no light frame: $(pixel big 299 400)"
+near "$(pixel big 296 400)" "0 0 0" 6 || fail "no dark frame"
 # While the button is held the large flag stays: on every one of ten shots.
 for _ in $(seq 10); do
-  shot "$E2E_TMP/big2.png"
-  near "$(pixel "$E2E_TMP/big2.png" 500 400)" "$DUZA_RGB" 6 || fail "the large flag went while the button is held"
+  shot big2
+  near "$(pixel big2 500 400)" "$DUZA_RGB" 6 || fail "the large flag went while the button is held"
 done
 xdotool mouseup 3
-wait_pixel 500 400 "$(pixel "$E2E_TMP/plain.png" 500 400)" 6
+wait_pixel 500 400 "$(pixel plain 500 400)" 6
 
 # The same for Nepal, without frames.
 rclick_hold 88 192
 wait_pixel 500 400 "$DUZA_RGB" 6
-shot "$E2E_TMP/bign.png"
-near "$(pixel "$E2E_TMP/bign.png" 300 400)" "$DUZA_RGB" 6 || fail "large Nepal: edge covered"
-near "$(pixel "$E2E_TMP/bign.png" 297 400)" "$(pixel "$E2E_TMP/plain.png" 297 400)" 6 || fail "large Nepal framed"
+shot bign
+near "$(pixel bign 300 400)" "$DUZA_RGB" 6 || fail "large Nepal: edge covered"
+near "$(pixel bign 297 400)" "$(pixel plain 297 400)" 6 || fail "large Nepal framed"
 xdotool mouseup 3
-wait_pixel 500 400 "$(pixel "$E2E_TMP/plain.png" 500 400)" 6
+wait_pixel 500 400 "$(pixel plain 500 400)" 6
 
 # The "menu" button lights under the pointer and leads back.
 move 960 35
-wait_for "the menu button lit" area_differs "$E2E_TMP/plain.png" 925 25 70 20
+wait_for "the menu button lit" area_differs plain 925 25 70 20
 click 960 35
-menu_shown
+move 5 760; wait_menu
 
 # Again into NAUKA; Escape there ends the program after the menu shows.
 enter_nauka

@@ -5,6 +5,7 @@
 source "$SRC/tests/lib/e2e.sh"
 source "$SRC/tests/fixtures/gallery/media.sh"
 start_x 2048x1536
+full_screen_keeper
 WORK="$E2E_TMP/work"
 gallery_media "$WORK/media"
 start_game
@@ -12,16 +13,13 @@ game_window 2048x1536
 FACE="40 40 110"
 
 # Whether every 2 x 2 block of a region (picture coordinates) is one colour.
-sharp() {  # x y w h
-  shot "$E2E_TMP/sharp.png"
-  convert "$E2E_TMP/sharp.png" -crop "$(($3 * 2))x$(($4 * 2))+$((WX + $1 * 2))+$((WY + $2 * 2))" +repage \
-    "PNG24:$E2E_TMP/crop.png"
-  convert "$E2E_TMP/crop.png" -sample 50% -sample 200% "PNG24:$E2E_TMP/blocks.png"
-  local d
-  d=$(compare -metric AE "$E2E_TMP/crop.png" "$E2E_TMP/blocks.png" null: 2>&1 | cut -d' ' -f1)
+sharp() {  # x y w h what
+  local a=($((WX + $1 * 2)) $((WY + $2 * 2)) $(($3 * 2)) $(($4 * 2))) d
+  shot sharp
+  d=$(ekran blocks sharp "${a[@]}")
   [ "$d" = 0 ] || fail "$5: $d pixels differ from their 2 x 2 block"
   # The region is not flat: it holds texts and edges.
-  [ "$(convert "$E2E_TMP/crop.png" -format %k info:)" -gt 8 ] || fail "$5: nothing drawn in the region"
+  [ "$(ekran colours sharp "${a[@]}")" -gt 8 ] || fail "$5: nothing drawn in the region"
 }
 
 wait_pixel $((WX + 40)) $((WY + 1480)) "$TLO2_RGB" 4
@@ -40,11 +38,15 @@ sharp 260 130 500 450 "information page"
 click $((WX + 1920)) $((WY + 70))
 wait_pixel $((WX + 40)) $((WY + 1480)) "$TLO2_RGB" 4
 
-# F11 there and back: the same window, still sharp.
+# F11 there and back: the window asks for the whole screen (which it fills
+# already) and gets it, then leaves it; the same window, still sharp.
+window_full no 2048x1536 || fail "the window is on the whole screen before F11"
 key F11
-wait_pixel $((WX + 40)) $((WY + 1480)) "$TLO2_RGB" 4
+until_true "the window on the whole screen after F11" window_full yes
+wait_settled $((WX + 40)) $((WY + 1480)) "$TLO2_RGB" 4
 key F11
-wait_pixel $((WX + 40)) $((WY + 1480)) "$TLO2_RGB" 4
+until_true "the window off the whole screen after the second F11" window_full no 2048x1536
+wait_settled $((WX + 40)) $((WY + 1480)) "$TLO2_RGB" 4
 [ "$(game_stdout)" = "10" ] || fail "trace after two toggles: '$(game_stdout)'"
 game_window 2048x1536
 sharp 400 170 220 380 "menu after F11"

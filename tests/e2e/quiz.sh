@@ -8,16 +8,24 @@
 # picture with the grade word for the planned count and without the
 # questions-to-go count. A right click at the start and a click on an empty
 # answer box at the end count nothing.
+# Results that cannot be kept never stop the game: XDG_DATA_HOME names a
+# folder under a regular file, so the results folder cannot be made (a
+# read-only folder would not stop root, who runs CI). The closing picture
+# then shows no best/previous lines, one short note goes to standard error,
+# the review of the misses still opens and leads to the menu, and the game
+# ends with status 0 and nothing on standard output.
 source "$SRC/tests/lib/e2e.sh"
 source "$SRC/tests/fixtures/quiz/media.sh"
 start_x
 alsa_to_file
 quiz_judging_media "$E2E_TMP/media"
 make_workdir "$E2E_TMP/media"
+echo "not a folder" >"$E2E_TMP/plik"
+export XDG_DATA_HOME="$E2E_TMP/plik/dane"
 start_game
 wait_menu
 
-snap() { import -window root "$1" 2>/dev/null; }
+
 # Which of the given texts a rectangle of a picture shows in a colour, f40.
 reads() {  # picture x y w h "r,g,b" expected candidate...
   local a=("$@")
@@ -29,70 +37,7 @@ counters() {  # picture to-go right wrong
   WHAT="right answers" reads "$1" 740 296 98 50 "25,225,25" "$3" "$(($3 + 1))" "$(($3 - 1))" "$(($3 + 10))"
   WHAT="wrong answers" reads "$1" 862 296 98 50 "225,25,25" "$4" "$(($4 + 1))" "$(($4 - 1))" "$(($4 + 10))"
 }
-# Waits for a question that differs from the one before (its four answers
-# are never all drawn again in the same places; one of them may be) and
-# reads it: Q=(flag answer1 .. answer4).
-PREV=none
-next_question() {
-  local i q
-  for ((i = 0; i < 600; i++)); do
-    snap "$E2E_TMP/q.png"
-    if q=$(/usr/bin/python3 "$SRC/tests/fixtures/quiz/pytanie.py" "$E2E_TMP/q.png"); then
-      Q=($q)
-      [ "${Q[*]:1}" != "$PREV" ] && { PREV=${Q[*]:1}; return 0; }
-    fi
-    sleep 0.05
-  done
-  fail "answer $1: no new question could be read"
-}
-# A left press on answer k, held until its cue sounds (the answer is taken
-# then, and taken once), then released; the pointer then leaves the answers.
-press_answer() {
-  local k=$1 n i
-  move 425 $((38 * k + 98))
-  n=$(wc -l 2>/dev/null <"$GLOSNIK" || echo 0)
-  xdotool mousedown 1
-  for ((i = 0; i < 600; i++)); do
-    [ "$(wc -l 2>/dev/null <"$GLOSNIK" || echo 0)" -gt "$n" ] && break
-    sleep 0.05
-  done
-  mkdir "$G"
-  grabber &
-  GRAB=$!
-  xdotool mouseup 1
-  [ $i -lt 600 ] || fail "the press on answer $k was not taken (no cue)"
-  move 100 700
-}
 frame_px() { pixel "$1" 203 $((38 * $2 + 98)); }
-# The feedback shows for half a second only: from the release on, a grabber
-# takes the screen as fast as it can (G/0.miff, G/1.miff, ..) while the
-# checks, which may be slower, go through the grabs in order. It stops when
-# told (a file $G.stop) or when the script's folder goes.
-G=$E2E_TMP/g
-grabber() {
-  local i=0
-  while [ ! -e "$G.stop" ] && [ -d "$G" ]; do
-    import -window root "$G/t.miff" 2>/dev/null && mv "$G/t.miff" "$G/$i.miff" 2>/dev/null && i=$((i + 1))
-  done
-}
-# Waits for the first grab whose pixel at (x, y) is near "r g b"; copies it to a.miff.
-feedback() {  # x y "r g b"
-  local j=0 i
-  for ((i = 0; i < 3000; i++)); do
-    if [ -f "$G/$j.miff" ]; then   # a grab is moved there once complete
-      if near "$(pixel "$G/$j.miff" "$1" "$2")" "$3" 8; then
-        cp "$G/$j.miff" "$E2E_TMP/a.miff"
-        return 0
-      fi
-      rm -f "$G/$j.miff"
-      j=$((j + 1))
-    else
-      sleep 0.02
-    fi
-  done
-  fail "no feedback at ($1, $2) in $j grabs"
-}
-
 bg="$E2E_TMP/tlo.png"; convert "$WORK/media/tlo.jpg" "$bg"
 box=$(pixel "$WORK/media/el.png" 3 137)   # an answer box where its frame would go
 [ -s "$GLOSNIK" ] && fail "sound before any answer"
@@ -102,7 +47,7 @@ move 100 700
 # Fully shown once the red half of the bar is there and a question reads.
 wait_pixel 900 461 "220 20 20" 8 300
 next_question 1
-snap "$E2E_TMP/start.png"
+shot "$E2E_TMP/start.png"
 w=$(red_width "$E2E_TMP/start.png")
 [ "$w" -ge 99 ] && [ "$w" -le 101 ] || fail "bar at the start: $w red pixels, expected 100"
 counters "$E2E_TMP/start.png" 50 0 0
@@ -124,8 +69,7 @@ for n in $(seq 50); do
   # The feedback: the right answer's frame, and the clicked one's when wrong.
   if [ $t = $r ]; then want="0 250 0"; else want="0 200 0"; fi
   feedback 203 $((38 * r + 98)) "$want"
-  touch "$G.stop"; wait "$GRAB" 2>/dev/null; rm -rf "$G" "$G.stop"
-  convert "$E2E_TMP/a.miff" "$E2E_TMP/a.png"
+  cue_heard "$n"
   for k in 1 2 3 4; do
     got=$(frame_px "$E2E_TMP/a.png" $k)
     if [ $k = $r ]; then near "$got" "$want" 8 || fail "answer $n: right answer $k's frame is $got, expected $want"
@@ -140,10 +84,10 @@ done
 [ $pech = 13 ] || fail "the plan gave $pech wrong answers"
 
 # The closing picture, centred on x 425 from y 305.
-eew=$(identify -format %w "$WORK/media/ee.png"); eeh=$(identify -format %h "$WORK/media/ee.png")
+read -r eew eeh < <(ekran size "$WORK/media/ee.png")
 cx=$((eew / 2)); cy=$((eeh / 2))
-wait_pixel $((425 - eew / 2 + cx)) $((305 + cy)) "$(pixel "$WORK/media/ee.png" $cx $cy)" 10 300
-snap "$E2E_TMP/end.png"
+wait_pixel $((425 - eew / 2 + cx)) $((305 + cy)) "$(pixel "$WORK/media/ee.png" $cx $cy)" 10
+shot "$E2E_TMP/end.png"
 w=$(red_width "$E2E_TMP/end.png")
 [ "$w" -ge 51 ] && [ "$w" -le 53 ] || fail "closing: $w red pixels for 13 wrong answers, expected 52"
 [ "$(count_differs "$E2E_TMP/end.png" "$bg")" -lt 20 ] || fail "closing: the questions-to-go count is still shown"
@@ -157,10 +101,31 @@ WHAT="grade word" reads "$E2E_TMP/end.png" 700 495 300 65 "250,250,0" "Nieźle" 
 click 425 136
 move 960 35
 wait_for "the menu button lit" area_differs "$E2E_TMP/end.png" 925 25 70 20
-[ "$(compare -metric AE -fuzz 3% "$E2E_TMP/end.png[900x768+0+0]" "$E2E_TMP/last.png[900x768+0+0]" null: 2>&1 | cut -d' ' -f1)" -lt 50 ] ||
+[ "$(differ_px "$E2E_TMP/end.png" last 8 0 0 900 768)" -lt 50 ] ||
   fail "closing: a click on an empty answer box changed the screen"
+
+# No result kept: no best/previous lines under the closing picture, and the
+# note: one line of the game's (the sound libraries may add their own),
+# naming the path.
+[ "$(count_rgb "$E2E_TMP/end.png" 130 560 600 70 "171 171 171")" = 0 ] || fail "best/previous lines without any kept result"
+until_true "a note on standard error" grep -q 'trezalia: ' "$E2E_TMP/err"
+[ "$(grep -c '^trezalia:' "$E2E_TMP/err")" = 1 ] || fail "standard error: $(game_stderr)"
+grep -q "^trezalia: result not kept: .*$E2E_TMP/plik" "$E2E_TMP/err" || fail "the note: $(game_stderr)"
+[ -s "$E2E_TMP/status" ] && fail "the game ended"
+
+# The review of the 13 misses opens (a continent's globe shows) and leads
+# back to the menu.
+globe() { local k; for k in 1 2 3 4 5 6; do pixel_is 850 290 "${KULA_RGB[$k]}" 6 "$1" && return 0; done; return 1; }
+move 127 717
+click 127 717
+move 127 760
+wait_for "the review after the quiz" globe
+click 960 35
+move 5 760
+wait_menu
 
 key Escape
 s=$(game_status)
 [ "$s" = 0 ] || fail "Escape: exit status $s"
+[ -z "$(game_stdout)" ] || fail "standard output: $(game_stdout)"
 echo "quiz: ok"

@@ -29,16 +29,16 @@ wait_for "the bar all one colour after the first answer" bar_one
 # The "menu" button lights under the pointer, once the answer's pause is over
 # and the next question shows (the answer boxes no longer as before).
 move 5 700
-cp "$E2E_TMP/last.png" "$E2E_TMP/answered.png"
-wait_for "the next question" area_differs "$E2E_TMP/answered.png" 200 119 453 148
-wait_settled 940 40 "$(pixel "$E2E_TMP/last.png" 940 40)" 0
-cp "$E2E_TMP/last.png" "$E2E_TMP/plain.png"
+keep last answered
+wait_for "the next question" area_differs answered 200 119 453 148
+wait_settled 940 40 "$(pixel last 940 40)" 0
+keep last plain
 move 960 35
-wait_for "the menu button lit" area_differs "$E2E_TMP/plain.png" 925 25 70 20
-cp "$E2E_TMP/last.png" "$E2E_TMP/lit.png"
-a=($(pixel "$E2E_TMP/plain.png" 940 40)); b=($(pixel "$E2E_TMP/lit.png" 940 40))
+wait_for "the menu button lit" area_differs plain 925 25 70 20
+keep last lit
+a=($(pixel plain 940 40)); b=($(pixel lit 940 40))
 [ $((b[1] + b[2])) -gt $((a[1] + a[2] + 20)) ] || fail "the menu button is not lit: ${a[*]} -> ${b[*]}"
-near "$(pixel "$E2E_TMP/lit.png" 920 22)" "$(pixel "$E2E_TMP/plain.png" 920 22)" 3 || fail "lit outside its area"
+near "$(pixel lit 920 22)" "$(pixel plain 920 22)" 3 || fail "lit outside its area"
 
 click 960 35
 wait_menu
@@ -46,9 +46,8 @@ kill -0 "$GPID" 2>/dev/null || fail "the program ended after the menu button"
 
 # A new entry: a new quiz, its bar half red again.
 enter_quiz
-cp "$E2E_TMP/last.png" "$E2E_TMP/again.png"
-red=$(convert "$E2E_TMP/again.png" -crop 200x1+750+461 +repage -depth 8 txt:- |
-  awk -F'[()]' 'NR > 1 { split($2, c, ","); if (c[1] > 150 && c[2] < 100 && c[3] < 100) n++ } END { print n + 0 }')
+keep last again
+red=$(red_width again)
 [ "$red" -ge 99 ] && [ "$red" -le 101 ] || fail "a new quiz does not start with the bar half red ($red)"
 
 key Escape

@@ -34,7 +34,7 @@ tap 960 35
 wait_menu
 move 100 600
 wait_still
-xmessage -geometry 1024x768+0+0 -bg white -fg white "$(printf '%080d' 0)" &
+xmessage -geometry 1024x768+0+0 -bg white -fg white "$(printf '%080d' 0)" 7>&- 8<&- &
 COVER=$!
 wait_pixel 381 49 "255 255 255" 40
 kill "$COVER"

@@ -7,37 +7,33 @@ start_x
 test_media "$E2E_TMP/media"
 make_workdir "$E2E_TMP/media"
 start_game
-first_menu
-
-counters() { convert "$1" -crop 140x36+860+700 +repage "PNG24:$2"; }
+wait_menu
 
 click 510 320
 wait_stage 1
 learn_marks
-cp "$E2E_TMP/start.png" "$E2E_TMP/start1.png"
-counters "$E2E_TMP/start1.png" "$E2E_TMP/c1.png"
-# The stage screen must not pass for the menu.
-convert "$E2E_TMP/start1.png" -crop 120x50+450+245 +repage "$E2E_TMP/h1.png"
-awk -v f="$(yellow_share "$E2E_TMP/h1.png")" 'BEGIN { exit !(f > 0.02) }' && fail "fixture: a stage passes for the menu"
+keep "$E2E_TMP/start.png" start1
+# The stage screen must not pass for the menu, nor show its heading.
+P=($(probe "$WORK/media/tlo2.png"))
+near "$(pixel start1 "${P[@]}")" "$(pixel "$WORK/media/tlo2.png" "${P[@]}")" 2 && fail "fixture: a stage passes for the menu"
+awk -v f="$(ekran yellow start1 450 245 120 50)" 'BEGIN { exit !(f > 0.02) }' && fail "fixture: a stage shows the menu's heading"
 
 # One answer on the first flag: a mark in slot 0 and the counters move.
-got=$(answer_at 88 192 0)
-case $got in hit | miss) ;; *) fail "slot 0 after an answer shows '$got'" ;; esac
+answer_at 88 192 0
+case $GOT in hit | miss) ;; *) fail "slot 0 after an answer shows '$GOT'" ;; esac
 # The counters are drawn in the same picture as the mark.
-shot "$E2E_TMP/a.png"; counters "$E2E_TMP/a.png" "$E2E_TMP/c2.png"
-[ "$(differ "$E2E_TMP/c1.png" "$E2E_TMP/c2.png")" != 0 ] || fail "the counters did not change after an answer"
+shot a
+[ "$(differ_px start1 a 5 860 700 140 36)" != 0 ] || fail "the counters did not change after an answer"
 
 # The "menu" button leaves at once: the menu, no results panel on the way.
 click 960 35
 wait_menu
-menu_ready
 
 # A new test: Europe again, slot 0 empty, counters 0 / 0 as at the first start.
 click 510 320
 wait_stage 1
 [ "$(slot_now 0)" = empty ] || fail "the new test kept the old mark"
-counters "$E2E_TMP/start.png" "$E2E_TMP/c3.png"
-[ "$(differ "$E2E_TMP/c1.png" "$E2E_TMP/c3.png")" = 0 ] || fail "the new test's counters are not 0 / 0"
+[ "$(differ_px start1 "$E2E_TMP/start.png" 5 860 700 140 36)" = 0 ] || fail "the new test's counters are not 0 / 0"
 
 # Escape during a stage: the menu comes back (faded in, not fully), then the end.
 watch_heading

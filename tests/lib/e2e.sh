@@ -9,16 +9,91 @@ E2E_TMP=$(mktemp -d /tmp/trezalia-e2e.XXXXXX)
 export XDG_DATA_HOME="$E2E_TMP/dane"
 XPID=""
 GPID=""
+EKRAN_PID=""
+E2E_MAIN=$BASHPID
 
+# Only processes still running are signalled: the number of one that has
+# ended may already belong to another script's game.
 e2e_cleanup() {
-  [ -n "$GPID" ] && { pkill -P "$GPID" 2>/dev/null; kill "$GPID" 2>/dev/null; }
+  [ -n "$GPID" ] && [ ! -s "$E2E_TMP/status" ] && { pkill -P "$GPID" 2>/dev/null; kill "$GPID" 2>/dev/null; }
+  ekran_stop
+  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
   [ -n "$XPID" ] && kill "$XPID" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
+trap 'exit 1' TERM
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# Fails the script, also from inside $(...): the screen as it was, the game's
+# output and error are kept under $E2E_FAILED (the build's e2e-failures/
+# under ctest) for a look afterwards.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -z "${E2E_FAILING:-}" ]; then
+    E2E_FAILING=1
+    local d=${E2E_FAILED:-${TMPDIR:-/tmp}/trezalia-e2e-failures} n
+    n=$(basename "$0" .sh)
+    if mkdir -p "$d" 2>/dev/null; then
+      [ -n "$EKRAN_PID" ] && ekran_ask shot "$d/$n.png" >/dev/null && echo "the screen: $d/$n.png" >&2
+      [ -f "$E2E_TMP/err" ] && cp "$E2E_TMP/err" "$d/$n.stderr"
+      [ -f "$E2E_TMP/out" ] && cp "$E2E_TMP/out" "$d/$n.stdout"
+    fi
+  fi
+  [ "$BASHPID" = "$E2E_MAIN" ] || kill -TERM "$E2E_MAIN" 2>/dev/null
+  exit 1
+}
+
+# --- The screen reader ------------------------------------------------------
+# tests/lib/ekran.py, one process a script on one X connection, asked one
+# question a line through two pipes (fds 7 and 8): pixels, areas, whole
+# shots kept by name (a name with a slash is also written as a PNG file).
+
+ekran_stop() {  # the reader ends at the end of its questions
+  [ -n "$EKRAN_PID" ] || return 0
+  exec 7>&- 8<&-
+  local i
+  for ((i = 0; i < 100; i++)); do kill -0 "$EKRAN_PID" 2>/dev/null || break; sleep 0.05; done
+  [ $i -lt 100 ] && wait "$EKRAN_PID" 2>/dev/null || { kill "$EKRAN_PID" 2>/dev/null; wait "$EKRAN_PID" 2>/dev/null; }
+  EKRAN_PID=""
+}
+ekran_start() {
+  ekran_stop
+  rm -f "$E2E_TMP/ekran.in" "$E2E_TMP/ekran.out"
+  mkfifo "$E2E_TMP/ekran.in" "$E2E_TMP/ekran.out"
+  /usr/bin/python3 "$SRC/tests/lib/ekran.py" <"$E2E_TMP/ekran.in" >"$E2E_TMP/ekran.out" 2>"$E2E_TMP/ekran.err" &
+  EKRAN_PID=$!
+  exec 7>"$E2E_TMP/ekran.in" 8<"$E2E_TMP/ekran.out"
+}
+# One question (its fields as arguments); the answer on standard output.
+# Returns 1 on an error answer or a reader that is gone.
+ekran_ask() {
+  local IFS=$'\t' r
+  printf '%s\n' "$*" >&7 2>/dev/null || { echo "error: the screen reader is gone: $(cat "$E2E_TMP/ekran.err" 2>/dev/null)"; return 1; }
+  IFS= read -r r <&8 || { echo "error: the screen reader is gone: $(cat "$E2E_TMP/ekran.err" 2>/dev/null)"; return 1; }
+  echo "$r"
+  [ "${r#error:}" = "$r" ]
+}
+# The same; any error fails the script.
+ekran() {
+  local r
+  r=$(ekran_ask "$@") || fail "screen reader: $r (asked: $*)"
+  echo "$r"
+}
+
+# --- Waiting ------------------------------------------------------------------
+
+# The one polling loop: runs a command until it succeeds, every 20 ms, for up
+# to E2E_WAIT seconds (default 60, generous for a loaded machine); fails
+# naming what was awaited.
+until_true() {  # "what" command args...
+  local what=$1 end=$((SECONDS + ${E2E_WAIT:-60}))
+  shift
+  while ! "$@"; do
+    [ "$SECONDS" -lt "$end" ] || fail "waited in vain: $what"
+    sleep 0.02
+  done
+}
 
 # A private Xvfb on a free display number, its screen 1024 x 768 or the
 # size given ("2048x1536"); tried again when another server takes the number
@@ -31,13 +106,13 @@ X_SIZE=1024x768
 start_x() {
   local attempt
   X_SIZE=${1:-$X_SIZE}
-  for t in Xvfb xdotool import convert; do
-    command -v $t >/dev/null || { echo "skip: $t missing" >&2; exit 77; }
+  for t in Xvfb xdotool convert mkfifo; do
+    command -v $t >/dev/null || fail "$t missing (make test-deps installs it)"
   done
   for attempt in 1 2 3 4 5; do
     rm -f "$E2E_TMP/displayfd"
     exec 5>"$E2E_TMP/displayfd"
-    Xvfb -displayfd 5 -noreset -screen 0 "${X_SIZE}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -noreset -screen 0 "${X_SIZE}x24" -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 7>&- 8<&- &
     XPID=$!
     exec 5>&-
     for _ in $(seq 100); do
@@ -48,7 +123,7 @@ start_x() {
     export DISPLAY
     for _ in $(seq 40); do
       kill -0 "$XPID" 2>/dev/null || break
-      xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+      xdotool getdisplaygeometry >/dev/null 2>&1 && { ekran_start; return 0; }
       sleep 0.05
     done
     kill "$XPID" 2>/dev/null
@@ -72,15 +147,12 @@ make_workdir() {
 launch() {
   local cmd=$1 dir=$2
   rm -f "$E2E_TMP/status"
-  (cd "$dir" && "$cmd" >"$E2E_TMP/out" 2>"$E2E_TMP/err"; echo $? >"$E2E_TMP/status") &
+  (exec 7>&- 8<&-; cd "$dir" && "$cmd" >"$E2E_TMP/out" 2>"$E2E_TMP/err"; echo $? >"$E2E_TMP/status") &
   GPID=$!
-  for _ in $(seq 200); do
-    xdotool search --name '^Trezalia$' >/dev/null 2>&1 && return 0
-    [ -s "$E2E_TMP/status" ] && return 1
-    sleep 0.05
-  done
-  fail "no game window from $cmd"
+  E2E_WAIT=${E2E_WAIT:-30} until_true "a game window from $cmd" window_or_end
+  xdotool search --name '^Trezalia$' >/dev/null 2>&1
 }
+window_or_end() { xdotool search --name '^Trezalia$' >/dev/null 2>&1 || [ -s "$E2E_TMP/status" ]; }
 
 # Starts the game in $WORK (make_workdir first) and waits for its window.
 start_game() {
@@ -108,14 +180,27 @@ game_window() {
   [ -z "${1:-}" ] || echo "$g" | grep -q "Geometry: $1\$" || fail "window: $g; expected $1"
 }
 
+# Answers the game's requests for the whole screen as a window manager
+# would (tests/lib/ekran.py wm): start before the game.
+full_screen_keeper() {
+  /usr/bin/python3 "$SRC/tests/lib/ekran.py" wm >"$E2E_TMP/wm" 2>&1 7>&- 8<&- &
+  WM_PID=$!
+  until_true "the full-screen keeper" grep -q ready "$E2E_TMP/wm"
+}
+# Whether the game's window is shown on the whole screen: its _NET_WM_STATE
+# holds _NET_WM_STATE_FULLSCREEN and it has the screen's size; "no" for the
+# opposite (a window of the given size, "1024x768").
+window_full() {  # yes | no SIZE
+  local st g
+  st=$(xprop -id "$WIN" _NET_WM_STATE 2>&1) || fail "xprop: $st"
+  g=$(xdotool getwindowgeometry "$WIN" | sed -n 's/.*Geometry: //p')
+  if [ "$1" = yes ]; then [[ $st == *_NET_WM_STATE_FULLSCREEN* ]] && [ "$g" = "$X_SIZE" ]
+  else [[ $st != *_NET_WM_STATE_FULLSCREEN* ]] && [ "$g" = "$2" ]; fi
+}
+
 # Waits for the game to end; prints its exit status.
 game_status() {
-  # Up to a minute: the fades run slowly on a loaded machine.
-  for _ in $(seq 1200); do
-    [ -s "$E2E_TMP/status" ] && break
-    sleep 0.05
-  done
-  [ -s "$E2E_TMP/status" ] || fail "the game did not end"
+  until_true "the game's end" test -s "$E2E_TMP/status"
   cat "$E2E_TMP/status"
 }
 
@@ -128,65 +213,58 @@ click() { move "$1" "$2"; sleep 0.1; xdotool mousedown 1; sleep 0.15; xdotool mo
 rclick_hold() { move "$1" "$2"; sleep 0.1; xdotool mousedown 3; }
 key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
 
-# Screenshot of the whole screen into a file.
-shot() { import -window root "$1" 2>/dev/null; }
+# A shot of the whole screen, kept by the reader under a name; a path (with
+# a slash) is also written as a PNG file for other tools.
+shot() { ekran shot "$1" >/dev/null; }
+# Keeps a picture under another name as well (a path: written too).
+keep() { case $2 in */*) ekran save "$1" "$2" ;; *) ekran copy "$1" "$2" ;; esac >/dev/null; }
 
-# "r g b" of one pixel of a picture.
-pixel() {
-  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:
-}
-
-# Waits until the screen's pixel at (x, y) is within tol of "r g b"; the shot stays in $E2E_TMP/last.png.
-wait_pixel() {
-  local px=$1 py=$2 want=$3 tol=${4:-6} tries=${5:-150}
-  for _ in $(seq "$tries"); do
-    shot "$E2E_TMP/last.png"
-    if near "$(pixel "$E2E_TMP/last.png" "$px" "$py")" "$want" "$tol"; then return 0; fi
-    sleep 0.1
-  done
-  fail "pixel ($px, $py) is $(pixel "$E2E_TMP/last.png" "$px" "$py"), expected $want"
-}
-
-# A pixel of a lit menu band, from the plain one: the plain one plus the
-# plain one tinted (50, 250, 250), clamped.
-band_lit() {
-  local a=($1)
-  echo "$(( a[0] + a[0] * 50 / 255 > 255 ? 255 : a[0] + a[0] * 50 / 255 )) $(( a[1] + a[1] * 250 / 255 > 255 ? 255 : a[1] + a[1] * 250 / 255 )) $(( a[2] + a[2] * 250 / 255 > 255 ? 255 : a[2] + a[2] * 250 / 255 ))"
-}
-
-# Checks which of the candidate texts a rectangle of a picture shows in a
-# colour (tests/lib/tekst.py): fails naming $WHAT unless it is the expected one.
-reads_text() {  # picture x y w h "r,g,b" font size expected candidate...
-  local pic=$1 x=$2 y=$3 w=$4 h=$5 c=$6 font=$7 size=$8 want=$9 got
-  shift 9
-  got=$(/usr/bin/python3 "$SRC/tests/lib/tekst.py" "$pic" "$x" "$y" "$w" "$h" "$c" "$font" "$size" "$want" "$@") ||
-    fail "could not read the text at ($x, $y)"
-  [ "$got" = "$want" ] || fail "${WHAT:-text}: reads '$got', expected '$want'"
-}
+# "r g b" of one pixel of a picture (a shot's name or a picture file).
+pixel() { ekran pixel "$1" "$2" "$3"; }
+# Mean, largest and smallest "r g b" of a rectangle of a picture.
+mean_rgb() { ekran mean "$@"; }  # picture x y w h
+max_rgb() { ekran max "$@"; }
+min_rgb() { ekran min "$@"; }
+# Pixels of a rectangle within tol (each component) of "r g b".
+count_rgb() { ekran count "$1" "$2" "$3" "$4" "$5" "$6" "${7:-9}"; }  # picture x y w h "r g b" [tol]
+# Pixels in which two pictures (or a rectangle of them) differ by more than
+# fuzz (0..255).
+differ_px() { ekran diff "$@"; }  # a b fuzz [x y w h]
 
 # Whether two "r g b" values differ by at most tol in each component.
 near() {
   local a=($1) b=($2) tol=$3 i
+  [ ${#a[@]} = 3 ] && [ ${#b[@]} = 3 ] || fail "not a colour: '$1' or '$2'"
   for i in 0 1 2; do
     local d=$(( ${a[$i]} - ${b[$i]} ))
     [ ${d#-} -le "$tol" ] || return 1
   done
 }
 
-# The quiz: pixels of the answer-ratio bar's row that are red, and pixels of
-# the questions-to-go count "(%d)" that differ between two pictures.
-red_width() {
-  convert "$1" -crop 200x1+750+461 +repage -depth 8 txt:- |
-    awk -F'[()]' 'NR > 1 { split($2, c, ","); if (c[1] > 150 && c[2] < 100 && c[3] < 100) n++ } END { print n + 0 }'
-}
-count_differs() {
-  compare -metric AE -fuzz 6% "$1[90x38+805+258]" "$2[90x38+805+258]" null: 2>&1 | cut -d' ' -f1
+# A pixel of a lit band or button, from the plain one: the plain one plus
+# the plain one tinted (50, 250, 250), clamped.
+band_lit() {
+  local a=($1)
+  echo "$(( a[0] + a[0] * 50 / 255 > 255 ? 255 : a[0] + a[0] * 50 / 255 )) $(( a[1] + a[1] * 250 / 255 > 255 ? 255 : a[1] + a[1] * 250 / 255 )) $(( a[2] + a[2] * 250 / 255 > 255 ? 255 : a[2] + a[2] * 250 / 255 ))"
 }
 
-# Mean "r g b" of a rectangle of a picture.
-mean_rgb() {
-  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -format "%[fx:int(255*mean.r+0.5)] %[fx:int(255*mean.g+0.5)] %[fx:int(255*mean.b+0.5)]" info:
+# Checks which of the candidate texts a rectangle of a picture shows in a
+# colour (tests/lib/tekst.py): fails naming $WHAT unless it is the expected
+# one. A rectangle without ink of that colour reads as nothing.
+reads_text() {  # picture x y w h "r,g,b" font size expected candidate...
+  local pic=$1 x=$2 y=$3 w=$4 h=$5 c=$6 font=$7 size=$8 want=$9 got
+  shift 9
+  case $pic in */*) [ -f "$pic" ] || ekran save "$pic" "$pic" >/dev/null ;;
+    *) ekran save "$pic" "$E2E_TMP/$pic.png" >/dev/null; pic=$E2E_TMP/$pic.png ;; esac
+  got=$(/usr/bin/python3 "$SRC/tests/lib/tekst.py" "$pic" "$x" "$y" "$w" "$h" "$c" "$font" "$size" "$want" "$@") ||
+    fail "could not read the text at ($x, $y)"
+  [ "$got" = "$want" ] || fail "${WHAT:-text}: reads '$got', expected '$want'"
 }
+
+# The quiz: pixels of the answer-ratio bar's row that are red, and pixels of
+# the questions-to-go count "(%d)" that differ between two pictures.
+red_width() { ekran count "$1" 750 461 200 1 "210 50 50" 50; }  # red above 160, green and blue below 100
+count_differs() { ekran diff "$1" "$2" 15 805 258 90 38; }
 
 # A point, "x y", where a screen's background shows clearly and differs from
 # the other backgrounds, away from all texts: the menu's ribbon under the F11
@@ -199,46 +277,42 @@ probe() {
   esac
 }
 
-# Waits until a condition on a fresh screenshot holds: the command is run with
-# the shot's path appended (the shot stays in $E2E_TMP/last.png); fails with
-# the given text after about 30 seconds.
-wait_for() {  # "what is awaited" command args...
-  local what=$1 i
+# Waits until a condition holds on a fresh shot of the screen: the command is
+# run with the shot's name ("last") appended; fails naming what was awaited.
+wait_for() {  # "what" command args...
+  local what=$1
   shift
-  for ((i = 0; i < 300; i++)); do
-    shot "$E2E_TMP/last.png"
-    "$@" "$E2E_TMP/last.png" && return 0
-    sleep 0.1
-  done
-  fail "waited in vain: $what"
+  until_true "$what" shot_then "$@"
+  keep last "$E2E_TMP/last.png"
+}
+shot_then() { shot last; "$@" last; }
+
+# Waits until the screen's pixel at (x, y) is within tol of "r g b".
+wait_pixel() {  # x y "r g b" [tol]
+  wait_for "pixel ($1, $2) near $3" pixel_is "$1" "$2" "$3" "${4:-6}"
 }
 
 # Conditions for wait_for, the picture last.
 # The pixel at (x, y) within tol of "r g b".
 pixel_is() { near "$(pixel "$5" "$1" "$2")" "$3" "$4"; }
-# A rectangle differs from the same rectangle of another picture, or equals it.
+# A rectangle differs from the same rectangle of another picture, or equals
+# it; a picture that cannot be read fails the script.
 area_differs() { ! same_area "$@"; }
 same_area() {  # ref x y w h picture
-  local d
-  d=$(compare -metric AE -extract "${4}x${5}+${2}+${3}" "$1" "$6" null: 2>&1) || true
-  [ "${d%% *}" = 0 ]
+  [ "$(ekran diff "$1" "$6" 0 "$2" "$3" "$4" "$5")" = 0 ]
 }
 # The screen holds still: the shot equals the one before (fades and other
 # moving pictures are over) and the pixel condition holds.
 still_and_pixel() {  # x y want tol picture
-  local same=1 d
-  if [ -f "$E2E_TMP/prev.png" ]; then
-    d=$(compare -metric AE "$E2E_TMP/prev.png" "$5" null: 2>&1) || true
-    [ "${d%% *}" = 0 ] || same=0
-  else
-    same=0
-  fi
-  cp "$5" "$E2E_TMP/prev.png"
+  local same=0
+  [ -n "${E2E_PREV:-}" ] && [ "$(ekran diff prev "$5" 0)" = 0 ] && same=1
+  ekran copy "$5" prev >/dev/null
+  E2E_PREV=1
   [ $same = 1 ] && pixel_is "$@"
 }
 # Waits until the screen holds still with the pixel at (x, y) near "r g b".
 wait_settled() {  # x y want [tol]
-  rm -f "$E2E_TMP/prev.png"
+  E2E_PREV=""
   wait_for "a still screen with ($1, $2) near $3" still_and_pixel "$1" "$2" "$3" "${4:-2}"
 }
 
@@ -249,15 +323,37 @@ wait_picture() {
   wait_settled "${p[0]}" "${p[1]}" "$(pixel "$1" "${p[0]}" "${p[1]}")" "${2:-2}"
 }
 
-# The main menu is up.
+# The main menu is up, faded in fully and still.
 wait_menu() { wait_picture "$WORK/media/tlo2.png" "$@"; }
 
 # A screen with the small "menu" button (any but the main menu) is up and
 # faded in: the button's face shows at (930, 25) as in el.png.
-wait_menu_button() { wait_pixel 930 25 "$(pixel "$WORK/media/el.png" 10 55)" 3 "${1:-150}"; }
+wait_menu_button() { wait_pixel 930 25 "$(pixel "$WORK/media/el.png" 10 55)" 3; }
 
 # The information page is up: its panel frame (0, 150, 150) shows.
 wait_info() { wait_pixel 260 400 "0 150 150" "${1:-12}"; }
+
+# Whether menu item k (1 TEST .. 5 WYJŚCIE) shows lit in a picture: four
+# points of its band as in the unlit menu `plain`, lit.
+item_lit() {  # k plain picture
+  local top=$((259 + 50 * $1)) p
+  for p in "419 $top" "602 $((top + 23))" "430 $((top + 5))" "590 $((top + 20))"; do
+    set -- "$1" "$2" "$3" $p
+    near "$(pixel "$3" $4 $5)" "$(band_lit "$(pixel "$2" $4 $5)")" 3 || return 1
+  done
+}
+# Whether no item is lit: the five items as in plain.
+none_lit() { same_area "$1" 419 300 184 240 "$2"; }  # plain picture
+# Whether item k alone is lit.
+only_lit() {  # k plain picture
+  local j
+  for j in 1 2 3 4 5; do
+    if [ "$j" = "$1" ]; then item_lit "$j" "$2" "$3" || return 1
+    else same_area "$2" 419 $((259 + 50 * j)) 184 24 "$3" || return 1; fi
+  done
+}
+# Waits until item k alone is lit.
+wait_lit() { wait_for "menu item $1 alone lit" only_lit "$1" "$2"; }  # k plain
 
 # Sends ALSA's default device through a .asoundrc in a temporary HOME to
 # tests/lib/glosnik.py, read at a real device's pace: the cues play on a
@@ -271,13 +367,7 @@ alsa_to_file() {
 }
 
 # Waits up to five seconds for sound to reach the file device.
-wait_sound() {
-  for _ in $(seq 50); do
-    [ -s "$GLOSNIK" ] && return 0
-    sleep 0.1
-  done
-  fail "no sound reached the ALSA file device"
-}
+wait_sound() { until_true "sound reaching the ALSA file device" test -s "$GLOSNIK"; }
 
 # Starts a command (e.g. the installed launcher, by path or by name on the
 # PATH) in the given folder and waits for its window, like start_game.
@@ -303,15 +393,13 @@ presents() {
 
 # Waits until the game has stopped presenting: the count stays the same
 # while the game waits for input through 0.3 s; fails after twenty seconds.
-wait_still() {
+wait_still() { until_true "the game to stop presenting ($(presents) presents)" presents_held; }
+presents_held() {
   local before after
-  for _ in $(seq 66); do
-    before=$(presents)
-    sleep 0.3
-    after=$(presents)
-    [ "$before" = "$after" ] && [ "$after" != 0 ] && return 0
-  done
-  fail "the game kept presenting: $(presents) presents"
+  before=$(presents)
+  sleep 0.3
+  after=$(presents)
+  [ "$before" = "$after" ] && [ "$after" != 0 ]
 }
 
 # A still screen presents at most `most` (default 4) frames while two

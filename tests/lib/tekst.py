@@ -4,7 +4,9 @@
 
 The pixels near colour (R, G, B) in the rectangle are compared, ink box to
 ink box, with each candidate drawn by ImageMagick in FONT at SIZE pixels per
-em (as the game's fonts are loaded); prints the candidate that differs least.
+em (as the game's fonts are loaded); prints the candidate that differs least,
+or an empty line when the area holds no ink of that colour or when even the
+nearest candidate differs in more pixels than half the ink.
 Both renderings come from FreeType, so the same text matches closely and
 another text (another digit, another word) clearly does not.
 """
@@ -59,14 +61,22 @@ def main():
     screen = ink_box(pgm([shot, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-fuzz", "20%", "-fill", "rgb(255,0,255)",
                           "-opaque", f"rgb({colour})", "-fuzz", "0", "-fill", "black", "+opaque", "rgb(255,0,255)",
                           "-fill", "white", "-opaque", "rgb(255,0,255)", "-colorspace", "gray"]))
+    if not screen:
+        # No ink of that colour: no text, whatever the candidates.
+        print("no ink of the colour in the area", file=sys.stderr)
+        print("")
+        return
     scores = []
     for c in candidates:
         ref = ink_box(pgm(["-background", "black", "-fill", "white", "-font", font, "-pointsize", size,
                            "-density", "72", f"label:{c}", "-colorspace", "gray", "-threshold", "50%"]))
         scores.append((difference(screen, ref), c))
     scores.sort()
-    print(" ".join(f"{c}={s}" for s, c in scores), file=sys.stderr)
-    print(scores[0][1])
+    ink = sum(map(sum, screen))
+    print(" ".join(f"{c}={s}" for s, c in scores), f"(ink {ink})", file=sys.stderr)
+    # A text that is none of the candidates matches none of them well: more
+    # differing pixels than half its ink reads as no text.
+    print(scores[0][1] if scores[0][0] <= ink / 2 else "")
 
 
 main()

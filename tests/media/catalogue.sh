@@ -4,7 +4,9 @@
 # table of broken copies is caught.
 set -uo pipefail
 cd "${SRC:-$(dirname "$0")/../..}"
-command -v identify >/dev/null && command -v convert >/dev/null || { echo "catalogue: ImageMagick missing" >&2; exit 77; }
+# A missing tool is a failure: make test installs them (tools/install-deps.sh test).
+command -v identify >/dev/null && command -v convert >/dev/null || { echo "FAIL: catalogue: ImageMagick missing" >&2; exit 1; }
+command -v node >/dev/null || { echo "FAIL: catalogue: node missing (Debian's nodejs)" >&2; exit 1; }
 
 MANIFEST=tools/catalogue/ratios.tsv
 BOXES=("" "96 64" "96 64" "145 94" "180 120" "92 60" "145 94")
@@ -155,14 +157,14 @@ fail=0
 echo "checking media/" >&2
 if check media; then echo "ok: media/ meets the catalogue contract"; else echo "FAIL: media/" >&2; fail=1; fi
 
-# Gallery order: Polish alphabetical order of the display names (needs node).
-if command -v node >/dev/null; then
-  if ! node --input-type=module - <<'EOF'
+# Gallery order: Polish alphabetical order of the display names (node with
+# ICU's Polish data, as Debian's nodejs has).
+if ! node --input-type=module - <<'EOF'
 import fs from 'node:fs';
 import { displayName } from './tools/catalogue/countries.mjs';
 const col = new Intl.Collator('pl', { sensitivity: 'base' });
 if (col.compare('Łotwa', 'Luksemburg') <= 0 || col.compare('Śląsk', 'Szwecja') <= 0) {
-  console.error('  node has no Polish collation; order not checked'); process.exit(0);
+  console.error('  node has no Polish collation (needs full ICU data)'); process.exit(1);
 }
 let bad = 0;
 for (let c = 1; c <= 6; c++) {
@@ -174,18 +176,15 @@ for (let c = 1; c <= 6; c++) {
 }
 process.exit(bad);
 EOF
-  then echo "FAIL: gallery order" >&2; fail=1; else echo "ok: galleries in Polish order"; fi
-fi
+then echo "FAIL: gallery order" >&2; fail=1; else echo "ok: galleries in Polish order"; fi
 
 # The catalogue's year: the header the information page reads is the one the
 # generator writes from countries.mjs.
-if command -v node >/dev/null; then
-  year=$(node --input-type=module -e 'import { YEAR } from "./tools/catalogue/countries.mjs"; console.log(YEAR)')
-  if grep -qx "constexpr int ROK_KATALOGU = $year;" src/info/katalog.h; then
-    echo "ok: src/info/katalog.h holds the catalogue's year $year"
-  else
-    echo "FAIL: src/info/katalog.h does not hold YEAR $year of countries.mjs (run make media)" >&2; fail=1
-  fi
+year=$(node --input-type=module -e 'import { YEAR } from "./tools/catalogue/countries.mjs"; console.log(YEAR)')
+if [ -n "$year" ] && grep -qx "constexpr int ROK_KATALOGU = $year;" src/info/katalog.h; then
+  echo "ok: src/info/katalog.h holds the catalogue's year $year"
+else
+  echo "FAIL: src/info/katalog.h does not hold YEAR '$year' of countries.mjs (run make media)" >&2; fail=1
 fi
 
 # Each kind of damage must be caught.

@@ -5,7 +5,7 @@
 set -uo pipefail
 cd "${SRC:-$(dirname "$0")/../..}"
 py=/usr/bin/python3
-$py -c 'import PIL, numpy' 2>/dev/null || { echo "contrast: python3-pil/python3-numpy missing" >&2; exit 77; }
+$py -c 'import PIL, numpy' 2>/dev/null || { echo "FAIL: contrast: python3-pil/python3-numpy missing" >&2; exit 1; }
 check="$py tools/media/contrast.py"
 
 $check media >/dev/null || { $check media | grep -F '<'; echo "shipped media have unreadable texts" >&2; exit 1; }

@@ -4,7 +4,7 @@
 set -uo pipefail
 cd "${SRC:-$(dirname "$0")/../..}"
 py=/usr/bin/python3
-$py -c 'import PIL, numpy' 2>/dev/null || { echo "shared media: python3-pil/python3-numpy missing" >&2; exit 77; }
+$py -c 'import PIL, numpy' 2>/dev/null || { echo "FAIL: shared media: python3-pil/python3-numpy missing" >&2; exit 1; }
 check="$py tools/media/check_shared.py"
 
 $check media || { echo "shipped shared media are broken" >&2; exit 1; }

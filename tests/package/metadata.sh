@@ -7,7 +7,7 @@
 set -uo pipefail
 cd "${SRC:-$(dirname "$0")/../..}"
 for t in appstreamcli desktop-file-validate dpkg-parsechangelog man identify python3; do
-  command -v $t >/dev/null || { echo "skip: $t missing" >&2; exit 77; }
+  command -v $t >/dev/null || { echo "FAIL: $t missing (make test installs it)" >&2; exit 1; }
 done
 fail() { echo "FAIL: $*" >&2; exit 1; }
 tmp=$(mktemp -d)

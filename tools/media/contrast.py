@@ -245,7 +245,7 @@ def texts():
     add(("menu", "menu heading", F40, (222, 222, 0), 510, 250, C, "menu"))
     for i, s in enumerate(["TEST", "QUIZ", "NAUKA", "INFO", "WYJŚCIE"]):
         add(("menu", "menu item " + s, F20, MENU_LABEL, 510, 310 + 50 * i, C, s))
-    for s in ("[F11] - Pełny ekran", "[F11] - Okno 1024 x 768"):
+    for s in ("[F11] - Pełny ekran", "[F11] - Okno"):
         add(("menu", "F11 hint " + s, F20, (0, 66, 66), 512, 50, C, s))
     # learning mode and test, every continent
     for w in range(1, 7):

@@ -5,6 +5,10 @@ source "$SRC/tests/fixtures/quiz/media.sh"
 start_x
 quiz_media "$E2E_TMP/media"
 make_workdir "$E2E_TMP/media"
+# Two earlier quizzes, so the closing picture shows the best and the previous one.
+mkdir -p "$XDG_DATA_HOME/trezalia"
+printf 'trezalia-wyniki\t1\n2026-12-03 18:20:05\tquiz\t47\t3\tGenialnie\n2026-12-10 17:02:44\tquiz\t44\t6\tBardzo dobrze\n' \
+  >"$XDG_DATA_HOME/trezalia/wyniki.tsv"
 start_game
 wait_menu
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "quiz/quiz.h"
-#include "srodowisko.h"
+#include "lib/srodowisko.h"
 
 // A random source that hands out the given numbers in turn.
 struct Kolejka {

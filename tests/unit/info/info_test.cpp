@@ -8,7 +8,7 @@
 
 #include "info/info.h"
 #include "media/zasoby.h"
-#include "srodowisko.h"
+#include "lib/srodowisko.h"
 
 // Inside the panel's 2-pixel frame drawn from (260, 180) to (760, 580).
 constexpr int LEWO = 262, PRAWO = 758, GORA = 182, DOL = 578;

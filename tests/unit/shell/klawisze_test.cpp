@@ -2,10 +2,14 @@
 // in the menu, the quiz and the galleries, and how a pass takes the presses.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "gallery/galeria.h"
+#include "platform/platforma_wejscie.h"
 #include "shell/klawisze.h"
 #include "shell/stan.h"
-#include "srodowisko.h"
+#include "lib/srodowisko.h"
 
 TEST(Keys, WhichKeysActWhere) {
   struct {
@@ -82,6 +86,16 @@ TEST(Keys, ListStepsWrapOrStop) {
   for (auto c : cases)
     EXPECT_EQ(krok_listy(c.sel, c.krok, c.n, c.zawijaj), c.want)
         << c.sel << " by " << c.krok << " of " << c.n << (c.zawijaj ? " wrapping" : " stopping");
+}
+
+// With the "Powtórka" button as item 6: Up goes round the five items as
+// before, Down reaches the button after WYJŚCIE and goes on to TEST.
+TEST(Keys, MenuStepsReachThePracticeButton) {
+  struct { int sel, krok, want; } cases[] = {
+      {0, 1, 1}, {0, -1, 5}, {1, -1, 5}, {1, 1, 2}, {4, 1, 5}, {5, 1, 6},
+      {6, 1, 1}, {6, -1, 5}, {5, -1, 4},
+  };
+  for (auto c : cases) EXPECT_EQ(krok_menu(c.sel, c.krok), c.want) << c.sel << " " << c.krok;
 }
 
 TEST(Keys, GalleryMovesFollowReadingOrderAndRows) {
@@ -221,3 +235,42 @@ TEST(Keys, PassTakesPressesAndGivesTheLeadBack) {
   mz = 0;
   wskaznik(0, 0);
 }
+
+// The large view from the keys lasts while Space or Enter is down in a fresh
+// snapshot; a state holding none of them shows nothing (a tap already let go).
+TEST(Keys, LargeViewKeysHeld) {
+  struct {
+    std::vector<int> wcisniete;
+    bool duza;
+  } tab[] = {
+      {{}, false},
+      {{ALLEGRO_KEY_SPACE}, true},
+      {{ALLEGRO_KEY_ENTER}, true},
+      {{ALLEGRO_KEY_PAD_ENTER}, true},
+      {{ALLEGRO_KEY_A}, false},
+      {{ALLEGRO_KEY_ESCAPE, ALLEGRO_KEY_RIGHT}, false},
+      {{ALLEGRO_KEY_LSHIFT, ALLEGRO_KEY_SPACE}, true},
+  };
+  for (auto &c : tab) {
+    ALLEGRO_KEYBOARD_STATE k;
+    std::memset(&k, 0, sizeof k);
+    for (int kod : c.wcisniete) k.__key_down__internal__[kod / 32] |= 1u << (kod % 32);
+    EXPECT_EQ(klawisz_duzej(k), c.duza) << c.wcisniete.size() << " keys";
+  }
+}
+
+// From the keys, the large view waits out the first frame after the press:
+// let go within it, nothing is shown; held past it, the view shows.
+TEST(Keys, LargeViewOnlyForAKeyHeldPastAFrame) {
+  struct {
+    bool wcisniety;
+    double od;
+    DuzaZKlawisza d;
+  } tab[] = {
+      {false, 0.0, DUZA_NIC},     {false, 0.005, DUZA_NIC},   {false, 0.5, DUZA_NIC},
+      {true, 0.0, DUZA_CZEKAJ},   {true, 0.010, DUZA_CZEKAJ}, {true, 0.0166, DUZA_CZEKAJ},
+      {true, 1.0 / 60, DUZA_POKAZ}, {true, 0.020, DUZA_POKAZ}, {true, 2.0, DUZA_POKAZ},
+  };
+  for (auto c : tab) EXPECT_EQ(duza_z_klawisza(c.wcisniety, c.od), c.d) << c.wcisniety << " after " << c.od;
+}
+

@@ -5,9 +5,10 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "shell/ekrany.h"
-#include "srodowisko.h"
+#include "lib/srodowisko.h"
 #include "test_mode/test_mode.h"
 
 namespace {
@@ -44,15 +45,25 @@ TEST(WynikiTestu, RowLabelsAreTheScreensOwn) {
 }
 
 TEST(Test, QuestionsStayInTheListAndAnEmptyListAsksNothing) {
-  for (int ile_ : {1, 2, 14, 59})
-    for (int r : {0, 1, ile_ - 1, ile_, 12345, RAND_MAX}) {
-      int q = pytanie(r, ile_);
-      EXPECT_GE(q, 1) << r << " of " << ile_;
-      EXPECT_LE(q, ile_) << r << " of " << ile_;
-      EXPECT_EQ(q, r % ile_ + 1);
+  // A draw r picks a cell 1..ile; worked values.
+  struct { int r, ile, komorka; } tab[] = {
+      {0, 1, 1},   {12345, 1, 1}, {0, 14, 1},   {13, 14, 14}, {14, 14, 1},    {15, 14, 2},
+      {100, 59, 42}, {117, 59, 59}, {118, 59, 1}, {7, 2, 2},   {2147483647, 2, 2}, {0, 0, 0},
+      {2147483647, 0, 0},
+  };
+  for (auto c : tab) EXPECT_EQ(pytanie(c.r, c.ile), c.komorka) << c.r << " of " << c.ile;
+  // Any run of ile draws in a row asks every cell once: no cell is favoured.
+  for (int ile_ : {1, 2, 14, 54, 59})
+    for (int od : {0, 1000, RAND_MAX - 200}) {
+      std::vector<int> razy(ile_ + 1, 0);
+      for (int r = od; r < od + ile_; r++) {
+        int q = pytanie(r, ile_);
+        ASSERT_GE(q, 1) << r << " of " << ile_;
+        ASSERT_LE(q, ile_) << r << " of " << ile_;
+        razy[q]++;
+      }
+      for (int k = 1; k <= ile_; k++) EXPECT_EQ(razy[k], 1) << "cell " << k << " of " << ile_ << " from " << od;
     }
-  EXPECT_EQ(pytanie(0, 0), 0);
-  EXPECT_EQ(pytanie(RAND_MAX, 0), 0);
 }
 
 TEST(Test, SlotsOfTheResultBar) {
@@ -69,24 +80,6 @@ bool blisko(Rgb a, Rgb b, int tol = 2) {
   return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
 }
 
-struct Pudlo {
-  int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
-  bool puste() const { return x1 < 0; }
-};
-
-// Where pixels of exactly one colour lie within a rectangle of ekran.
-Pudlo gdzie(Rgb c, int ax, int ay, int bx, int by) {
-  Pudlo p;
-  for (int py = ay; py <= by; py++)
-    for (int px = ax; px <= bx; px++)
-      if (blisko(piksel(ekran, px, py), c, 0)) {
-        p.x0 = std::min(p.x0, px);
-        p.x1 = std::max(p.x1, px);
-        p.y0 = std::min(p.y0, py);
-        p.y1 = std::max(p.y1, py);
-      }
-  return p;
-}
 
 class Panel : public ::testing::Test {
  protected:
@@ -161,7 +154,7 @@ TEST_F(Panel, GradeWordAndShareForAllRightAndNoneRight) {
     wyniki_testu();
     ALLEGRO_FONT *f = c.duza ? f40 : f30;
     // The grade word in (60, 160, 200), centred on x 550, from y 520.
-    Pudlo w = gdzie({60, 160, 200, 255}, 265, 505, 755, 575);
+    Pudlo w = gdzie(ekran, {60, 160, 200, 255}, 265, 505, 755, 575);
     ASSERT_FALSE(w.puste()) << c.slowo;
     int bx, by, bw, bh;
     al_get_text_dimensions(f, c.slowo, &bx, &by, &bw, &bh);
@@ -169,7 +162,7 @@ TEST_F(Panel, GradeWordAndShareForAllRightAndNoneRight) {
     EXPECT_NEAR(w.x1 - w.x0 + 1, bw, 4) << c.slowo;
     EXPECT_NEAR(w.y1 - w.y0 + 1, bh, 4) << c.slowo;
     // The share, right-aligned on x 580 at y 480: its left edge tells its length.
-    Pudlo u = gdzie({20, 120, 160, 255}, 265, 478, 583, 502);
+    Pudlo u = gdzie(ekran, {20, 120, 160, 255}, 265, 478, 583, 502);
     ASSERT_FALSE(u.puste()) << c.udzial;
     al_get_text_dimensions(f20, c.udzial, &bx, &by, &bw, &bh);
     EXPECT_NEAR(u.x0, 580 - szer(f20, c.udzial) + bx, 3) << c.udzial;

@@ -44,3 +44,23 @@ inline Rgb piksel(ALLEGRO_BITMAP *b, int px, int py) {
   al_unmap_rgba(al_get_pixel(b, px, py), &r, &g, &bl, &a);
   return {r, g, bl, a};
 }
+
+// The box around the pixels of exactly one colour within a rectangle of b.
+struct Pudlo {
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+  bool puste() const { return x1 < 0; }
+};
+inline Pudlo gdzie(ALLEGRO_BITMAP *b, Rgb c, int ax, int ay, int bx, int by) {
+  Pudlo p;
+  for (int py = ay; py <= by; py++)
+    for (int px = ax; px <= bx; px++) {
+      Rgb k = piksel(b, px, py);
+      if (k.r == c.r && k.g == c.g && k.b == c.b) {
+        p.x0 = px < p.x0 ? px : p.x0;
+        p.x1 = px > p.x1 ? px : p.x1;
+        p.y0 = py < p.y0 ? py : p.y0;
+        p.y1 = py > p.y1 ? py : p.y1;
+      }
+    }
+  return p;
+}

@@ -2,6 +2,7 @@
 // view and the globe mask, checked on pictures composed in memory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,7 @@
 #include "shell/ekrany.h"
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
-#include "srodowisko.h"
+#include "lib/srodowisko.h"
 
 namespace fs = std::filesystem;
 
@@ -326,25 +327,32 @@ TEST_F(Galeria, TitleHintAndMenuButton) {
   lista(6, "A\n");
   wyb = 6;
   szykowanie_danych_rys();
-  // The same texts drawn on the plain background, compared by pixels.
-  ALLEGRO_BITMAP *wzor = pelny(1024, 768, TLO);
-  al_draw_text(f40, al_map_rgb(20, 120, 160), 350, 20, ALLEGRO_ALIGN_CENTRE, "Australia i Oceania");
-  al_draw_text(f20, al_map_rgb(171, 171, 171), 510, 700, ALLEGRO_ALIGN_CENTRE,
-               "Klik PPM na flagi - duży obrazek  //  Klik LPM na kuli -  zmiana kontynentu");
-  int rozne = 0, tekst = 0;
-  for (int py = 15; py < 70; py++)
-    for (int px = 100; px < 600; px++) {
-      tekst += !blisko(piksel(wzor, px, py), TLO, 0);
-      rozne += !blisko(piksel(wzor, px, py), piksel(bufor, px, py), 0);
-    }
-  for (int py = 700; py < 725; py++)
-    for (int px = 0; px < 1024; px++) {
-      tekst += !blisko(piksel(wzor, px, py), TLO, 0);
-      rozne += !blisko(piksel(wzor, px, py), piksel(bufor, px, py), 0);
-    }
-  al_destroy_bitmap(wzor);
-  EXPECT_GT(tekst, 500);
-  EXPECT_EQ(rozne, 0);
+  // The title in (20, 120, 160), 40-point, centred on x 350 from y 20; the
+  // hint in (171, 171, 171), 20-point bold, centred on x 510 from y 700.
+  // Each text's ink must lie where its font puts those words there.
+  struct {
+    Rgb kolor;
+    ALLEGRO_FONT *f;
+    int srodek, gora;
+    const char *tekst;
+  } napisy[] = {
+      {{20, 120, 160, 255}, f40, 350, 20, "Australia i Oceania"},
+      {{171, 171, 171, 255}, f20, 510, 700,
+       "Klik PPM na flagi - duży obrazek  //  Klik LPM na kuli -  zmiana kontynentu"},
+  };
+  for (auto &n : napisy) {
+    SCOPED_TRACE(n.tekst);
+    Pudlo p = gdzie(bufor, n.kolor, 0, n.gora - 10, 1023, std::min(767, n.gora + 60));
+    ASSERT_FALSE(p.puste());
+    int bx, by, bw, bh;
+    al_get_text_dimensions(n.f, n.tekst, &bx, &by, &bw, &bh);
+    // Pixels of exactly the colour lie inside the strokes: a slanted edge
+    // loses a few, so the middle of the ink is compared, and its width loosely.
+    EXPECT_NEAR((p.x0 + p.x1 + 1) / 2.0, n.srodek - al_get_text_width(n.f, n.tekst) / 2 + bx + bw / 2.0, 3);
+    EXPECT_NEAR(p.x1 - p.x0 + 1, bw, 8);
+    EXPECT_NEAR(p.y0, n.gora + by, 3);
+    EXPECT_NEAR(p.y1 - p.y0 + 1, bh, 4);
+  }
   // The menu button from the sheet at (920, 20).
   EXPECT_TRUE(blisko(piksel(bufor, 922, 22), {30, 60, 30, 255})) << piksel(bufor, 922, 22);
   EXPECT_TRUE(blisko(piksel(bufor, 918, 22), TLO));
@@ -516,15 +524,14 @@ TEST_F(Galeria, NameWithPercentDrawnAsItStands) {
   al_clear_to_color(al_map_rgb(0, 0, 0));
   mz = 1;
   napis_nazwy();
-  ALLEGRO_BITMAP *wzor = pelny(1024, 768, {0, 0, 0, 255});
-  al_draw_text(f40, al_map_rgb(222, 222, 0), 350, 100, ALLEGRO_ALIGN_CENTRE, nazwa.c_str());
-  int rozne = 0, tekst = 0;
-  for (int py = 95; py < 160; py++)
-    for (int px = 0; px < 700; px++) {
-      tekst += !blisko(piksel(wzor, px, py), {0, 0, 0, 255}, 0);
-      rozne += !blisko(piksel(wzor, px, py), piksel(ekran, px, py), 0);
-    }
-  al_destroy_bitmap(wzor);
-  EXPECT_GT(tekst, 200);
-  EXPECT_EQ(rozne, 0);
+  // In (222, 222, 0), 40-point, centred on x 350 from y 100: the ink spans
+  // the name as written, not as a format would expand it ("100% %s %d%").
+  Pudlo p = gdzie(ekran, {222, 222, 0, 255}, 0, 90, 1023, 170);
+  ASSERT_FALSE(p.puste());
+  int bx, by, bw, bh;
+  al_get_text_dimensions(f40, nazwa.c_str(), &bx, &by, &bw, &bh);
+  EXPECT_NEAR((p.x0 + p.x1 + 1) / 2.0, 350 - al_get_text_width(f40, nazwa.c_str()) / 2 + bx + bw / 2.0, 3);
+  EXPECT_NEAR(p.x1 - p.x0 + 1, bw, 8);
+  EXPECT_NEAR(p.y0, 100 + by, 3);
+  ASSERT_GT(std::abs(al_get_text_width(f40, "100% %s %d%") - bw), 8);
 }

@@ -73,15 +73,6 @@ class Wyniki : public ::testing::Test {
   }
 };
 
-TEST(WynikiFolder, FromEnvironment) {
-  EXPECT_EQ(folder_wynikow("/x/dane", "/home/a"), "/x/dane/trezalia");
-  EXPECT_EQ(folder_wynikow(nullptr, "/home/a"), "/home/a/.local/share/trezalia");
-  EXPECT_EQ(folder_wynikow("", "/home/a"), "/home/a/.local/share/trezalia");
-  EXPECT_EQ(folder_wynikow("wzgledna", "/home/a"), "/home/a/.local/share/trezalia");  // must be absolute
-  EXPECT_EQ(folder_wynikow(nullptr, nullptr), "");
-  EXPECT_EQ(folder_wynikow(nullptr, ""), "");
-}
-
 TEST(WynikiLinia, FormatAndBack) {
   Wynik q = quiz_z("2026-12-03 10:20:30", 47);
   EXPECT_EQ(linia_wyniku(q), "2026-12-03 10:20:30\tquiz\t47\t3\tSłabo\n");

@@ -1,0 +1,112 @@
+#include "platform/platforma_pliki.h"
+
+#include <cerrno>
+#include <cstring>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::string folder_gracza(const char *xdg_data_home, const char *home) {
+  if (xdg_data_home && xdg_data_home[0] == '/') return std::string(xdg_data_home) + "/trezalia";
+  if (home && home[0] != '\0') return std::string(home) + "/.local/share/trezalia";
+  return "";
+}
+
+std::string folder_gracza() { return folder_gracza(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
+
+const char *brak_folderu_gracza() { return "neither XDG_DATA_HOME nor HOME is set"; }
+
+int plik_otworz(const std::string &plik, TrybPliku tryb) {
+  int flagi = O_CLOEXEC | O_NONBLOCK;
+  switch (tryb) {
+    case PLIK_DO_CZYTANIA: flagi |= O_RDONLY; break;
+    case PLIK_DO_DOPISYWANIA: flagi |= O_RDWR | O_APPEND; break;
+    case PLIK_NOWY_WYLACZNIE: flagi |= O_WRONLY | O_CREAT | O_EXCL | O_APPEND; break;
+    case PLIK_NOWY_DO_ZAPISU: flagi |= O_WRONLY | O_CREAT | O_TRUNC; break;
+  }
+  return open(plik.c_str(), flagi, 0644);
+}
+
+void plik_zamknij(int fd) { close(fd); }
+
+bool plik_zwykly(int fd, int64_t *rozmiar) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  *rozmiar = (int64_t)st.st_size;
+  return true;
+}
+
+bool plik_czytaj(int fd, int64_t od, size_t n, std::string &s) {
+  s.resize(n);
+  size_t mam = 0;
+  while (mam < n) {
+    ssize_t r = pread(fd, &s[mam], n - mam, (off_t)(od + (int64_t)mam));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return false;
+    if (r == 0) break;
+    mam += (size_t)r;
+  }
+  s.resize(mam);
+  return true;
+}
+
+bool plik_zapisz(int fd, const std::string &s) {
+  ssize_t r;
+  do r = write(fd, s.data(), s.size());
+  while (r < 0 && errno == EINTR);
+  if (r >= 0 && (size_t)r != s.size()) errno = ENOSPC;
+  return r >= 0 && (size_t)r == s.size();
+}
+
+void plik_zablokuj(int fd) {
+  for (int i = 0; i < 50 && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK; i++) usleep(1000);
+}
+
+bool plik_zablokuj_na(int fd, int ms) {
+  for (int i = 0;; i++) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if ((errno != EWOULDBLOCK && errno != EINTR) || i >= ms) return false;
+    usleep(1000);
+  }
+}
+
+bool plik_na_dysk(int fd) { return fsync(fd) == 0; }
+
+bool plik_dowiaz(const std::string &plik, const std::string &nowa_nazwa) {
+  return link(plik.c_str(), nowa_nazwa.c_str()) == 0;
+}
+
+bool plik_zamien(const std::string &plik, const std::string &na_miejsce) {
+  return rename(plik.c_str(), na_miejsce.c_str()) == 0;
+}
+
+void plik_usun(const std::string &plik) { unlink(plik.c_str()); }
+
+bool zrob_folder(const std::string &folder, std::string &uwaga) {
+  for (size_t i = 1; i <= folder.size(); i++) {
+    if (i < folder.size() && folder[i] != '/') continue;
+    std::string f = folder.substr(0, i);
+    if (mkdir(f.c_str(), 0755) != 0 && errno != EEXIST) {
+      uwaga = f + ": " + std::strerror(errno);
+      return false;
+    }
+  }
+  struct stat st;
+  if (stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    uwaga = folder + ": not a folder";
+    return false;
+  }
+  return true;
+}
+
+std::string znacznik_procesu() { return std::to_string(getpid()); }
+
+std::tm czas_lokalny(std::time_t t) {
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return tm;
+}
+
+void pliki_zapisane() {}

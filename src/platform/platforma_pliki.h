@@ -1,0 +1,74 @@
+// Files: what the game keeps for the player (results, learning memory) and
+// the media lists, opened by their UTF-8 names. The POSIX calls on Linux and
+// in the browser; a Windows build gives each call its Windows counterpart.
+// Failures come back as false or -1 with errno set, for the caller's note.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+// The folder for the player's files: $XDG_DATA_HOME/trezalia when that is an
+// absolute path, else $HOME/.local/share/trezalia; "" when neither is set.
+std::string folder_gracza(const char *xdg_data_home, const char *home);
+// The same for this process's environment. Called by the storage files.
+std::string folder_gracza();
+// Why folder_gracza() gave "", for a note.
+const char *brak_folderu_gracza();
+
+// How a file is opened. Never blocking: a pipe or a device under the name
+// cannot stall the game.
+enum TrybPliku {
+  PLIK_DO_CZYTANIA,      // reading
+  PLIK_DO_DOPISYWANIA,   // reading and appending
+  PLIK_NOWY_WYLACZNIE,   // made now for appending; fails (EEXIST) when it is there
+  PLIK_NOWY_DO_ZAPISU,   // made or emptied for writing
+};
+
+// Opens a file; a descriptor, or -1 with errno.
+int plik_otworz(const std::string &plik, TrybPliku tryb);
+void plik_zamknij(int fd);
+
+// Whether the descriptor is a regular file, and its size.
+bool plik_zwykly(int fd, int64_t *rozmiar);
+
+// Reads up to n bytes at an offset into s (shorter at the file's end).
+bool plik_czytaj(int fd, int64_t od, size_t n, std::string &s);
+
+// Writes the whole string with one write call; false when it went in short
+// (errno ENOSPC) or failed.
+bool plik_zapisz(int fd, const std::string &s);
+
+// Takes the file's exclusive lock, waiting 50 ms at most for another copy of
+// the game that holds it; closing the file lets it go.
+void plik_zablokuj(int fd);
+
+// Takes the file's exclusive lock, waiting up to `ms` milliseconds for
+// another copy of the game that holds it; false when not had.
+bool plik_zablokuj_na(int fd, int ms);
+
+// Flushes the file's data to the disk.
+bool plik_na_dysk(int fd);
+
+// Links a file under a second name; fails (EEXIST) when that name is taken.
+bool plik_dowiaz(const std::string &plik, const std::string &nowa_nazwa);
+
+// Puts a file in place of another in one step: a crash leaves the one or
+// the other.
+bool plik_zamien(const std::string &plik, const std::string &na_miejsce);
+
+void plik_usun(const std::string &plik);
+
+// Makes a folder and its parents; false with a note naming the one refused.
+bool zrob_folder(const std::string &folder, std::string &uwaga);
+
+// A name for this copy of the game's private files, unique among copies running.
+std::string znacznik_procesu();
+
+// Local time of a moment.
+std::tm czas_lokalny(std::time_t t);
+
+// Called after the player's files were written: the browser copies them to
+// its persistent storage; elsewhere nothing.
+void pliki_zapisane();

@@ -1,0 +1,34 @@
+#include "shell/pamiec_gry.h"
+
+#include "platform/platforma_pliki.h"
+#include "shell/stan.h"
+#include "storage/pamiec.h"
+#include "storage/uwagi.h"
+
+void odswiez_pamiec() {
+  const std::string folder = folder_gracza();
+  Pamiec z_pliku;
+  std::string uwaga = brak_folderu_gracza();
+  if (folder.empty() || !wczytaj_pamiec(folder, z_pliku, uwaga)) {
+    uwaga_pamieci(uwaga);
+    return;  // this run's memory stays as it is
+  }
+  pamiec = scal(z_pliku, niezapisane);
+}
+
+void zapamietaj(const std::string &nazwa, bool dobrze) {
+  if (nazwa.empty()) return;
+  const Odpowiedz o{nazwa, dobrze, dzisiaj()};
+  zapisz_odpowiedz(pamiec, o);
+  niezapisane.push_back(o);
+}
+
+void zachowaj_pamiec() {
+  if (niezapisane.empty()) return;
+  std::string uwaga;
+  Pamiec zapisana;
+  if (zapisz_pamiec(folder_gracza(), zapisana, niezapisane, uwaga))
+    pamiec = zapisana;
+  else
+    uwaga_pamieci(uwaga);
+}

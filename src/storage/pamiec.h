@@ -1,0 +1,116 @@
+// The learning memory: for every flag the player has met, a Leitner box
+// 0..5, the day it is due again, the right and wrong answers and the day it
+// was last seen. Kept in pamiec.tsv beside the results file, after the
+// header line "trezalia-pamiec<TAB>1", one line per flag:
+//   name <TAB> box <TAB> due YYYY-MM-DD <TAB> right <TAB> wrong <TAB> last seen YYYY-MM-DD
+// Days are counted as whole days since 1970-01-01 (the local calendar).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The header line, without its line break, and the file's name.
+extern const char *const NAGLOWEK_PAMIECI;
+extern const char *const PLIK_PAMIECI;
+
+// Box intervals in days: a right answer in box b brings the flag back after
+// INTERWALY[b] days.
+constexpr int PUDELKA = 6;
+extern const int INTERWALY[PUDELKA];
+// A flag counts as known ("opanowana") from this box on.
+constexpr int PUDELKO_OPANOWANE = 3;
+
+// What the memory holds of one flag.
+struct Karta {
+  int pudelko = 0;   // 0..5
+  int termin = 0;    // the day it is due
+  int dobre = 0, zle = 0;
+  int widziana = 0;  // the day last seen
+};
+
+// The memory: flag name (as in the lists) -> its card. A name missing is a
+// flag never seen: new, not due.
+using Pamiec = std::map<std::string, Karta>;
+
+// One answer as given: which flag, right or not, on which day.
+struct Odpowiedz {
+  std::string nazwa;
+  bool dobrze = false;
+  int dzien = 0;
+};
+
+// --- Calendar ---
+
+// Day number of a date "YYYY-MM-DD"; false when it is not a real date.
+bool dzien_z_daty(const std::string &data, int &dzien);
+// "YYYY-MM-DD" of a day number.
+std::string data_z_dnia(int dzien);
+// Day number of a calendar date.
+int dzien(int rok, int miesiac, int dzien_m);
+
+// --- Schedule ---
+
+// A right answer moves the flag one box up (at most the last) and makes it
+// due after the interval of the box it was in; a wrong one sends it back to
+// box 0, due the same day. The counts and the day seen follow.
+void zapisz_odpowiedz(Pamiec &p, const Odpowiedz &o);
+
+// Due on a day: seen, and its day has come.
+bool do_powtorki(const Pamiec &p, const std::string &nazwa, int dzis);
+// Never seen yet.
+bool nowa(const Pamiec &p, const std::string &nazwa);
+// Known: box 3 or higher.
+bool opanowana(const Pamiec &p, const std::string &nazwa);
+
+// How many of the names are due on a day, known, new.
+int ile_do_powtorki(const Pamiec &p, const std::vector<std::string> &nazwy, int dzis);
+int ile_opanowanych(const Pamiec &p, const std::vector<std::string> &nazwy);
+int ile_nowych(const Pamiec &p, const std::vector<std::string> &nazwy);
+// How many flags of the whole memory are due on a day (the quiz's own names too).
+int ile_do_powtorki(const Pamiec &p, int dzis);
+
+// --- The file ---
+
+// One line of the file for a flag, with its line break.
+std::string linia_karty(const std::string &nazwa, const Karta &k);
+// A line (without its line break) read back; false for a line that is not
+// a whole, well-formed card.
+bool z_linii_karty(const std::string &linia, std::string &nazwa, Karta &k);
+// The whole file's text for a memory: the header, then the flags by name.
+std::string tekst_pamieci(const Pamiec &p);
+// The cards of a file's text. False when the text does not start with this
+// header (a foreign file, or a later version); lines that do not parse, a
+// last line without its line break and a flag given twice (the later line)
+// are passed over.
+bool z_tekstu_pamieci(const std::string &tekst, Pamiec &p);
+
+// The later save of two: the answers this copy of the game gave since its
+// last save, laid over the memory as another copy left it in the file.
+// Nothing either copy learnt is lost.
+Pamiec scal(const Pamiec &z_pliku, const std::vector<Odpowiedz> &nowe);
+
+// --- Kept in the player's folder ---
+
+// A file larger than this is not taken for a memory (200 flags take ~10 kB).
+constexpr size_t LIMIT_PAMIECI = 1 << 20;
+
+// Reads the memory in the folder. A missing file is an empty memory: true;
+// so is a folder that is not there yet or cannot be (the save tells).
+// False with a note when the file cannot be read or is not this program's
+// memory (a foreign or a later file, which must then be left alone).
+bool wczytaj_pamiec(const std::string &folder, Pamiec &p, std::string &uwaga);
+
+// Saves answers: under the lock beside the file, the file is read again, the
+// answers are laid over what it holds (scal) and the whole is written back
+// in one replacement. Then `p` is the memory saved and `nowe` is empty; on a
+// failure (a note) both stay as they were and the answers wait for the next
+// save. A foreign or later file is never written.
+bool zapisz_pamiec(const std::string &folder, Pamiec &p, std::vector<Odpowiedz> &nowe, std::string &uwaga);
+
+// Called after the temporary file is on disk, before the rename (tests stop
+// a writer there).
+extern void (*po_pliku_tymczasowym)(const std::string &tymczasowy);
+
+// Today, as a day number of the local calendar.
+int dzisiaj();

@@ -1,0 +1,12 @@
+// Notes about what the game keeps for the player, one short line each on
+// standard error. The results file and the learning memory share a folder,
+// so one problem there is told once: a note about the memory is left out
+// when any note about kept files went out before in the same run.
+#pragma once
+
+#include <string>
+
+// "trezalia: result not kept: <tekst>", for a result of a game: always.
+void uwaga_wynikow(const std::string &tekst);
+// The same line for the learning memory: only the first note of the run.
+void uwaga_pamieci(const std::string &tekst);

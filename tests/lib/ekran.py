@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""Reads the X screen for the end-to-end scripts: one connection for a whole
+script, one question a line on standard input, one answer a line on standard
+output (see ekran in e2e.sh).
+
+Fields are separated by tabs. PIC is a picture held here (a name without a
+slash, taken by "shot") or a picture file (a path with a slash, read once
+and again when the file changes). Areas are "x y w h", colours "r g b".
+
+  shot NAME            the whole screen now, kept as NAME (a path: also written)
+  copy PIC NAME        PIC kept as NAME too
+  save PIC PATH        PIC to a PNG file
+  size PIC             "w h"
+  pixel PIC X Y        "r g b"
+  mean PIC X Y W H     mean "r g b" of the area, rounded
+  max / min PIC X Y W H  largest / smallest value of each component
+  count PIC X Y W H RGB TOL  pixels whose components are all within TOL of RGB
+  extent PIC X Y W H RGB TOL "left right" columns of those pixels (9999 -1: none)
+  yellow PIC X Y W H   share of yellow pixels (red, green > 55 %, blue < 30 %)
+  diff A B FUZZ [X Y W H]  pixels (of the area, else of the whole pictures,
+                       which must have one size) that differ by more than FUZZ
+                       (0..255, distance in RGB over the square root of 3)
+  blocks PIC X Y W H   pixels that differ from their 2 x 2 block's top left
+  colours PIC X Y W H  number of different colours in the area
+  catch NAME X Y RGB TOL SECONDS  whole shots as fast as they come until one
+                       has the pixel (x, y) within TOL of RGB, kept as NAME: for
+                       pictures shown only briefly
+  watch X Y W H STOP   looks at the area every few milliseconds until the file
+                       STOP exists (two minutes at most): "largest-yellow-share looks"
+Any failure answers "error: what". With arguments, answers that one question
+and exits (1 on an error): "ekran.py watch ..." runs beside the script's reader.
+"ekran.py wm" keeps answering windows' requests for the whole screen.
+"""
+import ctypes
+import os
+import sys
+import time
+
+import numpy as np
+from PIL import Image
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("xoffset", ctypes.c_int), ("format", ctypes.c_int),
+                ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+
+class Screen:
+    def __init__(self):
+        x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XGetImage.restype = ctypes.POINTER(XImage)
+        x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                  ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x11.XFree.argtypes = [ctypes.c_void_p]
+        self.x11 = x11
+        self.dpy = x11.XOpenDisplay(None)
+        if not self.dpy:
+            raise SystemExit("ekran: cannot connect to the display")
+        self.root = x11.XDefaultRootWindow(self.dpy)
+        self.w = x11.XDisplayWidth(self.dpy, 0)
+        self.h = x11.XDisplayHeight(self.dpy, 0)
+
+    def grab(self, x=0, y=0, w=None, h=None):
+        w = self.w if w is None else w
+        h = self.h if h is None else h
+        img = self.x11.XGetImage(self.dpy, self.root, x, y, w, h, 0xFFFFFFFF, 2)  # ZPixmap
+        if not img:
+            raise ValueError("the X server gave no picture")
+        im = img.contents
+        try:
+            if im.bits_per_pixel != 32 or im.byte_order != 0:
+                raise ValueError("only 32-bit pixels, least significant byte first, are read")
+            raw = ctypes.string_at(im.data, im.bytes_per_line * im.height)
+            a = np.frombuffer(raw, np.uint8).reshape(im.height, im.bytes_per_line // 4, 4)
+            # Blue, green, red, unused.
+            return np.ascontiguousarray(a[:, :im.width, 2::-1])
+        finally:
+            self.x11.XFree(im.data)
+            self.x11.XFree(img)
+
+
+held = {}
+files = {}
+written = {}  # pictures shot under a path: the file as written
+
+
+def stamp(name):
+    st = os.stat(name)
+    return (st.st_mtime_ns, st.st_size)
+
+
+def picture(name):
+    if name == "@":
+        return None
+    if "/" not in name:
+        if name not in held:
+            raise ValueError(f"no picture {name}")
+        return held[name]
+    if name in held and name in written and written[name] == stamp(name):
+        return held[name]
+    st = os.stat(name)
+    key = (st.st_mtime_ns, st.st_size)
+    if name not in files or files[name][0] != key:
+        files[name] = (key, np.asarray(Image.open(name).convert("RGB")))
+    return files[name][1]
+
+
+def area(pic, x, y, w, h):
+    x, y, w, h = int(x), int(y), int(w), int(h)
+    if pic is None:  # "@": the area straight from the screen
+        if w <= 0 or h <= 0 or x < 0 or y < 0 or x + w > screen.w or y + h > screen.h:
+            raise ValueError(f"area {w}x{h}+{x}+{y} is not on the {screen.w}x{screen.h} screen")
+        return screen.grab(x, y, w, h).astype(np.int32)
+    a = pic[y:y + h, x:x + w].astype(np.int32)
+    if a.shape[0] != h or a.shape[1] != w or w <= 0 or h <= 0:
+        raise ValueError(f"area {w}x{h}+{x}+{y} is not inside the {pic.shape[1]}x{pic.shape[0]} picture")
+    return a
+
+
+def rgb(s):
+    return np.array([int(v) for v in s.split()], np.int32)
+
+
+def near(a, colour, tol):
+    return np.all(np.abs(a - rgb(colour)) <= int(tol), axis=2)
+
+
+def yellow(a):
+    return float(np.mean((a[:, :, 0] > 140) & (a[:, :, 1] > 140) & (a[:, :, 2] < 77)))
+
+
+def answer(screen, f):
+    c = f[0]
+    if c == "shot":
+        held[f[1]] = screen.grab()
+        if "/" in f[1]:
+            Image.fromarray(held[f[1]]).save(f[1], "PNG", compress_level=1)
+            written[f[1]] = stamp(f[1])
+        return "ok"
+    if c == "copy":
+        held[f[2]] = picture(f[1])
+        return "ok"
+    if c == "save":
+        p = picture(f[1])
+        Image.fromarray(p.astype(np.uint8)).save(f[2], "PNG", compress_level=1)
+        held[f[2]] = p
+        written[f[2]] = stamp(f[2])
+        return "ok"
+    if c == "size":
+        p = picture(f[1])
+        return f"{p.shape[1]} {p.shape[0]}"
+    if c == "pixel":
+        v = area(picture(f[1]), f[2], f[3], 1, 1)[0, 0]
+        return f"{v[0]} {v[1]} {v[2]}"
+    a = None
+    if c in ("mean", "max", "min", "count", "extent", "yellow", "blocks", "colours"):
+        a = area(picture(f[1]), *f[2:6])
+    if c == "mean":
+        m = a.reshape(-1, 3).mean(axis=0)
+        return " ".join(str(int(v + 0.5)) for v in m)
+    if c == "max":
+        return " ".join(str(v) for v in a.reshape(-1, 3).max(axis=0))
+    if c == "min":
+        return " ".join(str(v) for v in a.reshape(-1, 3).min(axis=0))
+    if c == "count":
+        return str(int(near(a, f[6], f[7]).sum()))
+    if c == "extent":
+        cols = np.nonzero(near(a, f[6], f[7]).any(axis=0))[0]
+        if len(cols) == 0:
+            return "9999 -1"
+        return f"{int(f[2]) + cols[0]} {int(f[2]) + cols[-1]}"
+    if c == "yellow":
+        return f"{yellow(a):.6f}"
+    if c == "blocks":
+        b = a[0::2, 0::2].repeat(2, axis=0).repeat(2, axis=1)[:a.shape[0], :a.shape[1]]
+        return str(int(np.any(a != b, axis=2).sum()))
+    if c == "colours":
+        return str(len(np.unique(a.reshape(-1, 3), axis=0)))
+    if c == "diff":
+        pa, pb = picture(f[1]), picture(f[2])
+        if len(f) > 4 or pa is None or pb is None:
+            a, b = area(pa, *f[4:8]), area(pb, *f[4:8])
+        elif pa.shape != pb.shape:
+            raise ValueError(f"pictures of different sizes: {f[1]}, {f[2]}")
+        else:
+            a, b = pa.astype(np.int32), pb.astype(np.int32)
+        d = np.sqrt(((a - b) ** 2).sum(axis=2) / 3.0)
+        return str(int((d > float(f[3])).sum()))
+    if c == "catch":
+        x, y, tol, end = int(f[2]), int(f[3]), int(f[5]), time.monotonic() + float(f[6])
+        want = rgb(f[4])
+        while time.monotonic() < end:
+            p = screen.grab()
+            if np.all(np.abs(p[y, x].astype(np.int32) - want) <= tol):
+                held[f[1]] = p
+                return "ok"
+            time.sleep(0.002)
+        raise ValueError(f"no picture with ({x}, {y}) near {f[4]} in {f[6]} s")
+    if c == "watch":
+        x, y, w, h = (int(v) for v in f[1:5])
+        best, looks, end = 0.0, 0, time.monotonic() + 120
+        while not os.path.exists(f[5]) and time.monotonic() < end:
+            best = max(best, yellow(screen.grab(x, y, w, h).astype(np.int32)))
+            looks += 1
+            time.sleep(0.003)
+        return f"{best:.6f} {looks}"
+    raise ValueError(f"unknown question {c}")
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("l", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def full_screen_keeper(screen):
+    """Does what a window manager does with a window's request for the whole
+    screen (the _NET_WM_STATE client message a program sends to the root
+    window): sets the window's _NET_WM_STATE and gives it the screen's size,
+    or its own size back. Xvfb runs no window manager of its own."""
+    x11, dpy = screen.x11, screen.dpy
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+    x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(XEvent)]
+    x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
+                                    ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+    x11.XMoveResizeWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                      ctypes.c_uint, ctypes.c_uint]
+    x11.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 7
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    state = x11.XInternAtom(dpy, b"_NET_WM_STATE", 0)
+    full = x11.XInternAtom(dpy, b"_NET_WM_STATE_FULLSCREEN", 0)
+    xa_atom = 4
+    x11.XSelectInput(dpy, screen.root, 1 << 19)  # SubstructureNotifyMask
+    x11.XFlush(dpy)
+    print("ready", flush=True)
+    kept = {}
+    ev = XEvent()
+    while True:
+        x11.XNextEvent(dpy, ctypes.byref(ev))
+        c = ev.xclient
+        if ev.type != 33 or c.message_type != state or full not in (c.l[1], c.l[2]):  # ClientMessage
+            continue
+        w = c.window
+        on = {0: False, 1: True, 2: w not in kept}.get(c.l[0], False)
+        if on and w not in kept:
+            g = [ctypes.c_int() for _ in range(4)]
+            root, bw, depth = ctypes.c_ulong(), ctypes.c_uint(), ctypes.c_uint()
+            x11.XGetGeometry(dpy, w, ctypes.byref(root), ctypes.byref(g[0]), ctypes.byref(g[1]),
+                             ctypes.byref(g[2]), ctypes.byref(g[3]), ctypes.byref(bw), ctypes.byref(depth))
+            kept[w] = [v.value for v in g]
+            atoms = (ctypes.c_ulong * 1)(full)
+            x11.XChangeProperty(dpy, w, state, xa_atom, 32, 0, atoms, 1)
+            x11.XMoveResizeWindow(dpy, w, 0, 0, screen.w, screen.h)
+        elif not on and w in kept:
+            x, y, ww, hh = kept.pop(w)
+            x11.XChangeProperty(dpy, w, state, xa_atom, 32, 0, None, 0)
+            x11.XMoveResizeWindow(dpy, w, x, y, ww, hh)
+        x11.XFlush(dpy)
+
+
+def main():
+    global screen
+    screen = Screen()
+    if sys.argv[1:] == ["wm"]:
+        full_screen_keeper(screen)
+    if len(sys.argv) > 1:  # one question from the command line
+        r = answer(screen, sys.argv[1:])
+        print(r)
+        sys.exit(r.startswith("error:"))
+    out = sys.stdout
+    for line in sys.stdin:
+        f = line.rstrip("\n").split("\t")
+        try:
+            r = answer(screen, f)
+        except Exception as e:  # every failure is an answer, never an end
+            r = "error: " + (str(e) or type(e).__name__).replace("\n", " ")
+        out.write(r + "\n")
+        out.flush()
+
+
+if __name__ == "__main__":
+    main()
