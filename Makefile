@@ -141,3 +141,29 @@ windows: windows-deps
 windows-test: test-deps windows build
 	SRC=$(CURDIR) WIN_OUT=$(CURDIR)/$(WIN_OUT) TREZALIA=$(CURDIR)/$(BUILD)/trezalia \
 	  bash tests/package/windows/wine.sh
+
+# --- The browser build -------------------------------------------------------
+# The game compiled to WebAssembly with emscripten, as a static site in
+# build-web/site/; the libraries it links are built once into build-web/.
+WEB_PORT ?= 8080
+
+.PHONY: web web-deps web-serve web-test web-bench
+
+web-deps:
+	@tools/install-deps.sh web
+
+web: web-deps
+	JOBS=$(JOBS) nice -n 10 bash tools/web/build.sh
+
+# Serves build-web/site/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends it).
+web-serve: web
+	@echo "Trezalia: http://127.0.0.1:$(WEB_PORT)/"
+	python3 tools/web/serve.py build-web/site $(WEB_PORT)
+
+# The site and a test site with fixture media, driven in Debian's chromium.
+web-test: test-deps web
+	JOBS=$(JOBS) SRC=$(CURDIR) bash tests/web/run.sh
+
+# Download size, start-up, CPU of a still screen and frame gaps, in chromium.
+web-bench: web
+	SRC=$(CURDIR) bash tools/web/bench.sh

@@ -3,7 +3,10 @@
 # what the test suites need, with "media" what the media generators need (and
 # node with npm, when the machine has none), with "deb" what building and
 # checking the Debian packages needs, with "windows" what the Windows build
-# (MinGW, NSIS) and its tests under Wine need. Only what is missing is installed.
+# (MinGW, NSIS) and its tests under Wine need, with "web" what the browser
+# build and its tests need (emscripten, chromium, node with npm, the tools
+# that fetch and unpack Debian source packages). Only what is missing is
+# installed.
 set -euo pipefail
 
 # GoogleTest too: a build with tests (cmake's default, make build) builds the
@@ -26,6 +29,10 @@ fi
 if [ "${1:-}" = "media" ]; then
   pkgs=(python3 python3-pil python3-numpy fonts-liberation2 fonts-texgyre optipng
         librsvg2-bin imagemagick)
+fi
+if [ "${1:-}" = "web" ]; then
+  pkgs=(build-essential cmake emscripten binaryen chromium dpkg-dev patch python3 gzip)
+  command -v npm >/dev/null || pkgs+=(nodejs npm)
 fi
 if [ "${1:-}" = "bench" ]; then
   pkgs+=(libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils time)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/platforma_pliki.h"
+#include "platform/platforma_przegladarka.h"
 #include "shell/stan.h"
 #include "platform/tempo.h"
 
@@ -103,6 +104,12 @@ void otworz_okno() {
   // tries for about five seconds before giving up.
   for (int proba = 0; proba < 10 && !ok; proba++) {
     if (proba > 0) al_rest(0.1 * proba);
+#ifdef __EMSCRIPTEN__
+    // In the browser the display is the page's canvas, always 1024 x 768:
+    // the page fits it to its window and takes the full screen itself.
+    ok = sprobuj(ALLEGRO_WINDOWED);
+    continue;
+#endif
     if (EK == 1) {
       ok = sprobuj(ALLEGRO_FULLSCREEN);
       if (!ok) ok = sprobuj(ALLEGRO_FULLSCREEN_WINDOW);
@@ -134,6 +141,9 @@ void otworz_okno() {
 }
 
 bool pelny_ekran(bool pelny) {
+#ifdef __EMSCRIPTEN__
+  if (okno) return przegladarka_pelny_ekran(pelny);
+#endif
   return okno && al_set_display_flag(okno, ALLEGRO_FULLSCREEN_WINDOW, pelny);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/platforma_system.h"
 
+#include "platform/platforma_przegladarka.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -25,3 +27,9 @@ void przygotuj_folder() {}
 
 void pokaz_blad(const std::string &) {}
 #endif
+
+void koniec_programu() {
+#ifdef __EMSCRIPTEN__
+  przegladarka_koniec(0);
+#endif
+}

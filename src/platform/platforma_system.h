@@ -1,4 +1,5 @@
-// The system: memory of the pictures that come and go with the screens.
+// The system: memory of the pictures that come and go with the screens, and
+// the end of the program.
 #pragma once
 
 #include <string>
@@ -19,3 +20,7 @@ void przygotuj_folder();
 // in a message box (not when TREZALIA_BEZ_OKNA_BLEDU is set, for the tests).
 // Called before the game exits with status 1.
 void pokaz_blad(const std::string &tekst);
+
+// The game is over (the menu was left): in a browser the page shows its end
+// page; elsewhere nothing, main returns. Called by main.
+void koniec_programu();

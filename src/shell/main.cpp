@@ -8,5 +8,6 @@ int main() {
   sprawdz_media();
   init();
   menu();
+  koniec_programu();
   return 0;
 }

@@ -1,0 +1,13 @@
+// The browser: what the page does for the game where a desktop has its
+// window manager. Compiled only for the browser build.
+#pragma once
+
+#ifdef __EMSCRIPTEN__
+// Asks the page to show the game on the whole screen, or to leave it; the
+// canvas and its picture stay as they are. Called by pelny_ekran.
+bool przegladarka_pelny_ekran(bool pelny);
+
+// Tells the page the game ended with the given status, so it shows its end
+// page; the game does not run on. Called by koniec_programu.
+void przegladarka_koniec(int kod);
+#endif

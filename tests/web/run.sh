@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# make web-test: the site built by make web, and beside it the same game with
+# the fixture media of the gallery and quiz tests (build-web/site-gallery,
+# build-web/site-quiz), served over HTTP from 127.0.0.1 and driven in
+# Debian's chromium by suite.js. Pictures of a failure go to $WEB_TEST_OUT.
+set -euo pipefail
+: "${SRC:=$(cd "$(dirname "$0")/../.." && pwd)}"
+cd "$SRC"
+WEB=${WEB:-$SRC/build-web}
+T=$(mktemp -d /tmp/trezalia-web.XXXXXX)
+SERVER=""
+cleanup() {
+  [ -n "$SERVER" ] && kill "$SERVER" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$T"
+}
+trap cleanup EXIT
+
+source tests/fixtures/gallery/media.sh
+source tests/fixtures/quiz/media.sh
+( gallery_media "$T/gallery" ) || { echo "web-test: the gallery fixture could not be made" >&2; exit 1; }
+( quiz_judging_media "$T/quiz" ) || { echo "web-test: the quiz fixture could not be made" >&2; exit 1; }
+WEB_MEDIA=$T/gallery WEB_SITE=$WEB/site-gallery bash tools/web/build.sh
+WEB_MEDIA=$T/quiz WEB_SITE=$WEB/site-quiz bash tools/web/build.sh
+
+# The pinned DevTools client, installed again when its lock file changed.
+( cd tests/web
+  [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund --loglevel=error )
+
+python3 tools/web/serve.py "$WEB" 0 >"$T/port" &
+SERVER=$!
+for _ in $(seq 200); do [ -s "$T/port" ] && break; sleep 0.05; done
+[ -s "$T/port" ] || { echo "web-test: the server did not start" >&2; exit 1; }
+
+export WEB_TEST_OUT=${WEB_TEST_OUT:-$WEB/test-out}
+mkdir -p "$WEB_TEST_OUT"
+SRC=$SRC node tests/web/suite.js "http://127.0.0.1:$(head -n1 "$T/port")/" docs/screenshots/menu.png

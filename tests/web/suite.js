@@ -1,0 +1,305 @@
+// The browser build in a real chromium, driven with real mouse, key and
+// touch events: the menu as the native game draws it, the gallery, the quiz
+// and the test, results kept across a reload, a 4K screen and its full
+// screen, the end page, sound after the first click.
+// Usage: node suite.js BASE_URL REFERENCE_MENU_PNG
+'use strict';
+const fs = require('fs');
+const { execFileSync } = require('child_process');
+const L = require('./lib');
+
+const BASE = process.argv[2];
+const REF = L.decode(fs.readFileSync(process.argv[3]));
+const SRC = process.env.SRC;
+const site = (name) => BASE + name + '/index.html';
+
+// Menu item k (1..5): its band on the picture and its centre.
+const item = (k) => ({ x: 419, y: 259 + 50 * k, w: 184, h: 24, cx: 510, cy: 259 + 50 * k + 12 });
+const isMenu = (img) => L.differing(img, REF, 0, 0, 1024, 768, 2) === 0;
+const settled = async (page, what, cond) => L.waitShot(page, what, cond);
+// A picture that satisfies cond and stays the same on the next shot: a
+// fade has ended (presses during one are dropped).
+const steady = async (page, what, cond) => {
+  let last = null;
+  return L.waitShot(page, what, (img) => {
+    const ok = cond(img) && last && L.differing(img, last, 0, 0, 1024, 768, 0) === 0;
+    last = img;
+    return ok;
+  });
+};
+const fixtureMenu = (page) => steady(page, 'the fixture menu', (img) => L.near(L.pixel(img, 20, 740), [30, 70, 30], 2));
+
+async function move(page, x, y) { const p = await L.onPage(page, x, y); await page.mouse.move(p[0], p[1]); }
+async function click(page, x, y, button = 'left') {
+  await move(page, x, y);
+  await page.mouse.down({ button });
+  await page.mouse.up({ button });
+}
+// A press once the game shows the place lit under the pointer (it has read
+// the pointer there): moves and presses that come together could be read in
+// one poll, the press then taken where the pointer went next.
+async function pressWhenLit(page, x, y, what, lit) {
+  // A real move even when the pointer is there already: after a key the
+  // mouse takes the selection back only by moving.
+  await move(page, x + 7, y);
+  await move(page, x, y);
+  await L.waitShot(page, what + ' lit under the pointer', lit);
+  await page.mouse.down();
+  await page.mouse.up();
+}
+// Menu item k lit: its band brighter than another item's at the same place.
+const itemLit = (k) => (img) => {
+  const o = k === 1 ? 2 : 1;
+  return L.pixel(img, 425, 271 + 50 * k)[1] > L.pixel(img, 425, 271 + 50 * o)[1] + 20;
+};
+const chooseItem = (page, k) => pressWhenLit(page, item(k).cx, item(k).cy, 'item ' + k, itemLit(k));
+// Quiz answer k lit: its box brighter than another's.
+const answerLit = (k) => (img) => {
+  const o = k === 1 ? 2 : 1;
+  return L.pixel(img, 210, 38 * k + 92)[1] > L.pixel(img, 210, 38 * o + 92)[1] + 20;
+};
+async function openMenu(browser, name = 'site', w = 1024, h = 768, opts = {}) {
+  const page = await L.newPage(browser, w, h, opts);
+  await page.goto(site(name));
+  return page;
+}
+
+const cases = [];
+const test = (name, fn) => cases.push({ name, fn });
+
+test('the menu is the native picture; an item lights under the pointer, only its band', async (b) => {
+  const page = await openMenu(b);
+  const plain = await settled(page, 'menu as the native reference', isMenu);
+  for (const k of [1, 2, 3, 4, 5]) {
+    const it = item(k);
+    await move(page, it.cx, it.cy);
+    const lit = await settled(page, 'item ' + k + ' lit',
+      (img) => L.differing(img, plain, it.x, it.y, it.w, it.h, 6) > it.w * it.h / 3);
+    const outside = L.differing(lit, plain, 0, 0, 1024, 768, 2) - L.differing(lit, plain, it.x, it.y, it.w, it.h, 2);
+    if (outside !== 0) throw new Error('item ' + k + ': ' + outside + ' pixels changed outside its band');
+    await move(page, 5, 760);
+    await settled(page, 'the menu unlit', isMenu);
+  }
+});
+
+test('sound: the audio context runs after the first click', async (b) => {
+  const page = await openMenu(b);
+  await settled(page, 'the menu', isMenu);
+  // Headless chromium lets audio start before any gesture, so the state
+  // before the click is not checked; a desktop browser keeps it suspended.
+  const made = await page.evaluate(() => !!(Module.SDL2 && Module.SDL2.audioContext));
+  if (!made) throw new Error('the game opened no audio context');
+  await chooseItem(page, 4);
+  await L.waitPage(page, 'a running audio context', () => Module.SDL2.audioContext.state === 'running');
+});
+
+// The gallery fixture: flat flags, one globe colour per continent.
+const G = { tlo: [20, 30, 70], kula: [null, [200, 60, 60], [60, 200, 60]], duza: [230, 120, 20], nepal: [180, 40, 40] };
+async function enterGallery(page) {
+  await fixtureMenu(page);
+  await chooseItem(page, 3);
+  await settled(page, "Europe's gallery", (img) => L.near(L.pixel(img, 60, 192), G.nepal, 6));
+  await move(page, 600, 745);
+  return steady(page, "Europe's gallery", (img) => L.near(L.pixel(img, 60, 192), G.nepal, 6) &&
+    L.near(L.pixel(img, 20, 740), G.tlo, 6) && L.near(L.pixel(img, 850, 290), G.kula[1], 6));
+}
+test('gallery: a hovered flag is named, the globe turns to the next continent', async (b) => {
+  const page = await openMenu(b, 'site-gallery');
+  const plain = await enterGallery(page);
+  await move(page, 194, 192);
+  await settled(page, 'a name over the gallery', (img) => L.differing(img, plain, 100, 95, 500, 55, 6) > 50);
+  await pressWhenLit(page, 850, 290, 'the globe', (img) => !L.near(L.pixel(img, 850, 290), G.kula[1], 6));
+  // Its globe, lit while the pointer stays on it (+50/255 of each component).
+  const lit = G.kula[2].map((c) => c + Math.floor(c * 50 / 255));
+  await settled(page, 'the second continent', (img) => L.near(L.pixel(img, 850, 290), G.kula[2], 6) ||
+    L.near(L.pixel(img, 850, 290), lit, 6));
+});
+
+const big = (img) => L.near(L.pixel(img, 500, 400), G.duza, 6);
+const holds = [
+  ['right button held', async (page) => { await move(page, 194, 192); await page.mouse.down({ button: 'right' }); },
+    async (page) => page.mouse.up({ button: 'right' })],
+  ['touch held', async (page) => { const p = await L.onPage(page, 194, 192); await page.touchscreen.touchStart(p[0], p[1]); },
+    async (page) => page.touchscreen.touchEnd()],
+];
+for (const [how, press, release] of holds) {
+  test('gallery: the large view while the ' + how + ', gone on release', async (b) => {
+    const page = await openMenu(b, 'site-gallery', 1024, 768, { touch: true });
+    const plain = await enterGallery(page);
+    await press(page);
+    await settled(page, 'the large flag', big);
+    await release(page);
+    await settled(page, 'the gallery again', (img) => L.near(L.pixel(img, 500, 400), L.pixel(plain, 500, 400), 6));
+  });
+}
+test('touch: a tap is a left click (NAUKA opens)', async (b) => {
+  const page = await openMenu(b, 'site-gallery', 1024, 768, { touch: true });
+  await fixtureMenu(page);
+  const p = await L.onPage(page, 510, 420);
+  await page.touchscreen.tap(p[0], p[1]);
+  await settled(page, "Europe's gallery", (img) => L.near(L.pixel(img, 60, 192), G.nepal, 6));
+});
+
+// The quiz fixture: the question reads off the screen (pytanie.py).
+function question(img) {
+  const f = '/tmp/trezalia-web-q-' + process.pid + '.png';
+  fs.writeFileSync(f, require('./png').encode(img));
+  try {
+    return execFileSync('python3', [SRC + '/tests/fixtures/quiz/pytanie.py', f]).toString().trim().split(/\s+/);
+  } catch (e) {
+    return null;
+  }
+}
+const RESULT_ROW = 598;   // "Poprzedni wynik: ..." on the closing picture
+const resultInk = (img) => {
+  let n = 0;
+  for (let y = RESULT_ROW; y < RESULT_ROW + 24; y++)
+    for (let x = 130; x < 730; x++) if (L.near(L.pixel(img, x, y), [171, 171, 171], 8)) n++;
+  return n;
+};
+// A quiz: answer n by key when n is odd, by click when even; answer 2 is
+// chosen wrong. With `frames` each answer's frames are checked.
+const EE = L.decode(fs.readFileSync(SRC + '/media/ee.png'));
+const closing = (img) => L.near(L.pixel(img, 425, 305 + (EE.h >> 1)), L.pixel(EE, EE.w >> 1, EE.h >> 1), 10);
+async function playQuiz(page, answers = 50, frames = false) {
+  await steady(page, 'the menu', (img) => L.differing(img, REF, 0, 600, 300, 168, 2) === 0);
+  await chooseItem(page, 2);
+  await settled(page, 'the quiz', (img) => question(img) !== null);
+  await move(page, 100, 700);
+  let prev = '';
+  for (let n = 1; n <= answers; n++) {
+    let q;
+    await settled(page, 'question ' + n, (img) => { q = question(img); return q && q.slice(1).join() !== prev; });
+    prev = q.slice(1).join();
+    const right = [1, 2, 3, 4].find((k) => q[k] === q[0]);
+    const pick = n === 2 ? (right % 4) + 1 : right;
+    if (n % 2) await page.keyboard.press(String(pick));
+    else await pressWhenLit(page, 425, 38 * pick + 98, 'answer ' + pick, answerLit(pick));
+    if (frames) {
+      // The feedback shows for half a second: read only the frames' column.
+      const col = { x: 203, y: 136, width: 1, height: 153 };
+      const fp = (i, k) => L.pixel(i, 0, 38 * k + 98 - 136);
+      const img = await L.waitShot(page, 'the frame of answer ' + n, (i) => L.near(fp(i, right), [0, 250, 0], 8) ||
+        L.near(fp(i, right), [0, 200, 0], 8), 600, col);
+      if (pick === right && !L.near(fp(img, right), [0, 250, 0], 8)) throw new Error('answer ' + n + ': right frame');
+      if (pick !== right && !L.near(fp(img, right), [0, 200, 0], 8)) throw new Error('answer ' + n + ': right frame');
+      if (pick !== right && !L.near(fp(img, pick), [250, 0, 0], 8)) throw new Error('answer ' + n + ': no red frame');
+    }
+  }
+  if (answers < 50) return null;
+  // The closing picture, once two pictures in a row are the same.
+  let last = null;
+  return settled(page, 'the closing picture', (img) => {
+    const still = last && closing(img) && L.differing(img, last, 0, 0, 1024, 768, 0) === 0;
+    last = img;
+    return still;
+  });
+}
+test('quiz: answered by a key and by a click, the right answer framed (and the wrong one)', async (b) => {
+  const page = await openMenu(b, 'site-quiz');
+  await playQuiz(page, 2, true);
+});
+
+test("quiz: a finished quiz's result is shown as the previous one after a reload", async (b) => {
+  const page = await openMenu(b, 'site-quiz');
+  const end1 = await playQuiz(page);
+  if (resultInk(end1) !== 0) throw new Error('a previous result before any was kept');
+  await L.waitPage(page, 'the results saved', () => Module.trezaliaZapisane && Module.trezaliaZapisane());
+  await page.reload();
+  const end2 = await playQuiz(page);
+  if (resultInk(end2) < 30) throw new Error('no "Poprzedni wynik" line after the reload (' + L.save(end2, 'quiz-end') + ')');
+});
+
+test('test: a stage shows and a click on a flag is answered', async (b) => {
+  const page = await openMenu(b, 'site-gallery');
+  await fixtureMenu(page);
+  await chooseItem(page, 1);
+  await settled(page, 'the first stage', (img) => L.near(L.pixel(img, 60, 192), G.nepal, 6));
+  await move(page, 600, 745);
+  const stage = await steady(page, 'the first stage', (img) => L.near(L.pixel(img, 60, 192), G.nepal, 6) &&
+    L.near(L.pixel(img, 20, 740), G.tlo, 6));
+  await move(page, 88, 192);
+  await L.waitShot(page, 'the pointer read over the flag', (img) => L.differing(img, stage, 0, 0, 1024, 768, 6) > 0);
+  await page.mouse.down();
+  await page.mouse.up();
+  // The answer is marked in the slots and counted beside them.
+  const hover = await L.shot(page);
+  await move(page, 600, 745);
+  await settled(page, 'the answer marked', (img) => L.differing(img, stage, 0, 0, 1024, 768, 10) > 20 &&
+    L.differing(img, hover, 0, 0, 1024, 768, 10) > 0);
+});
+
+// Points of the reference where the picture is flat: a scaled picture
+// shows the same colour there, whatever the filtering.
+function flatPoints() {
+  const pts = [];
+  for (let y = 20; y < 760; y += 37)
+    for (let x = 20; x < 1010; x += 41) {
+      const c = L.pixel(REF, x, y);
+      let flat = true;
+      for (let j = -4; j <= 4 && flat; j++) for (let i = -4; i <= 4 && flat; i++) flat = L.near(L.pixel(REF, x + i, y + j), c, 2);
+      if (flat) pts.push([x, y]);
+    }
+  return pts;
+}
+// The menu on a page of any size: at the flat points the page shows the
+// reference's colours, the same on two pictures in a row (the fade is over).
+async function waitScaledMenu(page, what) {
+  const r = await page.evaluate(() => { const b = document.getElementById('canvas').getBoundingClientRect(); return [b.left, b.top, b.width]; });
+  const s = r[2] / 1024, pts = flatPoints();
+  let last = null;
+  for (let i = 0; i < 300; i++) {
+    const img = await L.shot(page);
+    const got = pts.map(([x, y]) => L.pixel(img, Math.floor(r[0] + (x + 0.5) * s), Math.floor(r[1] + (y + 0.5) * s)));
+    const ok = got.every((c, j) => L.near(c, L.pixel(REF, pts[j][0], pts[j][1]), 2));
+    if (ok && last && got.every((c, j) => L.near(c, last[j], 0))) return;
+    last = got;
+  }
+  throw new Error('no ' + what + ': ' + L.save(await L.shot(page), 'scaled'));
+}
+test('3840 x 2160: the game fills the height; F11 to full screen and back is never black', async (b) => {
+  const page = await openMenu(b, 'site', 3840, 2160);
+  await waitScaledMenu(page, 'menu on the 4K page');
+  // F11: the game asks for the browser's full screen (its trace says 1).
+  const from = page.trace.length;
+  await page.keyboard.press('F11');
+  await L.waitTrace(page, 'mode 1', (t) => t.trim() === '1', from);
+  await L.waitPage(page, 'the full screen', () => !!document.fullscreenElement);
+  await waitScaledMenu(page, 'menu in the full screen');
+  // F11 again: the browser leaves its full screen (it may take the key
+  // itself, as desktop browsers do, or the game asks for it: trace 0).
+  await page.keyboard.press('F11');
+  await L.waitPage(page, 'the full screen left', () => !document.fullscreenElement);
+  await waitScaledMenu(page, 'menu after the full screen');
+});
+
+test('WYJŚCIE ends the game with the end page, whose button starts it again', async (b) => {
+  const page = await openMenu(b);
+  await settled(page, 'the menu', isMenu);
+  await chooseItem(page, 5);
+  await L.waitPage(page, 'the end page', () => {
+    const k = document.getElementById('koniec');
+    return !k.classList.contains('ukryty') && document.getElementById('jeszcze').textContent === 'Zagraj jeszcze raz';
+  });
+  await Promise.all([page.waitForNavigation(), page.click('#jeszcze')]);
+  await settled(page, 'the menu again', isMenu);
+});
+
+(async () => {
+  const only = process.env.WEB_TEST_ONLY;
+  const browser = await L.launch();
+  let failed = 0;
+  for (const c of cases) {
+    if (only && !c.name.includes(only)) continue;
+    try {
+      await c.fn(browser);
+      console.log('ok: ' + c.name);
+    } catch (e) {
+      failed++;
+      console.log('FAIL: ' + c.name + ': ' + e.message);
+    }
+    for (const ctx of browser.browserContexts()) if (ctx !== browser.defaultBrowserContext()) await ctx.close();
+  }
+  await browser.close();
+  process.exit(failed ? 1 : 0);
+})();

@@ -1,0 +1,122 @@
+// Figures of the browser build in headless chromium (reported, not judged):
+// download size, navigation to the menu fully faded in, CPU of the renderer
+// with a still menu and a still gallery, gaps between frames while the
+// pointer moves over a gallery.
+// Usage: node bench.js BASE_URL SITE_DIR REFERENCE_MENU_PNG
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const L = require(path.join(process.env.SRC, 'tests/web/lib'));
+
+const [BASE, SITE, REFPNG] = process.argv.slice(2);
+const REF = L.decode(fs.readFileSync(REFPNG));
+const SECONDS = Number(process.env.WEB_BENCH_SECONDS || 10);
+
+function downloadSize() {
+  let raw = 0, gz = 0;
+  for (const f of fs.readdirSync(SITE)) {
+    const p = path.join(SITE, f);
+    if (!fs.statSync(p).isFile()) continue;
+    const b = fs.readFileSync(p);
+    raw += b.length;
+    gz += zlib.gzipSync(b, { level: 9 }).length;
+  }
+  return { raw, gz };
+}
+
+// CPU seconds of the browser's processes of one type (renderer, gpu-process).
+function cpu(browser, type) {
+  const root = browser.process().pid;
+  const kids = (pid) => {
+    let out = [];
+    for (const d of fs.readdirSync('/proc')) {
+      if (!/^\d+$/.test(d)) continue;
+      try {
+        const st = fs.readFileSync('/proc/' + d + '/stat', 'utf8');
+        const ppid = Number(st.slice(st.lastIndexOf(')') + 2).split(' ')[1]);
+        if (ppid === pid) out = out.concat([Number(d)], kids(Number(d)));
+      } catch (e) { /* gone */ }
+    }
+    return out;
+  };
+  let t = 0;
+  for (const pid of kids(root)) {
+    try {
+      const cmd = fs.readFileSync('/proc/' + pid + '/cmdline', 'utf8');
+      if (!cmd.includes('--type=' + type)) continue;
+      const st = fs.readFileSync('/proc/' + pid + '/stat', 'utf8').slice(fs.readFileSync('/proc/' + pid + '/stat', 'utf8').lastIndexOf(')') + 2).split(' ');
+      t += (Number(st[11]) + Number(st[12])) / 100;
+    } catch (e) { /* gone */ }
+  }
+  return t;
+}
+
+async function still(browser, what) {
+  const r0 = cpu(browser, 'renderer'), g0 = cpu(browser, 'gpu-process');
+  await L.pause(SECONDS * 1000);
+  const r = cpu(browser, 'renderer') - r0, g = cpu(browser, 'gpu-process') - g0;
+  console.log(`${what} still ${SECONDS} s: renderer ${(100 * r / SECONDS).toFixed(1)} % of a core, ` +
+    `GPU process ${(100 * g / SECONDS).toFixed(1)} %`);
+}
+
+(async () => {
+  const d = downloadSize();
+  console.log(`download: ${(d.gz / 1e6).toFixed(2)} MB gzip-compressed (${(d.raw / 1e6).toFixed(2)} MB as stored)`);
+
+  const browser = await L.launch();
+  const page = await L.newPage(browser, 1024, 768);
+  // A bright point of the menu: its final colour only once the fade-in ends.
+  const [px, py] = [510, 262];
+  const want = L.pixel(REF, px, py);
+  const t0 = Date.now();
+  await page.goto(BASE + 'site/index.html');
+  for (;;) {
+    const img = await L.shot(page, { x: px, y: py, width: 1, height: 1 });
+    if (L.near(L.pixel(img, 0, 0), want, 2)) break;
+  }
+  const nav = await page.evaluate(() => performance.timeOrigin);
+  console.log(`navigation to the menu faded in: ${((Date.now() - nav) / 1000).toFixed(2)} s ` +
+    `(from the call: ${((Date.now() - t0) / 1000).toFixed(2)} s)`);
+  const full = await L.shot(page);
+  console.log(`menu as the native picture: ${L.differing(full, REF, 0, 0, 1024, 768, 2) === 0 ? 'yes' : 'no'}`);
+  await page.mouse.move(5, 760);
+  await still(browser, 'menu');
+
+  // The gallery (NAUKA), the pointer off the flags.
+  await page.mouse.click(510, 420);
+  await page.mouse.move(600, 745);
+  let last = null;
+  for (;;) {
+    const img = await L.shot(page);
+    if (last && L.differing(img, last, 0, 0, 1024, 768, 0) === 0 && L.differing(img, REF, 0, 0, 1024, 768, 10) > 100000) break;
+    last = img;
+    await L.pause(100);
+  }
+  await still(browser, 'gallery');
+
+  // Frames while the pointer sweeps over the flags: a frame is a browser
+  // frame in which the game drew.
+  await page.evaluate(() => {
+    const gl = Module.canvas.getContext('webgl') || Module.canvas.getContext('webgl2');
+    window.rysowano = false;
+    window.klatki = [];
+    for (const f of ['drawArrays', 'drawElements']) {
+      const o = gl[f].bind(gl);
+      gl[f] = (...a) => { window.rysowano = true; return o(...a); };
+    }
+    const tik = (t) => { if (window.rysowano) { window.klatki.push(t); window.rysowano = false; } requestAnimationFrame(tik); };
+    requestAnimationFrame(tik);
+  });
+  for (let i = 0; i < 300; i++) {
+    const x = 40 + (i * 13) % 560, y = 160 + 60 * (Math.floor(i / 43) % 5);
+    await page.mouse.move(x, y);
+    await L.pause(10);
+  }
+  const k = await page.evaluate(() => window.klatki);
+  const gaps = k.slice(1).map((t, i) => t - k[i]).sort((a, b) => a - b);
+  const q = (p) => gaps[Math.min(gaps.length - 1, Math.floor(p * gaps.length))];
+  console.log(`pointer over the gallery: ${k.length} frames, gap median ${q(0.5).toFixed(1)} ms, ` +
+    `95th percentile ${q(0.95).toFixed(1)} ms, longest ${gaps[gaps.length - 1].toFixed(1)} ms`);
+  await browser.close();
+})().catch((e) => { console.error('web-bench: ' + e.message); process.exit(1); });
