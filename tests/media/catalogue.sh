@@ -111,7 +111,11 @@ check() {
     [ "$info" = "0 0 0 0" ] || fault "k$k.png: corners not transparent ($info)"
     info=$(convert "$f" -alpha on -format "%[fx:p{$((w/2)),$((h/2))}.a==1 && (p{$((w/2)),$((h/2))}.r+p{$((w/2)),$((h/2))}.g+p{$((w/2)),$((h/2))}.b)>0]" info:)
     [ "$info" = 1 ] || fault "k$k.png: centre not opaque and coloured"
-    info=$(convert "$f" -alpha on -fx 'a>0 && r+g+b==0 ? 1 : 0' -alpha off -format '%[fx:maxima]' info:)
+    # Visible (alpha > 0) times pure black (exactly 0 0 0), multiplied: any
+    # white left is a visible black pixel. Per-pixel -fx is too slow here.
+    info=$(convert "$f" -alpha on \( -clone 0 -alpha extract -threshold 0 \) \
+      \( -clone 0 -alpha off -fill white +opaque black -negate \) -delete 0 \
+      -compose multiply -composite -format '%[fx:maxima]' info:)
     [ "$info" = 0 ] || fault "k$k.png: visible pixels of pure black"
   done
 
