@@ -1,4 +1,5 @@
 #include "platform/platforma_pliki.h"
+#include "platform/platforma_przegladarka.h"
 
 #include <cerrno>
 #include <cstring>
@@ -109,4 +110,8 @@ std::tm czas_lokalny(std::time_t t) {
   return tm;
 }
 
-void pliki_zapisane() {}
+void pliki_zapisane() {
+#ifdef __EMSCRIPTEN__
+  przegladarka_zapisz();
+#endif
+}
