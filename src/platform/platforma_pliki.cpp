@@ -1,4 +1,5 @@
 #include "platform/platforma_pliki.h"
+#include "platform/platforma_przegladarka.h"
 
 #include <cerrno>
 #include <cstring>
@@ -116,6 +117,10 @@ std::tm czas_lokalny(std::time_t t) {
 
 std::FILE *plik_strumien(const std::string &plik, const char *tryb) { return std::fopen(plik.c_str(), tryb); }
 
-void pliki_zapisane() {}
+void pliki_zapisane() {
+#ifdef __EMSCRIPTEN__
+  przegladarka_zapisz();
+#endif
+}
 
 #endif

@@ -23,6 +23,12 @@ EM_JS(int, pelny_ekran_strony, (int pelny), {
 
 bool przegladarka_pelny_ekran(bool pelny) { return pelny_ekran_strony(pelny ? 1 : 0) != 0; }
 
+EM_JS(void, zapisz_strony, (), {
+  if (Module['trezaliaZapisz']) Module['trezaliaZapisz']();
+});
+
+void przegladarka_zapisz() { zapisz_strony(); }
+
 EM_JS(void, koniec_strony, (int kod), {
   if (Module['trezaliaKoniec']) Module['trezaliaKoniec'](kod);
 });

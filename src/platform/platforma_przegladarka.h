@@ -7,6 +7,11 @@
 // canvas and its picture stay as they are. Called by pelny_ekran.
 bool przegladarka_pelny_ekran(bool pelny);
 
+// Copies the player's folder to the browser's persistent storage (in the
+// background; a refusal gives one note on the console). Called by
+// pliki_zapisane.
+void przegladarka_zapisz();
+
 // Tells the page the game ended with the given status, so it shows its end
 // page; the game does not run on. Called by koniec_programu.
 void przegladarka_koniec(int kod);

@@ -43,25 +43,6 @@
       uwaga('mount', e);
       return;
     }
-    // A file of the folder closed after writing, renamed or removed: saved.
-    function wlasny(sciezka) { return typeof sciezka === 'string' && sciezka.indexOf(DANE + '/') === 0; }
-    var zamknij = FS.close, zmien = FS.rename, usun = FS.unlink;
-    FS.close = function (strumien) {
-      var pisany = strumien && wlasny(strumien.path) && (strumien.flags & 3) !== 0;
-      var r = zamknij.apply(FS, arguments);
-      if (pisany) zapisz();
-      return r;
-    };
-    FS.rename = function (stara, nowa) {
-      var r = zmien.apply(FS, arguments);
-      if (wlasny(stara) || wlasny(nowa)) zapisz();
-      return r;
-    };
-    FS.unlink = function (sciezka) {
-      var r = usun.apply(FS, arguments);
-      if (wlasny(sciezka)) zapisz();
-      return r;
-    };
     addRunDependency('trezalia-dane');
     FS.syncfs(true, function (blad) {
       if (blad) uwaga('load', blad);
@@ -76,6 +57,8 @@
     if (!Asyncify.currData && Module['trezaliaKoniec']) Module['trezaliaKoniec'](kod);
     throw wyjatek;
   };
+  // Called by the game after it wrote the player's files.
+  Module['trezaliaZapisz'] = zapisz;
   // Whether the saves have all reached the storage (for the tests).
   Module['trezaliaZapisane'] = function () { return !trwa && !czeka; };
 })();

@@ -145,7 +145,7 @@ function question(img) {
   const f = '/tmp/trezalia-web-q-' + process.pid + '.png';
   fs.writeFileSync(f, require('./png').encode(img));
   try {
-    return execFileSync('python3', [SRC + '/tests/fixtures/quiz/pytanie.py', f]).toString().trim().split(/\s+/);
+    return execFileSync('/usr/bin/python3', [SRC + '/tests/fixtures/quiz/pytanie.py', f]).toString().trim().split(/\s+/);
   } catch (e) {
     return null;
   }
