@@ -17,8 +17,8 @@ snap() { import -window root "$1" 2>/dev/null; }
 wait_px() {
   local px=$1 py=$2 want=$3 not=${4:-}
   for _ in $(seq 600); do
-    snap "$E2E_TMP/last.miff"
-    if near "$(pixel "$E2E_TMP/last.miff" "$px" "$py")" "$want" 10; then [ -z "$not" ] && return 0
+    snap "$E2E_TMP/last.png"
+    if near "$(pixel "$E2E_TMP/last.png" "$px" "$py")" "$want" 10; then [ -z "$not" ] && return 0
     else [ -n "$not" ] && return 0; fi
     sleep 0.05
   done
@@ -31,7 +31,7 @@ move 425 174
 wait_px 900 461 "220 20 20"
 sleep 0.5
 shot "$OUT/quiz.png"
-box=$(pixel "$E2E_TMP/last.miff" 203 174)
+box=$(pixel "$E2E_TMP/last.png" 203 174)
 # The frames of the first answer, over the question as it was shown.
 press
 wait_px 203 174 "$box" not
@@ -43,8 +43,8 @@ for n in $(seq 2 50); do
 done
 # The closing picture: the grade word appears right of it.
 for _ in $(seq 300); do
-  snap "$E2E_TMP/end.miff"
-  y=$(convert "$E2E_TMP/end.miff" -crop 300x50+700+505 +repage -depth 8 txt:- |
+  snap "$E2E_TMP/end.png"
+  y=$(convert "$E2E_TMP/end.png" -crop 300x50+700+505 +repage -depth 8 txt:- |
     awk -F'[()]' 'NR > 1 { split($2, c, ","); if (c[1] > 200 && c[2] > 200 && c[3] < 90) n++ } END { print n + 0 }')
   [ "$y" -gt 100 ] && break
   sleep 0.1
