@@ -64,6 +64,7 @@ ekran_start() {
   /usr/bin/python3 "$SRC/tests/lib/ekran.py" <"$E2E_TMP/ekran.in" >"$E2E_TMP/ekran.out" 2>"$E2E_TMP/ekran.err" &
   EKRAN_PID=$!
   exec 7>"$E2E_TMP/ekran.in" 8<"$E2E_TMP/ekran.out"
+  E2E_OX=0 E2E_OY=0
 }
 # One question (its fields as arguments); the answer on standard output.
 # Returns 1 on an error answer or a reader that is gone.
@@ -207,14 +208,24 @@ game_status() {
 game_stdout() { cat "$E2E_TMP/out"; }
 game_stderr() { cat "$E2E_TMP/err"; }
 
-move() { xdotool mousemove "$1" "$2"; sleep 0.05; }
+# Where the game's picture is on the screen, "x y w h" (a window with a frame
+# drawn around it, as under Wine): shots, areas read straight from the screen
+# and pointer positions are then the picture's own; without an area, the
+# whole screen again.
+E2E_OX=0 E2E_OY=0
+picture_area() {  # [x y w h]
+  ekran origin "$@" >/dev/null
+  E2E_OX=${1:-0} E2E_OY=${2:-0}
+}
+
+move() { xdotool mousemove $(($1 + E2E_OX)) $(($2 + E2E_OY)); sleep 0.05; }
 # Left click at a point, held long enough for several polls.
 click() { move "$1" "$2"; sleep 0.1; xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.1; }
 rclick_hold() { move "$1" "$2"; sleep 0.1; xdotool mousedown 3; }
 key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
 
-# A shot of the whole screen, kept by the reader under a name; a path (with
-# a slash) is also written as a PNG file for other tools.
+# A shot of the whole screen (or of the picture_area), kept by the reader
+# under a name; a path (with a slash) is also written as a PNG file too.
 shot() { ekran shot "$1" >/dev/null; }
 # Keeps a picture under another name as well (a path: written too).
 keep() { case $2 in */*) ekran save "$1" "$2" ;; *) ekran copy "$1" "$2" ;; esac >/dev/null; }

@@ -4,10 +4,15 @@ script, one question a line on standard input, one answer a line on standard
 output (see ekran in e2e.sh).
 
 Fields are separated by tabs. PIC is a picture held here (a name without a
-slash, taken by "shot") or a picture file (a path with a slash, read once
-and again when the file changes). Areas are "x y w h", colours "r g b".
+slash, taken by "shot"), a picture file (a path with a slash, read once
+and again when the file changes) or "@", the area straight from the screen.
+Areas are "x y w h", colours "r g b".
 
-  shot NAME            the whole screen now, kept as NAME (a path: also written)
+  origin [X Y W H]     the picture looked at from now on: that area of the screen
+                       (a window away from the screen's corner, with a frame of
+                       its own); its top left is (0, 0) for shot, "@", catch, watch.
+                       Without an area: the whole screen again
+  shot NAME            the picture looked at now, kept as NAME (a path: also written)
   copy PIC NAME        PIC kept as NAME too
   save PIC PATH        PIC to a PNG file
   size PIC             "w h"
@@ -70,6 +75,21 @@ class Screen:
         self.root = x11.XDefaultRootWindow(self.dpy)
         self.w = x11.XDisplayWidth(self.dpy, 0)
         self.h = x11.XDisplayHeight(self.dpy, 0)
+        self.at(0, 0, self.w, self.h)
+
+    def at(self, x, y, w, h):
+        """The picture looked at: an area of the screen."""
+        if w <= 0 or h <= 0 or x < 0 or y < 0 or x + w > self.w or y + h > self.h:
+            raise ValueError(f"area {w}x{h}+{x}+{y} is not on the {self.w}x{self.h} screen")
+        self.ox, self.oy, self.ow, self.oh = x, y, w, h
+
+    def look(self, x=0, y=0, w=None, h=None):
+        """An area of the picture looked at (all of it by default)."""
+        w = self.ow if w is None else w
+        h = self.oh if h is None else h
+        if w <= 0 or h <= 0 or x < 0 or y < 0 or x + w > self.ow or y + h > self.oh:
+            raise ValueError(f"area {w}x{h}+{x}+{y} is not inside the {self.ow}x{self.oh} picture looked at")
+        return self.grab(self.ox + x, self.oy + y, w, h)
 
     def grab(self, x=0, y=0, w=None, h=None):
         w = self.w if w is None else w
@@ -119,9 +139,7 @@ def picture(name):
 def area(pic, x, y, w, h):
     x, y, w, h = int(x), int(y), int(w), int(h)
     if pic is None:  # "@": the area straight from the screen
-        if w <= 0 or h <= 0 or x < 0 or y < 0 or x + w > screen.w or y + h > screen.h:
-            raise ValueError(f"area {w}x{h}+{x}+{y} is not on the {screen.w}x{screen.h} screen")
-        return screen.grab(x, y, w, h).astype(np.int32)
+        return screen.look(x, y, w, h).astype(np.int32)
     a = pic[y:y + h, x:x + w].astype(np.int32)
     if a.shape[0] != h or a.shape[1] != w or w <= 0 or h <= 0:
         raise ValueError(f"area {w}x{h}+{x}+{y} is not inside the {pic.shape[1]}x{pic.shape[0]} picture")
@@ -142,8 +160,11 @@ def yellow(a):
 
 def answer(screen, f):
     c = f[0]
+    if c == "origin":
+        screen.at(*(int(v) for v in f[1:5])) if len(f) > 1 else screen.at(0, 0, screen.w, screen.h)
+        return "ok"
     if c == "shot":
-        held[f[1]] = screen.grab()
+        held[f[1]] = screen.look()
         if "/" in f[1]:
             Image.fromarray(held[f[1]]).save(f[1], "PNG", compress_level=1)
             written[f[1]] = stamp(f[1])
@@ -201,7 +222,7 @@ def answer(screen, f):
         x, y, tol, end = int(f[2]), int(f[3]), int(f[5]), time.monotonic() + float(f[6])
         want = rgb(f[4])
         while time.monotonic() < end:
-            p = screen.grab()
+            p = screen.look()
             if np.all(np.abs(p[y, x].astype(np.int32) - want) <= tol):
                 held[f[1]] = p
                 return "ok"
@@ -211,7 +232,7 @@ def answer(screen, f):
         x, y, w, h = (int(v) for v in f[1:5])
         best, looks, end = 0.0, 0, time.monotonic() + 120
         while not os.path.exists(f[5]) and time.monotonic() < end:
-            best = max(best, yellow(screen.grab(x, y, w, h).astype(np.int32)))
+            best = max(best, yellow(screen.look(x, y, w, h).astype(np.int32)))
             looks += 1
             time.sleep(0.003)
         return f"{best:.6f} {looks}"

@@ -11,8 +11,8 @@
 # Needs WIN_OUT (make windows's folder) and TREZALIA (the native game).
 : "${WIN_OUT:?WIN_OUT must name the folder make windows built into}"
 source "${SRC:=$(pwd)}/tests/lib/e2e.sh"
-source "$SRC/tests/fixtures/gallery/media.sh"
-source "$SRC/tests/fixtures/pomylki/media.sh"
+source "$SRC/tests/fixtures/gallery/geometry.sh"
+source "$SRC/tests/fixtures/quiz/media.sh"
 WINE=$(command -v wine64 || echo /usr/lib/wine/wine64)
 WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 for t in "$WINE" "$WINESERVER" makensis; do
@@ -40,30 +40,32 @@ PROFILE=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Roaming | grep -v /Public/
 WYNIKI=$PROFILE/Trezalia/wyniki.tsv
 
 # Screen positions are the game's own: the shots and the pointer go through
-# the top-left corner of its picture on the screen (OX, OY).
-OX=0 OY=0
-shot() { import -window root -crop "1024x768+$OX+$OY" +repage "$1" 2>/dev/null; }
-snap() { shot "$@"; }
-move() { xdotool mousemove $(($1 + OX)) $(($2 + OY)); sleep 0.05; }
-# The corner of the game window's picture: the child Wine draws into.
+# the top-left corner of its picture on the screen (the library's
+# picture_area). The corner of the game window's picture: the child Wine
+# draws into. Returns 1 while there is no window, or its picture is not
+# wholly on the screen (the window still settling).
 find_picture() {
-  local win child
-  win=$(xdotool search --name '^Trezalia$' | head -n1)
-  child=$(xwininfo -children -id "$win" | awk '$1 ~ /^0x/ { print $1; exit }')
-  OX=$(xwininfo -id "${child:-$win}" | awk '/Absolute upper-left X/ { print $NF }')
-  OY=$(xwininfo -id "${child:-$win}" | awk '/Absolute upper-left Y/ { print $NF }')
+  local win child ox oy
+  win=$(xdotool search --name '^Trezalia$' 2>/dev/null | head -n1)
+  [ -n "$win" ] || return 1
+  child=$(xwininfo -children -id "$win" 2>/dev/null | awk '$1 ~ /^0x/ { print $1; exit }')
+  ox=$(xwininfo -id "${child:-$win}" 2>/dev/null | awk '/Absolute upper-left X/ { print $NF }')
+  oy=$(xwininfo -id "${child:-$win}" 2>/dev/null | awk '/Absolute upper-left Y/ { print $NF }')
+  [ -n "$ox" ] && [ -n "$oy" ] && [ "$ox" -ge 0 ] && [ "$oy" -ge 0 ] &&
+    [ $((ox + 1024)) -le 1280 ] && [ $((oy + 768)) -le 1024 ] || return 1
+  picture_area "$ox" "$oy" 1024 768
 }
 # Runs an exe under Wine (GRA_EXE) from the folder given; like start_game.
 printf '#!/bin/sh\nexec "%s" "$GRA_EXE"\n' "$WINE" >"$E2E_TMP/gra"
 chmod +x "$E2E_TMP/gra"
 start_exe() {  # exe folder
   export GRA_EXE=$1
-  OX=0 OY=0
+  picture_area
   local t0
   t0=$(date +%s%N)
   launch "$E2E_TMP/gra" "$2" || fail "$1 ended before its window opened: $(game_stderr)"
   echo "note: the window $(( ($(date +%s%N) - t0) / 1000000 )) ms after the start" >&2
-  find_picture
+  until_true "the picture of the window from $1" find_picture
 }
 quit() {  # what
   key Escape
@@ -73,7 +75,7 @@ quit() {  # what
 }
 # The game's window was closed and its process ended: nothing of it left.
 ended() { ! xdotool search --name '^Trezalia$' >/dev/null 2>&1; }
-gone() { for _ in $(seq 200); do ended && return 0; sleep 0.05; done; fail "the game's window stayed"; }
+gone() { until_true "the game's window to go" ended; }
 
 # Europe's seventh flag, "Bułgaria": its cell's centre. ("menu" at the top
 # right leads back: Escape there would end the game.)
@@ -94,7 +96,7 @@ cp "$E2E_TMP/last.png" "$E2E_TMP/menu_ref.png"
 hover_name
 has_name() { [ "$(count_rgb "$1" 100 95 500 55 "222 222 0")" -gt 20 ]; }
 wait_for "a name on hover (native)" has_name
-rm -f "$E2E_TMP/prev.png"
+E2E_PREV=""
 wait_for "the hovered gallery still (native)" still_and_pixel "${CELL[@]}" "$(pixel "$E2E_TMP/last.png" "${CELL[@]}")" 0
 cp "$E2E_TMP/last.png" "$E2E_TMP/hover_ref.png"
 click 960 35
@@ -113,6 +115,24 @@ wait_for "the hovered gallery as the native game draws it" same_area "$E2E_TMP/h
 click 960 35
 move 5 760
 wait_for "the menu again" same_area "$E2E_TMP/menu_ref.png" 0 0 1024 768
+# The whole screen holds still and is lit: its mean (of all three
+# components) above 10.
+still_and_lit() {
+  local m=()
+  [ -n "${E2E_PREV:-}" ] && [ "$(ekran diff prev "$1" 0)" = 0 ] && m=($(mean_rgb "$1" 0 0 1280 1024))
+  ekran copy "$1" prev >/dev/null
+  E2E_PREV=1
+  [ ${#m[@]} = 3 ] && [ $(( (m[0] + m[1] + m[2]) / 3 )) -gt 10 ]
+}
+# The picture found again, the pointer on it, and the menu on it as the
+# native game draws it.
+menu_back() {
+  find_picture || return 1
+  move 5 760
+  shot last
+  same_area "$E2E_TMP/menu_ref.png" 0 0 1024 768 last
+}
+modes_are() { [ "$(game_stdout)" = "$1" ]; }
 # F11: full screen (the mode goes to standard output), then back. Wine,
 # with no window manager here, moves and sizes the window as it settles:
 # the picture is looked for again before each look at it, and the keys are
@@ -120,30 +140,16 @@ wait_for "the menu again" same_area "$E2E_TMP/menu_ref.png" 0 0 1024 768
 # wherever it settles (keys go to the window under the pointer).
 # Each switch prints the new mode, without a line break: "1", then "10".
 for modes in 1 10; do
-  xdotool mousemove 640 512
+  picture_area
+  move 640 512
   key F11
-  for _ in $(seq 300); do [ "$(game_stdout)" = "$modes" ] && break; sleep 0.1; done
-  [ "$(game_stdout)" = "$modes" ] || fail "F11: modes $modes not reported: $(game_stdout)"
+  until_true "F11: the modes $modes reported on standard output" modes_are "$modes"
   # Keys during the fade-in are dropped: the next one waits for a still,
-  # lit screen.
-  rm -f "$E2E_TMP/prev.png"
-  for _ in $(seq 300); do
-    import -window root "$E2E_TMP/now.png" 2>/dev/null
-    [ -f "$E2E_TMP/prev.png" ] && same_area "$E2E_TMP/prev.png" 0 0 1280 1024 "$E2E_TMP/now.png" &&
-      [ "$(convert "$E2E_TMP/now.png" -format '%[fx:int(255*mean)]' info:)" -gt 10 ] && break
-    mv "$E2E_TMP/now.png" "$E2E_TMP/prev.png"
-    sleep 0.1
-  done
+  # lit screen (the whole screen: the window is settling).
+  E2E_PREV=""
+  wait_for "a still, lit screen after F11 (modes $modes)" still_and_lit
 done
-for _ in $(seq 300); do
-  find_picture
-  move 5 760
-  shot "$E2E_TMP/last.png"
-  same_area "$E2E_TMP/menu_ref.png" 0 0 1024 768 "$E2E_TMP/last.png" && break
-  sleep 0.1
-done
-same_area "$E2E_TMP/menu_ref.png" 0 0 1024 768 "$E2E_TMP/last.png" ||
-  fail "after F11 twice the menu did not come back (mean $(mean_rgb "$E2E_TMP/last.png" 0 0 1024 768))"
+until_true "the menu as the native game draws it, after F11 twice" menu_back
 move 5 760
 quit "menu under Wine"
 gone
@@ -192,12 +198,67 @@ grep -qF "trezalia: media/s2.wav: missing or not a WAV sound" "$E2E_TMP/err" || 
 gone
 
 # --- 5. Two quizzes: clicks, then keys; the results file; the earlier result --
+# The judging media make each question readable (the flag's country and the
+# four answers'): every answer is the top one, right or wrong as read.
+# One whole quiz from the menu, each question answered by answer_top; after
+# each answer the count of questions to go changes and the bar's red part is
+# (200 / answers) * wrong. Sets TRAF and PECH; keeps the closing picture as
+# "end".
+count_changed() { [ "$(count_differs "$1" q)" -gt 10 ]; }
+play_quiz() {
+  local n cc w d eew eeh
+  TRAF=0 PECH=0 PREV=none
+  click 510 370
+  move 100 700
+  for n in $(seq 50); do
+    next_question "$n"
+    keep last q
+    answer_top
+    if [ "${Q[1]}" = "${Q[0]}" ]; then TRAF=$((TRAF + 1)); else PECH=$((PECH + 1)); fi
+    wait_for "answer $n: the count of questions to go changing" count_changed
+    cc=$((200 / n * PECH))
+    w=$(red_width last)
+    d=$((w - cc))
+    [ ${d#-} -le 1 ] || fail "answer $n: $w red pixels in the bar, expected $cc for $PECH wrong"
+  done
+  read -r eew eeh < <(ekran size "$WORK/media/ee.png")
+  wait_pixel 425 $((305 + eeh / 2)) "$(pixel "$WORK/media/ee.png" $((eew / 2)) $((eeh / 2)))" 10
+  keep last end
+}
+lines_at_least() { [ -f "$WYNIKI" ] && [ "$(wc -l <"$WYNIKI")" -ge "$1" ]; }
+# The results file after a first quiz: the header and the line of the game
+# just played (TRAF right, PECH wrong), with its date and grade word; sets
+# kiedy and d (its date and time, its right answers).
+check_first_result() {
+  local gra z ocena
+  until_true "the results file" test -s "$WYNIKI"
+  [ "$(head -n1 "$WYNIKI")" = "$(printf 'trezalia-wyniki\t1')" ] || fail "header: $(head -n1 "$WYNIKI")"
+  [ "$(wc -l <"$WYNIKI")" = 2 ] || fail "results file: $(cat "$WYNIKI")"
+  IFS=$'\t' read -r kiedy gra d z ocena < <(sed -n 2p "$WYNIKI")
+  [ "$gra $d $z" = "quiz $TRAF $PECH" ] || fail "results line: $(sed -n 2p "$WYNIKI"), played $TRAF right $PECH wrong"
+  [[ "$kiedy" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}:[0-9]{2}:[0-9]{2}$ ]] || fail "date: $kiedy"
+  [ -n "$ocena" ] || fail "no grade word"
+}
+# A line under the closing picture at y row: as wide as the text in f20 and
+# centred on x 425.
+check_result_line() {  # row text
+  local e w got mid
+  e=($(ekran extent end 0 "$1" 1024 24 "171 171 171" 19))
+  w=$(convert -font "$WORK/media/arialbd.ttf" -pointsize 20 label:"$2" -trim -format %w info:)
+  got=$((e[1] - e[0] + 1))
+  [ $((got - w)) -le 4 ] && [ $((w - got)) -le 4 ] || fail "line at y $1 is $got wide, '$2' is $w"
+  mid=$(((e[0] + e[1]) / 2))
+  [ $((mid - 425)) -le 3 ] && [ $((425 - mid)) -le 3 ] || fail "line at y $1 not centred: ${e[*]}"
+}
+
 WORK=$E2E_TMP/quiz
-pomylki_media "$WORK/media"
+mkdir -p "$WORK"
+quiz_judging_media "$WORK/media"
 cp "$GAME/trezalia.exe" "$WORK/"
 start_exe "$WORK/trezalia.exe" "$WORK"
-menu_up() { move 5 760; wait_pixel 20 740 "$PM_TLO2" 4; }
+menu_up() { move 5 760; wait_menu; }
 menu_up
+answer_top() { click 425 136; move 100 700; }
 play_quiz
 echo "first quiz (clicks): $TRAF right, $PECH wrong" >&2
 [ $((TRAF + PECH)) = 50 ] || fail "answers counted: $TRAF + $PECH"
@@ -205,10 +266,11 @@ check_first_result
 click 960 35
 menu_up
 # The second quiz answered with the key 1 (the top answer, as the clicks).
-press() { key 1; }
+answer_top() { key 1; }
 play_quiz
 echo "second quiz (keys): $TRAF right, $PECH wrong" >&2
 [ $((TRAF + PECH)) = 50 ] || fail "answers counted by key: $TRAF + $PECH"
+until_true "the second quiz's line in the results file" lines_at_least 3
 [ "$(wc -l <"$WYNIKI")" = 3 ] || fail "results file after two quizzes: $(cat "$WYNIKI")"
 [ -s "$PROFILE/Trezalia/pamiec.tsv" ] || fail "no learning memory beside the results"
 check_result_line 598 "Poprzedni wynik: $d / 50 (${kiedy%% *})"
