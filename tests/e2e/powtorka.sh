@@ -25,8 +25,10 @@ menu_up() { move 5 760; wait_pixel 20 740 "$TLO2_RGB" 4; }
 # selection may still show at first).
 button_reads() {  # expected
   local i got=""
-  move 7 755  # the pointer takes the lead from the keys
   for ((i = 0; i < 100; i++)); do
+    # The pointer takes the lead from the keys: moved in every look, as a
+    # move made before the menu's first poll is not seen as one.
+    move $((7 + i % 2)) 755
     snap "$E2E_TMP/m.png"
     got=$(/usr/bin/python3 "$SRC/tests/lib/tekst.py" "$E2E_TMP/m.png" 418 555 186 32 "105,160,105" "$F20" 20 "$1" \
       "Powtórka (0)" "Powtórka (1)" "Powtórka (2)" "Powtórka (3)" "Powtórka (4)" "Powtórka (13)" "Powtórka") &&
