@@ -161,8 +161,9 @@ web-serve: web
 	python3 tools/web/serve.py build-web/site $(WEB_PORT)
 
 # The site and a test site with fixture media, driven in Debian's chromium.
-web-test: test-deps web
-	JOBS=$(JOBS) SRC=$(CURDIR) bash tests/web/run.sh
+# The native game is built too: its menu is the reference picture.
+web-test: test-deps web build
+	JOBS=$(JOBS) SRC=$(CURDIR) TREZALIA=$(CURDIR)/$(BUILD)/trezalia bash tests/web/run.sh
 
 # Download size, start-up, CPU of a still screen and frame gaps, in chromium.
 web-bench: web

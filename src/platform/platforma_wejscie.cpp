@@ -108,7 +108,20 @@ void zdejmij_nacisniecia(int n) {
   ile_czeka -= n;
 }
 
-void czytaj_klawisze() { al_get_keyboard_state(&klaw); }
+// Presses since the last completed snapshot, added to k; they stay pending.
+static void dodaj_nacisniete(ALLEGRO_KEYBOARD_STATE *k) {
+  for (int kod = 0; kod < ALLEGRO_KEY_MAX && kod < (int)rytm.klawisze.size(); kod++)
+    if (rytm.klawisze.test(kod)) k->__key_down__internal__[kod / 32] |= 1u << (kod % 32);
+}
+
+void czytaj_klawisze() {
+  al_get_keyboard_state(&klaw);
+#ifdef __EMSCRIPTEN__
+  // The page hands a short press over whole, down and up in one go, before
+  // the snapshot: the press is added so the screen's checks still see it.
+  dodaj_nacisniete(&klaw);
+#endif
+}
 
 void pokaz() {
   if (!okno || !ekran) return;
@@ -128,10 +141,7 @@ void scal_klawisze(ALLEGRO_KEYBOARD_STATE *k) {
   // took since, so a screen that reads no keys never sees one.
   static char znacznik;
   ALLEGRO_DISPLAY *const uzupelniony = reinterpret_cast<ALLEGRO_DISPLAY *>(&znacznik);
-  if (k->display != uzupelniony) {
-    for (int kod = 0; kod < ALLEGRO_KEY_MAX && kod < (int)rytm.klawisze.size(); kod++)
-      if (rytm.klawisze.test(kod)) k->__key_down__internal__[kod / 32] |= 1u << (kod % 32);
-  }
+  if (k->display != uzupelniony) dodaj_nacisniete(k);
   k->display = uzupelniony;
   rytm.klawisze.reset();
 }

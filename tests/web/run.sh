@@ -2,7 +2,8 @@
 # make web-test: the site built by make web, and beside it the same game with
 # the fixture media of the gallery and quiz tests (build-web/site-gallery,
 # build-web/site-quiz), served over HTTP from 127.0.0.1 and driven in
-# Debian's chromium by suite.js. Pictures of a failure go to $WEB_TEST_OUT.
+# Debian's chromium by suite.js. The menu's reference picture is the native
+# game's (TREZALIA, make build). Pictures of a failure go to $WEB_TEST_OUT.
 set -euo pipefail
 : "${SRC:=$(cd "$(dirname "$0")/../.." && pwd)}"
 cd "$SRC"
@@ -32,6 +33,19 @@ SERVER=$!
 for _ in $(seq 200); do [ -s "$T/port" ] && break; sleep 0.05; done
 [ -s "$T/port" ] || { echo "web-test: the server did not start" >&2; exit 1; }
 
+# The reference menu: the native game's (TREZALIA), in a private Xvfb, the
+# pointer off the items.
+( source tests/lib/e2e.sh
+  start_x
+  make_workdir
+  start_game
+  move 5 760
+  wait_menu
+  cp "$E2E_TMP/last.png" "$T/menu.png"
+  key Escape
+  until_true "the native game to end" test -s "$E2E_TMP/status" ) ||
+  { echo "web-test: no reference menu from the native game" >&2; exit 1; }
+
 export WEB_TEST_OUT=${WEB_TEST_OUT:-$WEB/test-out}
 mkdir -p "$WEB_TEST_OUT"
-SRC=$SRC node tests/web/suite.js "http://127.0.0.1:$(head -n1 "$T/port")/" docs/screenshots/menu.png
+SRC=$SRC node tests/web/suite.js "http://127.0.0.1:$(head -n1 "$T/port")/" "$T/menu.png"

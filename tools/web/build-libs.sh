@@ -107,13 +107,14 @@ build_allegro() {
 }
 
 # One library: built unless its stamp matches source, recipe, flags and the
-# libraries built before it.
+# libraries built before it. The key holds no paths, so a copied build folder
+# (another checkout) keeps its libraries.
 PREV=
 one() {
   local name=$1 fn=$2 what=$3
   local key
   key=$({ echo "$PREV"; declare -f "$fn" cmake_web; echo "$CFLAGS_WEB"; emcc -dumpversion; \
-          ls "$SRC"/*.dsc 2>/dev/null | grep -F "/$what" || true; \
+          (cd "$SRC" && ls *.dsc 2>/dev/null) | grep -F "$what" || true; \
           [ "$name" != allegro ] || cat "$ROOT"/tools/web/allegro-*.patch "$ROOT/third_party/allegro5/TREZALIA.md"; \
         } | sha256sum | cut -c1-16)
   local stamp=$WEB/libs/$name.stamp
