@@ -188,10 +188,17 @@ unset TREZALIA_BEZ_OKNA_BLEDU
 export GRA_EXE=$WORK/trezalia.exe
 launch "$E2E_TMP/gra" "$WORK" || fail "no message box: $(game_stderr)"
 export TREZALIA_BEZ_OKNA_BLEDU=1
-box=$(xdotool search --name '^Trezalia$' | head -n1)
-eval "$(xdotool getwindowgeometry --shell "$box")"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-key Return
+# The box takes the key only once it has the focus: Return, with the pointer
+# on the box, is pressed again until the game has ended.
+return_closes_box() {
+  local box X Y WIDTH HEIGHT i
+  box=$(xdotool search --name '^Trezalia$' | head -n1)
+  [ -n "$box" ] && eval "$(xdotool getwindowgeometry --shell "$box")" &&
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) && key Return
+  for ((i = 0; i < 20; i++)); do [ -s "$E2E_TMP/status" ] && return 0; sleep 0.1; done
+  return 1
+}
+until_true "the message box closed by Return" return_closes_box
 s=$(game_status)
 [ "$s" = 1 ] || fail "after the message box: exit status $s"
 grep -qF "trezalia: media/s2.wav: missing or not a WAV sound" "$E2E_TMP/err" || fail "with the box: $(game_stderr)"
