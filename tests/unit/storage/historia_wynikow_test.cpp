@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "lib/pliki.h"
 #include "storage/historia_wynikow.h"
 
 namespace fs = std::filesystem;
@@ -39,20 +40,11 @@ static Wynik test_z(const std::string &kiedy, int d1, int z1) {
   return w;
 }
 
-static std::string czytaj_plik(const fs::path &p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 class Wyniki : public ::testing::Test {
  protected:
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("trezalia-wyniki-" + std::to_string(getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = folder_testu("trezalia-wyniki");
   }
   void TearDown() override { fs::remove_all(dir); }
   std::string folder() const { return (dir / "trezalia").string(); }

@@ -9,26 +9,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "lib/pliki.h"
 #include "storage/pamiec.h"
 
 namespace fs = std::filesystem;
 
 static const int D = dzien(2026, 12, 12);
 
-static std::string czytaj(const fs::path &p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 class PamiecNaDysku : public ::testing::Test {
  protected:
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("trezalia-pamiec-" + std::to_string(getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = folder_testu("trezalia-pamiec");
   }
   void TearDown() override {
     po_pliku_tymczasowym = nullptr;
@@ -55,7 +47,7 @@ TEST_F(PamiecNaDysku, SavedAndReadBack) {
       "trezalia-pamiec\t1\n"
       "Czad\t2\t2026-12-15\t2\t0\t2026-12-13\n"
       "Peru\t0\t2026-12-12\t0\t1\t2026-12-12\n",
-      czytaj(plik()));
+      czytaj_plik(plik()));
   Pamiec q;
   ASSERT_TRUE(wczytaj_pamiec(folder(), q, uwaga));
   EXPECT_EQ(tekst_pamieci(p), tekst_pamieci(q));
@@ -76,7 +68,7 @@ TEST_F(PamiecNaDysku, ForeignOrLaterFileLeftAlone) {
     std::vector<Odpowiedz> nowe = {{"Czad", true, D}};
     EXPECT_FALSE(zapisz_pamiec(folder(), p, nowe, uwaga));
     EXPECT_EQ(1u, nowe.size()) << "the answer waits";
-    EXPECT_EQ(t, czytaj(plik())) << "never overwritten";
+    EXPECT_EQ(t, czytaj_plik(plik())) << "never overwritten";
   }
   // A folder where the file should be, and a file larger than any memory.
   fs::remove(plik());
@@ -111,7 +103,7 @@ TEST_F(PamiecNaDysku, CrashBetweenTemporaryFileAndRename) {
   std::vector<Odpowiedz> nowe = {{"Czad", true, D}};
   std::string uwaga;
   ASSERT_TRUE(zapisz_pamiec(folder(), p, nowe, uwaga));
-  const std::string stary = czytaj(plik());
+  const std::string stary = czytaj_plik(plik());
   pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
@@ -125,7 +117,7 @@ TEST_F(PamiecNaDysku, CrashBetweenTemporaryFileAndRename) {
   int st = 0;
   waitpid(pid, &st, 0);
   ASSERT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 3) << "the writer did not stop at the rename";
-  EXPECT_EQ(stary, czytaj(plik()));
+  EXPECT_EQ(stary, czytaj_plik(plik()));
   Pamiec q;
   ASSERT_TRUE(wczytaj_pamiec(folder(), q, uwaga));
   EXPECT_EQ(1, q.at("Czad").pudelko);
