@@ -17,40 +17,22 @@ make_workdir "$E2E_TMP/media"
 F20="$WORK/media/arialbd.ttf"
 DANE="$XDG_DATA_HOME/trezalia"
 PLIK="$DANE/pamiec.tsv"
-TLO2_RGB=$(pixel "$WORK/media/tlo2.png" 20 740)
 
-snap() { import -window root "$1" 2>/dev/null; }
-menu_up() { move 5 760; wait_pixel 20 740 "$TLO2_RGB" 4; }
+# The menu faded in and taking keys: the pointer at the bottom left.
+menu_up() { move 5 760; wait_menu; }
 # The button's label, read until it is the one expected (the keys' lit
-# selection may still show at first).
+# selection may still show at first: the pointer, moved in every look,
+# takes the lead from the keys).
 button_reads() {  # expected
-  local i got=""
-  for ((i = 0; i < 100; i++)); do
-    # The pointer takes the lead from the keys: moved in every look, as a
-    # move made before the menu's first poll is not seen as one.
-    move $((7 + i % 2)) 755
-    snap "$E2E_TMP/m.png"
-    got=$(/usr/bin/python3 "$SRC/tests/lib/tekst.py" "$E2E_TMP/m.png" 418 555 186 32 "105,160,105" "$F20" 20 "$1" \
-      "Powtórka (0)" "Powtórka (1)" "Powtórka (2)" "Powtórka (3)" "Powtórka (4)" "Powtórka (13)" "Powtórka") &&
-      [ "$got" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "the Powtórka button reads '$got', expected '$1'"
+  wait_for "the Powtórka button to read '$1'" button_is "$1"
+  E2E_WHY=""
 }
-# Waits for a question whose answers differ from the last one's and reads
-# it: Q=(flag answer1 .. answer4).
-PREV=none
-next_question() {
-  local i q
-  for ((i = 0; i < 600; i++)); do
-    snap "$E2E_TMP/q.png"
-    if q=$(/usr/bin/python3 "$SRC/tests/fixtures/quiz/pytanie.py" "$E2E_TMP/q.png"); then
-      Q=($q)
-      [ "${Q[*]:1}" != "$PREV" ] && { PREV=${Q[*]:1}; return 0; }
-    fi
-    sleep 0.05
-  done
-  fail "$1: no new question could be read"
+STRONA=0
+button_is() {  # expected picture
+  STRONA=$((1 - STRONA))
+  move $((7 + STRONA)) 755
+  text_is 418 555 186 32 "105,160,105" "$F20" 20 "$1" \
+    "Powtórka (0)" "Powtórka (1)" "Powtórka (2)" "Powtórka (3)" "Powtórka (4)" "Powtórka (13)" "Powtórka" "$2"
 }
 # The slot (1..4) of the right answer of Q, or with "zle" a wrong one.
 slot() {
@@ -65,8 +47,13 @@ slot() {
 card() { awk -F'\t' -v n="$(pw_nazwa $1)" '$1 == n { print $2, $3, $4, $5, $6 }' "$PLIK"; }
 answers_in_file() { awk -F'\t' 'NR > 1 { s += $4 + $5 } END { print s + 0 }' "$PLIK" 2>/dev/null; }
 wait_answers() {  # count
-  for ((i = 0; i < 600; i++)); do [ "$(answers_in_file)" = "$1" ] && return 0; sleep 0.05; done
-  fail "the memory file does not hold $1 answers: $(cat "$PLIK" 2>/dev/null)"
+  until_true "the memory file to hold $1 answers" answers_are "$1"
+}
+answers_are() { [ "$(answers_in_file)" = "$1" ]; }
+# No question on a picture any more.
+no_question() {
+  ekran save "$1" "$E2E_TMP/end.png" >/dev/null
+  ! /usr/bin/python3 "$SRC/tests/fixtures/quiz/pytanie.py" "$E2E_TMP/end.png" >/dev/null
 }
 
 D0=$(pw_dzien 0)
@@ -96,12 +83,7 @@ for want in "${PLAN[@]}"; do
 done
 wait_answers $((21 + 8))  # the seeded cards held 8
 # The round's end: no question any more, the counters stay.
-for ((i = 0; i < 600; i++)); do
-  snap "$E2E_TMP/end.png"
-  /usr/bin/python3 "$SRC/tests/fixtures/quiz/pytanie.py" "$E2E_TMP/end.png" >/dev/null || break
-  sleep 0.05
-done
-[ $i -lt 600 ] || fail "the round did not end"
+wait_for "the round's end" no_question
 
 # Each card as the schedule makes it: right moves one box up and brings the
 # flag back after the interval of the box it was in (1, 2, 4 days).

@@ -11,8 +11,6 @@ start_x
 powtorka_media "$E2E_TMP/media"
 make_workdir "$E2E_TMP/media"
 DANE="$XDG_DATA_HOME/trezalia"
-TLO2_RGB=$(pixel "$WORK/media/tlo2.png" 20 740)
-snap() { import -window root "$1" 2>/dev/null; }
 
 mkdir -p "$DANE"
 {
@@ -25,59 +23,40 @@ mkdir -p "$DANE"
 
 start_game
 move 5 760
-wait_pixel 20 740 "$TLO2_RGB" 4
+wait_menu
 click 510 420
-reads_until() {  # what x y w h "r,g,b" font size expected candidate...
-  local what=$1 i got=""
-  shift
-  for ((i = 0; i < 100; i++)); do
-    snap "$E2E_TMP/n.png"
-    got=$(/usr/bin/python3 "$SRC/tests/lib/tekst.py" "$E2E_TMP/n.png" "$@" 2>/dev/null) && [ "$got" = "$8" ] && return 0
-    sleep 0.1
-  done
-  fail "$what reads '$got', expected '$8'"
-}
 # Europe first (one of its flags known), then Page Down to Asia.
 COUNTS=("opanowane 0 / 49" "opanowane 1 / 49" "opanowane 3 / 49" "opanowane 4 / 49" "opanowane 0 / 45"
   "opanowane 1 / 45" "opanowane 3 / 45")
-reads_until "Europe's known count" 150 62 400 30 "151,151,151" "$WORK/media/arialbd.ttf" 20 "opanowane 1 / 45" \
+wait_text "Europe's known count" 150 62 400 30 "151,151,151" "$WORK/media/arialbd.ttf" 20 "opanowane 1 / 45" \
   "${COUNTS[@]}"
 key Next
-reads_until "Asia's known count" 150 62 400 30 "151,151,151" "$WORK/media/arialbd.ttf" 20 "opanowane 3 / 49" "${COUNTS[@]}"
-reads_until "the Powtórka box" 36 699 120 36 "200,250,250" "$WORK/media/arial.ttf" 18 "Powtórka (1)" \
+wait_text "Asia's known count" 150 62 400 30 "151,151,151" "$WORK/media/arialbd.ttf" 20 "opanowane 3 / 49" "${COUNTS[@]}"
+wait_text "the Powtórka box" 36 699 120 36 "200,250,250" "$WORK/media/arial.ttf" 18 "Powtórka (1)" \
   "Powtórka (0)" "Powtórka (2)" "Powtórka (3)" "Powtórka (4)"
 
 # South America: all known, nothing due, nothing new.
 key Next
 key Next
-reads_until "South America's known count" 150 62 400 30 "151,151,151" "$WORK/media/arialbd.ttf" 20 \
+wait_text "South America's known count" 150 62 400 30 "151,151,151" "$WORK/media/arialbd.ttf" 20 \
   "opanowane 13 / 13" "opanowane 0 / 13" "opanowane 3 / 13" "${COUNTS[@]}"
 # No label in the active colour (the grey one shares its place with the
 # fixture's wide hint line, so it is told by the absence of the other).
-snap "$E2E_TMP/sa.png"
-cyan=$(convert "$E2E_TMP/sa.png" -crop 120x36+36+699 +repage -depth 8 txt:- |
-  awk -F'[()]' 'NR > 1 { split($2, c, ","); if ((c[1]-200)^2 < 400 && (c[2]-250)^2 < 400 && (c[3]-250)^2 < 400) n++ } END { print n + 0 }')
+shot sa
+cyan=$(count_rgb sa 36 699 120 36 "200 250 250" 19)
 [ "$cyan" = 0 ] || fail "South America's Powtórka box acts ($cyan pixels of the active label)"
 click 96 716
 move 96 600
 # Back to Asia: the click did not leave the gallery.
 key Prior
 key Prior
-reads_until "Asia's known count again" 150 62 400 30 "151,151,151" "$WORK/media/arialbd.ttf" 20 "opanowane 3 / 49" \
+wait_text "Asia's known count again" 150 62 400 30 "151,151,151" "$WORK/media/arialbd.ttf" 20 "opanowane 3 / 49" \
   "${COUNTS[@]}"
 
 click 96 716
 PREV=none
 for want in 60 49 50; do
-  for ((i = 0; i < 600; i++)); do
-    snap "$E2E_TMP/q.png"
-    if q=$(/usr/bin/python3 "$SRC/tests/fixtures/quiz/pytanie.py" "$E2E_TMP/q.png"); then
-      Q=($q)
-      [ "${Q[*]:1}" != "$PREV" ] && { PREV=${Q[*]:1}; break; }
-    fi
-    sleep 0.05
-  done
-  [ $i -lt 600 ] || fail "no question for flag $want"
+  next_question "flag $want"
   [ "${Q[0]}" = "$want" ] || fail "flag ${Q[0]}, expected $want (${Q[*]})"
   # Every wrong name is one of Asia's flags.
   for k in 1 2 3 4; do
@@ -85,9 +64,12 @@ for want in 60 49 50; do
   done
   for k in 1 2 3 4; do [ "${Q[$k]}" = "${Q[0]}" ] && { key $k; break; }; done
 done
+# Keys pressed while an answer's feedback shows are forgotten: the next
+# question first.
+next_question "the fourth flag"
 key BackSpace
 move 7 755
-wait_pixel 20 740 "$TLO2_RGB" 4
+wait_menu
 awk -F'\t' -v n="$(pw_nazwa 60)" '$1 == n { print $2, $4, $5 }' "$DANE/pamiec.tsv" | grep -qx '1 1 1' ||
   fail "flag 60 after its right answer: $(cat "$DANE/pamiec.tsv")"
 key Escape

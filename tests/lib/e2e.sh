@@ -91,7 +91,7 @@ until_true() {  # "what" command args...
   local what=$1 end=$((SECONDS + ${E2E_WAIT:-60}))
   shift
   while ! "$@"; do
-    [ "$SECONDS" -lt "$end" ] || fail "waited in vain: $what"
+    [ "$SECONDS" -lt "$end" ] || fail "waited in vain: $what${E2E_WHY:+ ($E2E_WHY)}"
     sleep 0.02
   done
 }
@@ -297,6 +297,23 @@ wait_for() {  # "what" command args...
   keep last "$E2E_TMP/last.png"
 }
 shot_then() { shot last; "$@" last; }
+
+# Whether a rectangle of a picture shows the expected one of several texts
+# in a colour (tests/lib/tekst.py); for wait_for, the picture last.
+text_is() {  # x y w h "r,g,b" font size expected candidate... picture
+  local a=("$@") pic=${!#} got
+  ekran save "$pic" "$E2E_TMP/text.png" >/dev/null
+  got=$(/usr/bin/python3 "$SRC/tests/lib/tekst.py" "$E2E_TMP/text.png" "${a[@]:0:$#-1}" 2>/dev/null)
+  E2E_WHY="read last: '$got'"
+  [ "$got" = "$8" ]
+}
+# Waits until a rectangle of the screen reads as the expected text.
+wait_text() {  # "what" x y w h "r,g,b" font size expected candidate...
+  local what=$1
+  shift
+  wait_for "$what to read '$8'" text_is "$@"
+  E2E_WHY=""
+}
 
 # Waits until the screen's pixel at (x, y) is within tol of "r g b".
 wait_pixel() {  # x y "r g b" [tol]
