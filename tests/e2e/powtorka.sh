@@ -51,10 +51,7 @@ wait_answers() {  # count
 }
 answers_are() { [ "$(answers_in_file)" = "$1" ]; }
 # No question on a picture any more.
-no_question() {
-  ekran save "$1" "$E2E_TMP/end.png" >/dev/null
-  ! /usr/bin/python3 "$SRC/tests/fixtures/quiz/pytanie.py" "$E2E_TMP/end.png" >/dev/null
-}
+no_question() { [ "$(question_on "$1")" = none ]; }
 
 D0=$(pw_dzien 0)
 mkdir -p "$DANE"

@@ -17,7 +17,7 @@
 source "$SRC/tests/lib/e2e.sh"
 source "$SRC/tests/fixtures/quiz/media.sh"
 start_x
-alsa_to_file
+sound_to_file
 quiz_judging_media "$E2E_TMP/media"
 make_workdir "$E2E_TMP/media"
 echo "not a folder" >"$E2E_TMP/plik"

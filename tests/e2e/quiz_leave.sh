@@ -1,11 +1,11 @@
 # Leaving the quiz: the "menu" button lit under the pointer and clicked gives
 # the menu with the program still running; a new entry starts a new quiz;
 # Escape gives the menu once and then ends the program with status 0. The
-# sound goes to an ALSA file device: an answer's cue must reach it.
+# sound goes to the test loudspeaker: an answer's cue must reach it.
 source "$SRC/tests/lib/e2e.sh"
 source "$SRC/tests/fixtures/quiz/media.sh"
 start_x
-alsa_to_file
+sound_to_file
 quiz_media "$E2E_TMP/media" el
 make_workdir "$E2E_TMP/media"
 start_game

@@ -18,6 +18,7 @@ e2e_cleanup() {
   [ -n "$GPID" ] && [ ! -s "$E2E_TMP/status" ] && { pkill -P "$GPID" 2>/dev/null; kill "$GPID" 2>/dev/null; }
   ekran_stop
   [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
+  [ -n "${GLOSNIK_PID:-}" ] && kill "$GLOSNIK_PID" 2>/dev/null
   [ -n "$XPID" ] && kill "$XPID" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$E2E_TMP"
@@ -383,19 +384,24 @@ only_lit() {  # k plain picture
 # Waits until item k alone is lit.
 wait_lit() { wait_for "menu item $1 alone lit" only_lit "$1" "$2"; }  # k plain
 
-# Sends ALSA's default device through a .asoundrc in a temporary HOME to
-# tests/lib/glosnik.py, read at a real device's pace: the cues play on a
-# machine without a sound card, and each stretch of sound is noted in $GLOSNIK.
-alsa_to_file() {
+# Sends the game's sound to tests/lib/glosnik.py: Allegro plays through
+# OpenAL (a config file in a temporary HOME), whose wave writer keeps a real
+# device's pace and writes into a named pipe. The cues play on a machine
+# without a sound card, and each stretch of sound is noted in $GLOSNIK.
+sound_to_file() {
   GLOSNIK=$E2E_TMP/glosnik
   mkdir -p "$E2E_TMP/home"
-  printf 'pcm.!default {\n  type file\n  slave.pcm "null"\n  file "|python3 %s %s"\n  format "raw"\n}\n' \
-    "$SRC/tests/lib/glosnik.py" "$GLOSNIK" >"$E2E_TMP/home/.asoundrc"
-  export HOME=$E2E_TMP/home
+  rm -f "$E2E_TMP/glosnik.fifo"
+  mkfifo "$E2E_TMP/glosnik.fifo"
+  printf '[audio]\ndriver = openal\n' >"$E2E_TMP/home/.allegro5rc"
+  printf '[general]\ndrivers = wave\n[wave]\nfile = %s\n' "$E2E_TMP/glosnik.fifo" >"$E2E_TMP/alsoft.conf"
+  export HOME=$E2E_TMP/home ALSOFT_CONF=$E2E_TMP/alsoft.conf ALSOFT_DRIVERS=wave
+  /usr/bin/python3 "$SRC/tests/lib/glosnik.py" "$E2E_TMP/glosnik.fifo" "$GLOSNIK" 7>&- 8<&- &
+  GLOSNIK_PID=$!
 }
 
-# Waits up to five seconds for sound to reach the file device.
-wait_sound() { until_true "sound reaching the ALSA file device" test -s "$GLOSNIK"; }
+# Waits for sound to reach the loudspeaker.
+wait_sound() { until_true "sound reaching the loudspeaker" test -s "$GLOSNIK"; }
 
 # Starts a command (e.g. the installed launcher, by path or by name on the
 # PATH) in the given folder and waits for its window, like start_game.

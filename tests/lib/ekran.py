@@ -30,6 +30,8 @@ Areas are "x y w h", colours "r g b".
   catch NAME X Y RGB TOL SECONDS  whole shots as fast as they come until one
                        has the pixel (x, y) within TOL of RGB, kept as NAME: for
                        pictures shown only briefly
+  read MODULE PIC      what the read() of a Python file (a fixture's reader of its
+                       own pictures) makes of PIC: its text, or "none"
   watch X Y W H STOP   looks at the area every few milliseconds until the file
                        STOP exists (two minutes at most): "largest-yellow-share looks"
 Any failure answers "error: what". With arguments, answers that one question
@@ -37,6 +39,7 @@ and exits (1 on an error): "ekran.py watch ..." runs beside the script's reader.
 "ekran.py wm" keeps answering windows' requests for the whole screen.
 """
 import ctypes
+import importlib.util
 import os
 import sys
 import time
@@ -113,6 +116,7 @@ class Screen:
 held = {}
 files = {}
 written = {}  # pictures shot under a path: the file as written
+readers = {}  # the fixtures' readers, by file
 
 
 def stamp(name):
@@ -228,6 +232,14 @@ def answer(screen, f):
                 return "ok"
             time.sleep(0.002)
         raise ValueError(f"no picture with ({x}, {y}) near {f[4]} in {f[6]} s")
+    if c == "read":
+        if f[1] not in readers:
+            spec = importlib.util.spec_from_file_location(os.path.basename(f[1])[:-3], f[1])
+            readers[f[1]] = importlib.util.module_from_spec(spec)
+            spec.loader.exec_module(readers[f[1]])
+        p = picture(f[2])
+        r = readers[f[1]].read(screen.look() if p is None else p)
+        return "none" if r is None else str(r)
     if c == "watch":
         x, y, w, h = (int(v) for v in f[1:5])
         best, looks, end = 0.0, 0, time.monotonic() + 120
