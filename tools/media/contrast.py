@@ -82,6 +82,9 @@ def draw(dst, src, x, y, tint=(255, 255, 255, 255)):
         return
     s = src[y0 - y:y1 - y, x0 - x:x1 - x]
     t = np.asarray(tint, dtype=np.float64) / 255.0
+    if tint[3] == 255 and s[..., 3].min() >= 1.0:  # opaque: covers what was there
+        dst[y0:y1, x0:x1] = s[..., :3] * t[:3]
+        return
     rgb = s[..., :3] * t[:3]
     a = s[..., 3:4] * t[3]
     dst[y0:y1, x0:x1] = rgb + dst[y0:y1, x0:x1] * (1 - a)
@@ -373,12 +376,11 @@ def check(root):
     rows, bad = [], []
     for key, label, f, col, x, y, al, s in texts():
         if key not in pics:
-            pics[key] = luminance(screen(m, key))
-        lum = pics[key]
+            pics[key] = screen(m, key)
         x0, y0, x1, y1 = ink_box(fonts[f], x, y, al, s)
         x0, y0 = max(x0, 0), max(y0, 0)
         x1, y1 = min(x1, W), min(y1, H)
-        box = lum[y0:y1, x0:x1]
+        box = luminance(pics[key][y0:y1, x0:x1])
         lt = float(luminance(np.asarray(col, dtype=np.float64)))
         p5, p95 = np.percentile(box, [5, 95])
         r = min(ratio(lt, p5), ratio(lt, p95))
