@@ -1,6 +1,9 @@
 # Trezalia: make run | make test | make build | make screenshots | make media | make deb | make windows
 BUILD ?= build
 JOBS ?= 2
+# Tests at once: the end-to-end scripts mostly wait on the game's pace, so
+# three keep the 2-core machine busy.
+TEST_JOBS ?= 3
 CMAKE_FLAGS ?=
 
 .PHONY: all build run test deps test-deps screenshots media contact-sheet clean install uninstall
@@ -21,7 +24,7 @@ run: build
 	./$(BUILD)/trezalia
 
 test: test-deps build
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j$(TEST_JOBS)
 
 # PNG of every screen, taken under Xvfb, into docs/screenshots/
 screenshots: test-deps build
