@@ -212,14 +212,8 @@ void powtorka() {
       if (1 <= mz && mz <= 4 && mb == 1) {
         const int t = mz;
         const bool dobrze = t == dobra;
-        if (dobrze) {
-          traf++;
-          ss1();
-        } else {
-          pech++;
-          ss2();
-          jeszcze_raz(kolejka, poz);
-        }
+        policz_odpowiedz(dobrze, traf, pech);
+        if (!dobrze) jeszcze_raz(kolejka, poz);
         zapamietaj(kolejka[poz], dobrze);
         zachowaj_pamiec();
         poz++;

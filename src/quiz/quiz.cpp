@@ -110,6 +110,16 @@ void rysuj_pytanie(ALLEGRO_BITMAP *flaga, const std::string &nazwa, const char *
   }
 }
 
+void policz_odpowiedz(bool dobrze, int &traf, int &pech) {
+  if (dobrze) {
+    traf++;
+    ss1();
+  } else {
+    pech++;
+    ss2();
+  }
+}
+
 void pokaz_odpowiedz(int dobra, int kliknieta, int ile, int traf, int pech, int &cc) {
   const bool dobrze = dobra == kliknieta;
   czekaj_na_puszczenie(0.001);
@@ -166,15 +176,9 @@ void quiz() {
       if (1 <= mz && mz <= 4 && mb == 1) {
         ile = ile - 1;
         t = mz;
-        bool dobrze = dd[los] == dd[t];
-        if (dobrze) {
-          traf++;
-          ss1();
-        } else {
-          pech++;
-          ss2();
-          pomylka_quizu(nazwy[dd[los]]);
-        }
+        const bool dobrze = dd[los] == dd[t];
+        policz_odpowiedz(dobrze, traf, pech);
+        if (!dobrze) pomylka_quizu(nazwy[dd[los]]);
         zapamietaj(nazwy[dd[los]], dobrze);
         pokaz_odpowiedz(los, t, ile, traf, pech, cc);
         b = 0;

@@ -44,6 +44,9 @@ void rysuj_pytanie(ALLEGRO_BITMAP *flaga, const std::string &nazwa, const char *
 // (0.5 s after a right answer, 1.5 s after a wrong one).
 void pokaz_odpowiedz(int dobra, int kliknieta, int ile, int traf, int pech, int &cc);
 
+// An answer counted in traf or pech, with its cue.
+void policz_odpowiedz(bool dobrze, int &traf, int &pech);
+
 // The counters and the answer-ratio bar on the current target; updates cc.
 void liczniki(int ile, int traf, int pech, int &cc);
 

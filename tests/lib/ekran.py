@@ -234,9 +234,9 @@ def answer(screen, f):
         raise ValueError(f"no picture with ({x}, {y}) near {f[4]} in {f[6]} s")
     if c == "read":
         if f[1] not in readers:
-            spec = importlib.util.spec_from_file_location(os.path.basename(f[1])[:-3], f[1])
-            readers[f[1]] = importlib.util.module_from_spec(spec)
-            spec.loader.exec_module(readers[f[1]])
+            found = importlib.util.spec_from_file_location(os.path.basename(f[1])[:-3], f[1])
+            readers[f[1]] = importlib.util.module_from_spec(found)
+            found.loader.exec_module(readers[f[1]])
         p = picture(f[2])
         r = readers[f[1]].read(screen.look() if p is None else p)
         return "none" if r is None else str(r)
