@@ -7,6 +7,10 @@ set -u
 E2E_TMP=$(mktemp -d /tmp/trezalia-e2e.XXXXXX)
 # Results of finished games go into the run's own folder, not the home's.
 export XDG_DATA_HOME="$E2E_TMP/dane"
+# The text reader keeps its candidates' renderings for the run (tests/lib/tekst.py).
+export TEKST_CACHE="$E2E_TMP/tekst"
+# The pipe nap() waits on.
+mkfifo "$E2E_TMP/nap" && exec {E2E_NAP_FD}<>"$E2E_TMP/nap"
 XPID=""
 GPID=""
 EKRAN_PID=""
@@ -67,35 +71,41 @@ ekran_start() {
   exec 7>"$E2E_TMP/ekran.in" 8<"$E2E_TMP/ekran.out"
   E2E_OX=0 E2E_OY=0
 }
-# One question (its fields as arguments); the answer on standard output.
-# Returns 1 on an error answer or a reader that is gone.
+# One question (its fields as arguments); the answer in EKRAN_R (no
+# subshell: the polls ask many times a second). Returns 1 on an error answer
+# or a reader that is gone.
 ekran_ask() {
-  local IFS=$'\t' r
-  printf '%s\n' "$*" >&7 2>/dev/null || { echo "error: the screen reader is gone: $(cat "$E2E_TMP/ekran.err" 2>/dev/null)"; return 1; }
-  IFS= read -r r <&8 || { echo "error: the screen reader is gone: $(cat "$E2E_TMP/ekran.err" 2>/dev/null)"; return 1; }
-  echo "$r"
-  [ "${r#error:}" = "$r" ]
+  local IFS=$'\t'
+  EKRAN_R=""
+  if ! printf '%s\n' "$*" >&7 2>/dev/null || ! IFS= read -r EKRAN_R <&8; then
+    EKRAN_R="error: the screen reader is gone: $(cat "$E2E_TMP/ekran.err" 2>/dev/null)"
+    return 1
+  fi
+  [ "${EKRAN_R#error:}" = "$EKRAN_R" ]
 }
-# The same; any error fails the script.
+# The same with the answer on standard output; any error fails the script.
 ekran() {
-  local r
-  r=$(ekran_ask "$@") || fail "screen reader: $r (asked: $*)"
-  echo "$r"
+  ekran_ask "$@" || fail "screen reader: $EKRAN_R (asked: $*)"
+  echo "$EKRAN_R"
 }
 
 # --- Waiting ------------------------------------------------------------------
 
-# The one polling loop: runs a command until it succeeds, every 20 ms, for up
-# to E2E_WAIT seconds (default 60, generous for a loaded machine); fails
-# naming what was awaited.
+# The one polling loop: runs a command until it succeeds, every E2E_POLL
+# seconds (default 0.05), for up to E2E_WAIT seconds (default 60, generous
+# for a loaded machine); fails naming what was awaited. Polls cost CPU for as
+# long as a wait lasts, and three scripts run at once on two cores: a look
+# every 20 ms took a third of the suite's time.
 until_true() {  # "what" command args...
   local what=$1 end=$((SECONDS + ${E2E_WAIT:-60}))
   shift
   while ! "$@"; do
     [ "$SECONDS" -lt "$end" ] || fail "waited in vain: $what${E2E_WHY:+ ($E2E_WHY)}"
-    sleep 0.02
+    nap "${E2E_POLL:-0.05}"
   done
 }
+# A pause without a process: a read that times out on a pipe nobody writes.
+nap() { read -r -t "$1" -u "$E2E_NAP_FD" _ || true; }
 
 # A private Xvfb on a free display number, its screen 1024 x 768 or the
 # size given ("2048x1536"); tried again when another server takes the number

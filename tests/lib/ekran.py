@@ -219,9 +219,16 @@ def answer(screen, f):
         elif pa.shape != pb.shape:
             raise ValueError(f"pictures of different sizes: {f[1]}, {f[2]}")
         else:
-            a, b = pa.astype(np.int32), pb.astype(np.int32)
-        d = np.sqrt(((a - b) ** 2).sum(axis=2) / 3.0)
-        return str(int((d > float(f[3])).sum()))
+            a, b = pa, pb
+        # Only the pixels that differ at all are measured: a still screen
+        # compares in a few milliseconds.
+        fuzz = float(f[3])
+        ne = np.any(a != b, axis=2)
+        if fuzz < 0:
+            return str(ne.size)
+        da = a[ne].astype(np.int32) - b[ne].astype(np.int32)
+        d = np.sqrt((da ** 2).sum(axis=1) / 3.0)
+        return str(int((d > fuzz).sum()))
     if c == "catch":
         x, y, tol, end = int(f[2]), int(f[3]), int(f[5]), time.monotonic() + float(f[6])
         want = rgb(f[4])

@@ -8,8 +8,13 @@ em (as the game's fonts are loaded); prints the candidate that differs least,
 or an empty line when the area holds no ink of that colour or when even the
 nearest candidate differs in more pixels than half the ink.
 Both renderings come from FreeType, so the same text matches closely and
-another text (another digit, another word) clearly does not.
+another text (another digit, another word) clearly does not. With
+TEKST_CACHE set to a folder, each candidate's rendering is kept there by the
+font's content, the size and the text, as a script reads the same
+candidates many times.
 """
+import hashlib
+import os
 import subprocess
 import sys
 
@@ -56,6 +61,30 @@ def difference(a, b):
     return best
 
 
+def rendering(font, size, text):
+    """The ink box of a candidate as ImageMagick draws it, from the cache when
+    it holds it."""
+    cache = os.environ.get("TEKST_CACHE")
+    path = None
+    if cache:
+        with open(font, "rb") as f:
+            key = hashlib.sha1(f.read() + f"\0{size}\0{text}".encode()).hexdigest()
+        path = os.path.join(cache, key)
+        try:
+            with open(path) as f:
+                return [[v == "1" for v in row] for row in f.read().split()]
+        except OSError:
+            pass
+    m = ink_box(pgm(["-background", "black", "-fill", "white", "-font", font, "-pointsize", size,
+                     "-density", "72", f"label:{text}", "-colorspace", "gray", "-threshold", "50%"]))
+    if path:
+        os.makedirs(cache, exist_ok=True)
+        with open(path + ".tmp", "w") as f:
+            f.write("\n".join("".join("1" if v else "0" for v in row) for row in m) + "\n")
+        os.replace(path + ".tmp", path)
+    return m
+
+
 def main():
     shot, x, y, w, h, colour, font, size, *candidates = sys.argv[1:]
     screen = ink_box(pgm([shot, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-fuzz", "20%", "-fill", "rgb(255,0,255)",
@@ -68,9 +97,7 @@ def main():
         return
     scores = []
     for c in candidates:
-        ref = ink_box(pgm(["-background", "black", "-fill", "white", "-font", font, "-pointsize", size,
-                           "-density", "72", f"label:{c}", "-colorspace", "gray", "-threshold", "50%"]))
-        scores.append((difference(screen, ref), c))
+        scores.append((difference(screen, rendering(font, size, c)), c))
     scores.sort()
     ink = sum(map(sum, screen))
     print(" ".join(f"{c}={s}" for s, c in scores), f"(ink {ink})", file=sys.stderr)

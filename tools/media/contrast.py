@@ -57,7 +57,7 @@ class Media:
         """Premultiplied RGBA float array (h, w, 4), channels 0..255 / alpha 0..1."""
         if name not in self.cache:
             im = Image.open(os.path.join(self.root, name)).convert("RGBA")
-            a = np.asarray(im, dtype=np.float64)
+            a = np.asarray(im, dtype=np.float32)
             alpha = a[..., 3:4] / 255.0
             self.cache[name] = np.concatenate([a[..., :3] * alpha, alpha], axis=2)
         return self.cache[name]
@@ -81,7 +81,7 @@ def draw(dst, src, x, y, tint=(255, 255, 255, 255)):
     if x0 >= x1 or y0 >= y1:
         return
     s = src[y0 - y:y1 - y, x0 - x:x1 - x]
-    t = np.asarray(tint, dtype=np.float64) / 255.0
+    t = np.asarray(tint, dtype=np.float32) / 255.0
     if tint[3] == 255 and s[..., 3].min() >= 1.0:  # opaque: covers what was there
         dst[y0:y1, x0:x1] = s[..., :3] * t[:3]
         return
@@ -92,7 +92,7 @@ def draw(dst, src, x, y, tint=(255, 255, 255, 255)):
 
 def opaque(pic):
     """A whole opaque picture (premultiplied) as an RGBA source."""
-    return np.concatenate([pic, np.ones(pic.shape[:2] + (1,))], axis=2)
+    return np.concatenate([pic, np.ones(pic.shape[:2] + (1,), dtype=pic.dtype)], axis=2)
 
 
 def fill(dst, x0, y0, x1, y1, rgb):
