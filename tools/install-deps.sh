@@ -31,7 +31,8 @@ if [ "${1:-}" = "media" ]; then
         librsvg2-bin imagemagick)
 fi
 if [ "${1:-}" = "web" ]; then
-  pkgs=(build-essential cmake emscripten binaryen chromium dpkg-dev patch python3 gzip)
+  pkgs=(build-essential cmake emscripten binaryen chromium dpkg-dev patch python3 gzip
+        imagemagick python3-pil python3-numpy)
   command -v npm >/dev/null || pkgs+=(nodejs npm)
 fi
 if [ "${1:-}" = "bench" ]; then
