@@ -94,8 +94,7 @@ ekran() {
 # The one polling loop: runs a command until it succeeds, every E2E_POLL
 # seconds (default 0.05), for up to E2E_WAIT seconds (default 60, generous
 # for a loaded machine); fails naming what was awaited. Polls cost CPU for as
-# long as a wait lasts, and three scripts run at once on two cores: a look
-# every 20 ms took a third of the suite's time.
+# long as a wait lasts, and three scripts run at once on two cores.
 until_true() {  # "what" command args...
   local what=$1 end=$((SECONDS + ${E2E_WAIT:-60}))
   shift
