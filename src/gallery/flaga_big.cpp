@@ -3,6 +3,7 @@
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
 #include "platform/platforma_obraz.h"
+#include "platform/platforma_system.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
@@ -29,7 +30,7 @@ void flaga_big_klawiszem() {
   const double od = al_get_time();
   for (;;) {
     DuzaZKlawisza d = duza_z_klawisza(klawisz_duzej_trzymany(), al_get_time() - od);
-    if (d == DUZA_NIC) return;
+    if (d == DUZA_NIC || koniec_zadany()) return;
     if (d == DUZA_POKAZ) break;
     al_rest(0.002);
   }

@@ -157,6 +157,6 @@ void ekran_galerii(const char *napis, void (*zmiana)(int), bool (*dodatki)()) {
   mz = 0;
   int rgb = 0;
   int wybor = 0;
-  while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE))
+  while (ekran_trwa())
     if (!klatka_galerii(napis, rgb, wybor, zmiana, dodatki)) break;
 }

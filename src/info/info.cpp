@@ -55,7 +55,7 @@ void info() {
   cel_tylny();
   ukazywanie_obrazu();
   int wybor = 0;
-  while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
+  while (ekran_trwa()) {
     mouse();
     czytaj_klawisze();
     klawisze_ekranu(EKRAN_INFO, wybor, 0);

@@ -4,6 +4,10 @@
 
 #include <string>
 
+#ifdef _WIN32
+#include <allegro5/allegro.h>
+#endif
+
 // Sets the allocator up so pictures that are freed go back to the system. Called by main.
 void ustaw_pamiec();
 
@@ -22,5 +26,25 @@ void przygotuj_folder();
 void pokaz_blad(const std::string &tekst);
 
 // The game is over (the menu was left): in a browser the page shows its end
-// page; elsewhere nothing, main returns. Called by main.
+// page; on Windows a session ending waits no longer; elsewhere nothing,
+// main returns. Called by main.
 void koniec_programu();
+
+// The game is asked to end as Escape ends it: the window's close button,
+// SIGTERM, SIGHUP or SIGINT (a logout, a shutdown, Ctrl+C in a terminal),
+// on Windows the end of the session. Every screen's loop and every wait
+// then leaves by its normal end at its next frame, so whatever waits is
+// saved on the way out.
+void zadaj_konca();
+bool koniec_zadany();
+
+// Turns SIGTERM, SIGHUP and SIGINT into the request to end (the handler only
+// sets the flag). Nothing in the browser, which has no signals. Called by main.
+void lap_sygnaly();
+
+#ifdef _WIN32
+// The end of the Windows session (logout, shutdown) reaching the display's
+// window: the request to end, and the session waits, a few seconds at most,
+// until the game is over. Called by otworz_kolejke.
+void sledz_koniec_sesji(ALLEGRO_DISPLAY *d);
+#endif

@@ -3,6 +3,7 @@
 
 #include "platform/platforma_system.h"
 
+#include <allegro5/allegro_windows.h>
 #include <windows.h>
 
 #include <cstdlib>
@@ -34,6 +35,29 @@ void pokaz_blad(const std::string &tekst) {
   if (od < tekst.size()) t += "…\n";
   t += "\nTrezalia nie może wystartować: brakuje plików gry albo są uszkodzone. Zainstaluj grę ponownie.";
   MessageBoxW(nullptr, szeroko(t).c_str(), L"Trezalia", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
+
+// Set once the game is over, for a session end waiting on it.
+static HANDLE gra_skonczona = nullptr;
+
+// Runs on the window's own thread. A session ending closes the game when
+// this returns: it asks the game to end and waits for it (the answers
+// waiting are saved on the way), five seconds at most.
+static bool koniec_sesji(ALLEGRO_DISPLAY *, UINT komunikat, WPARAM konczy_sie, LPARAM, LRESULT *wynik, void *) {
+  if (komunikat != WM_ENDSESSION || !konczy_sie) return false;
+  zadaj_konca();
+  if (gra_skonczona) WaitForSingleObject(gra_skonczona, 5000);
+  *wynik = 0;
+  return true;
+}
+
+void sledz_koniec_sesji(ALLEGRO_DISPLAY *d) {
+  if (!gra_skonczona) gra_skonczona = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  al_win_add_window_callback(d, koniec_sesji, nullptr);
+}
+
+void koniec_programu() {
+  if (gra_skonczona) SetEvent(gra_skonczona);
 }
 
 #endif

@@ -1,8 +1,7 @@
 #include "platform/platforma_wejscie.h"
 
-#include <cstdlib>
-
 #include "platform/platforma_obraz.h"
+#include "platform/platforma_system.h"
 #include "shell/stan.h"
 #include "platform/tempo.h"
 
@@ -15,6 +14,9 @@ void otworz_kolejke() {
   al_register_event_source(zdarzenia, al_get_display_event_source(okno));
   if (al_is_mouse_installed()) al_register_event_source(zdarzenia, al_get_mouse_event_source());
   if (al_is_keyboard_installed()) al_register_event_source(zdarzenia, al_get_keyboard_event_source());
+#ifdef _WIN32
+  sledz_koniec_sesji(okno);
+#endif
 }
 
 void zamknij_kolejke() {
@@ -27,8 +29,10 @@ void zamknij_kolejke() {
 static bool przyjmij(const ALLEGRO_EVENT &ev) {
   switch (ev.type) {
     case ALLEGRO_EVENT_DISPLAY_CLOSE:
-      // Closing the window ends the program like the exit item.
-      std::exit(0);
+      // The window's close button ends the game as Escape does, through
+      // the screens' own ends, which save what waits.
+      zadaj_konca();
+      return false;
     case ALLEGRO_EVENT_DISPLAY_RESIZE:
       al_acknowledge_resize(okno);
       return true;
@@ -166,7 +170,7 @@ void stan_myszy(ALLEGRO_MOUSE_STATE *s) {
 
 void przerwa(double sekundy) {
   double koniec = al_get_time() + sekundy;
-  for (double zostalo = sekundy; zostalo > 0; zostalo = koniec - al_get_time()) {
+  for (double zostalo = sekundy; zostalo > 0 && !koniec_zadany(); zostalo = koniec - al_get_time()) {
     bool odswiez = false;
     if (!zdarzenia) {
       al_rest(zostalo);

@@ -14,15 +14,16 @@ void zamknij_kolejke();
 // Reads the mouse in picture coordinates; waits for an event first when the last two polls found the same input. Called by mouse.
 void stan_myszy(ALLEGRO_MOUSE_STATE *s);
 
-// Takes the events that came in without waiting: closing ends the program,
-// input is noted for the next poll, key presses for the keys of a pass.
+// Takes the events that came in without waiting: closing asks the game to
+// end (zadaj_konca), input is noted for the next poll, key presses for the
+// keys of a pass.
 // Called by pokaz and by the keys of a pass.
 void obsluz_okno();
 
 // Adds the keys pressed since the last call to a keyboard snapshot taken since, so a tap between two polls is seen. Called by pokaz.
 void scal_klawisze(ALLEGRO_KEYBOARD_STATE *k);
 
-// Waits the given seconds while taking window events (close, expose); input noted is kept. Called by the fades.
+// Waits the given seconds while taking window events (close, expose), less when the game is asked to end; input noted is kept. Called by the fades.
 void przerwa(double sekundy);
 
 // A pause of the given seconds on a screen; presses and taps during it are dropped. Called by the quiz, the test and the fades.

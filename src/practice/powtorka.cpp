@@ -196,7 +196,7 @@ void powtorka() {
   int traf = 0, pech = 0, cc = 100, wybor = 0;
   bool pytanie = false;  // a question is on screen
   bool koniec = false;   // the round's end is composed
-  while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
+  while (ekran_trwa()) {
     mouse();
     if (mz != POLE_MENU) mz = 0;
     czytaj_klawisze();
@@ -215,7 +215,6 @@ void powtorka() {
         policz_odpowiedz(dobrze, traf, pech);
         if (!dobrze) jeszcze_raz(kolejka, poz);
         zapamietaj(kolejka[poz], dobrze);
-        zachowaj_pamiec();
         poz++;
         ile = (int)(kolejka.size() - poz);
         pokaz_odpowiedz(dobra, t, ile, traf, pech, cc);

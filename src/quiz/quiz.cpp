@@ -3,6 +3,7 @@
 
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -134,7 +135,9 @@ void pokaz_odpowiedz(int dobra, int kliknieta, int ile, int traf, int pech, int 
   al_draw_bitmap_region(bufor, 770, 250, 150, 80, 770, 250, 0);
   liczniki(ile, traf, pech, cc);
   pokaz();
-  pauza(dobrze ? 0.5 : 1.5);
+  const double pokazana = al_get_time();
+  zachowaj_odpowiedz();
+  pauza(std::max(0.0, (dobrze ? 0.5 : 1.5) - (al_get_time() - pokazana)));
 }
 
 void quiz() {
@@ -157,7 +160,7 @@ void quiz() {
   const char *const *tt = OCENY;
   int wybor = 0;  // the answer the keys selected
 
-  while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
+  while (ekran_trwa()) {
     mouse();
     if (mz != POLE_MENU) mz = 0;
     czytaj_klawisze();
@@ -210,6 +213,6 @@ void quiz() {
     if (ile < 0 && przycisk_pomylek_quizu()) break;  // the review, then the menu
     if (koniec_klatki()) break;
   }
-  zachowaj_pamiec();  // a quiz left before its end: the answers given
+  zachowaj_pamiec();  // a quiz left before its end: any answers still waiting, or the note why
   powrot_do_menu();
 }

@@ -40,8 +40,9 @@ void rysuj_pytanie(ALLEGRO_BITMAP *flaga, const std::string &nazwa, const char *
 
 // After an answer (cue already given): waits for the release, frames the
 // right answer `dobra` green and, when another was chosen, `kliknieta` red
-// over the picture last shown, redraws the counters, shows it and pauses
-// (0.5 s after a right answer, 1.5 s after a wrong one).
+// over the picture last shown, redraws the counters, shows it, saves the
+// answers waiting (zachowaj_odpowiedz) and pauses: 0.5 s after a right
+// answer, 1.5 s after a wrong one, from the moment it shows.
 void pokaz_odpowiedz(int dobra, int kliknieta, int ile, int traf, int pech, int &cc);
 
 // An answer counted in traf or pech, with its cue.

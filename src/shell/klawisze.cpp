@@ -1,6 +1,7 @@
 #include "shell/klawisze.h"
 
 #include "shell/ekrany.h"
+#include "platform/platforma_system.h"
 #include "platform/platforma_wejscie.h"
 #include "shell/stan.h"
 
@@ -144,7 +145,7 @@ DuzaZKlawisza duza_z_klawisza(bool wcisniety, double od) {
 }
 
 void czekaj_na_puszczenie_klawisza() {
-  while (klawisz_duzej_trzymany()) {
+  while (klawisz_duzej_trzymany() && !koniec_zadany()) {
     mouse();  // a key let go wakes the poll's wait
     al_rest(0.001);
   }

@@ -4,6 +4,7 @@
 
 int main() {
   ustaw_pamiec();
+  lap_sygnaly();
   przygotuj_folder();
   sprawdz_media();
   init();

@@ -80,7 +80,7 @@ void menu() {
   ALLEGRO_COLOR kp = al_map_rgba(50, 250, 250, 0);
   al_draw_bitmap(bufor, 0, 0, 0);
   int wybor = 0;  // the item the keys selected
-  while (!al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
+  while (ekran_trwa()) {
     mouse();
     czytaj_klawisze();
     const int pozycji = powtorka_czynna ? 6 : 5;

@@ -23,12 +23,21 @@ void zapamietaj(const std::string &nazwa, bool dobrze) {
   niezapisane.push_back(o);
 }
 
-void zachowaj_pamiec() {
-  if (niezapisane.empty()) return;
-  std::string uwaga;
+// The answers waiting saved; false with the note when they still wait.
+static bool zachowaj(std::string &uwaga) {
+  if (niezapisane.empty()) return true;
   Pamiec zapisana;
-  if (zapisz_pamiec(folder_gracza(), zapisana, niezapisane, uwaga))
-    pamiec = zapisana;
-  else
-    uwaga_pamieci(uwaga);
+  if (!zapisz_pamiec(folder_gracza(), zapisana, niezapisane, uwaga)) return false;
+  pamiec = zapisana;
+  return true;
+}
+
+void zachowaj_odpowiedz() {
+  std::string uwaga;
+  zachowaj(uwaga);
+}
+
+void zachowaj_pamiec() {
+  std::string uwaga;
+  if (!zachowaj(uwaga)) uwaga_pamieci(uwaga);
 }

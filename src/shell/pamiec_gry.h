@@ -13,8 +13,12 @@ void odswiez_pamiec();
 // it waits in niezapisane for the next save.
 void zapamietaj(const std::string &nazwa, bool dobrze);
 
-// Saves the answers waiting: Powtórka after each answer, the quiz and the
-// test when a game ends or is left (after its result, so that one problem
-// with the folder gives one note). A failure is one note; the answers wait
-// for the next save.
+// Saves the answers waiting after each answer, once its feedback shows: a
+// crash loses at most the answer being saved. A failure gives no note here:
+// the answers wait, and the game's end tells (zachowaj_pamiec).
+void zachowaj_odpowiedz();
+
+// Saves the answers waiting when a game ends or is left (after its result,
+// so that one problem with the folder gives one note). A failure is one
+// note; the answers wait for the next save.
 void zachowaj_pamiec();

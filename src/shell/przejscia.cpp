@@ -2,19 +2,21 @@
 #include "shell/ekrany.h"
 #include "platform/platforma_dzwiek.h"
 #include "platform/platforma_obraz.h"
+#include "platform/platforma_system.h"
 #include "platform/platforma_wejscie.h"
 #include "shell/stan.h"
 #include "platform/tempo.h"
 
 // A fade of `krokow` steps over its nominal time: the latest step due is
 // shown, with the steps passed over since the last one folded into its
-// tint so the picture ends as after every step; the last step always shows.
+// tint so the picture ends as after every step; the last step always shows,
+// unless the game is asked to end.
 static void przejscie(int krokow, double dlugosc, Odcien (*odcien_kroku)(int)) {
   cel_ekran();
   const double start = al_get_time();
   int nastepny = 0;
   double klatka = 0;  // how long the last step took to draw and show
-  for (;;) {
+  while (!koniec_zadany()) {
     KrokPrzejscia k = krok_przejscia(al_get_time() - start, nastepny, krokow, dlugosc, klatka);
     if (k.czekaj > 0) przerwa(k.czekaj);
     if (k.krok >= krokow) break;

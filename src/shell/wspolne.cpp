@@ -37,8 +37,10 @@ void podswietl_przycisk_menu() {
   al_draw_tinted_bitmap_region(bufor, al_map_rgba(50, 250, 250, 0), 925, 25, 70, 20, 925, 25, 0);
 }
 
+bool ekran_trwa() { return !al_key_down(&klaw, ALLEGRO_KEY_ESCAPE) && !koniec_zadany(); }
+
 void czekaj_na_puszczenie(double przerwa) {
-  while (myszka.buttons != 0) {
+  while (myszka.buttons != 0 && !koniec_zadany()) {
     mouse();
     al_rest(przerwa);
   }

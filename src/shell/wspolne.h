@@ -22,7 +22,12 @@ void rysuj_przycisk_menu();
 // Lights the "menu" button: its area of bufor added once more, tinted.
 void podswietl_przycisk_menu();
 
-// Polls the mouse until no button is held, resting between polls.
+// Whether a screen's loop goes on: Escape is not held and the game was not
+// asked to end (its window closed, a logout, Ctrl+C).
+bool ekran_trwa();
+
+// Polls the mouse until no button is held, resting between polls; less when
+// the game is asked to end.
 void czekaj_na_puszczenie(double przerwa);
 
 // The end of a screen loop's pass: lights the "menu" button under the

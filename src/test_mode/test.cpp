@@ -7,6 +7,7 @@
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
 #include "platform/platforma_obraz.h"
+#include "platform/platforma_system.h"
 #include "platform/platforma_wejscie.h"
 #include "shell/pamiec_gry.h"
 #include "shell/stan.h"
@@ -52,7 +53,8 @@ static bool nowy_etap() {
   return true;
 }
 
-// A left click on flag mz: counted, cued and marked in the next slot.
+// A left click on flag mz: counted, cued and marked in the next slot, then
+// saved in the learning memory.
 static void odpowiedz() {
   const int sx = slot_x(pr);
   al_set_target_bitmap(bufor);
@@ -71,19 +73,21 @@ static void odpowiedz() {
   al_draw_bitmap_region(bufor, sx, SLOT_Y, 17, 31, sx, SLOT_Y, 0);
   liczniki();
   pokaz();
+  zachowaj_odpowiedz();
   pr++;
   los = pytanie(std::rand(), ile);
   czekaj_na_puszczenie(0.01);
 }
 
-// The results panel, drawn once; only the "menu" button leaves it.
+// The results panel, drawn once; only the "menu" button leaves it (and the
+// game asked to end).
 static void wyniki() {
   cel_tylny();
   wyniki_testu();
   int wybor = 0;
   dopiski_testu();  // the result kept, best and previous, the review button
   zachowaj_pamiec();
-  for (;;) {
+  while (!koniec_zadany()) {
     mouse();
     klawisze_ekranu(EKRAN_WYNIKI, wybor, 0);
     al_draw_bitmap_region(bufor, 900, 0, 100, 50, 900, 0, 0);
@@ -102,7 +106,7 @@ void test() {
   bool koniec = !nowy_etap();
   int wybor = 0;  // the flag the keys selected
 
-  while (!koniec && !al_key_down(&klaw, ALLEGRO_KEY_ESCAPE)) {
+  while (!koniec && ekran_trwa()) {
     mouse();
     zamiana();
     czytaj_klawisze();
@@ -124,6 +128,6 @@ void test() {
     if (koniec_klatki()) break;
   }
   if (koniec) wyniki();
-  zachowaj_pamiec();  // a test left before its end: the answers given
+  zachowaj_pamiec();  // a test left before its end: any answers still waiting, or the note why
   powrot_do_menu();
 }
