@@ -34,6 +34,10 @@ Areas are "x y w h", colours "r g b".
                        own pictures) makes of PIC: its text, or "none"
   watch X Y W H STOP   looks at the area every few milliseconds until the file
                        STOP exists (two minutes at most): "largest-yellow-share looks"
+  close WINDOW         asks the window (its id) to close as a window manager does
+                       when its close button is pressed: a WM_PROTOCOLS client
+                       message carrying WM_DELETE_WINDOW, sent to the window;
+                       an error when the window does not take that protocol
 Any failure answers "error: what". With arguments, answers that one question
 and exits (1 on an error): "ekran.py watch ..." runs beside the script's reader.
 "ekran.py wm" keeps answering windows' requests for the whole screen.
@@ -255,6 +259,9 @@ def answer(screen, f):
             looks += 1
             time.sleep(0.003)
         return f"{best:.6f} {looks}"
+    if c == "close":
+        close_window(screen, int(f[1], 0))
+        return "ok"
     raise ValueError(f"unknown question {c}")
 
 
@@ -266,6 +273,38 @@ class XClientMessageEvent(ctypes.Structure):
 
 class XEvent(ctypes.Union):
     _fields_ = [("type", ctypes.c_int), ("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def close_window(screen, w):
+    """What a window manager sends when a window's close button is pressed
+    (ICCCM 4.2.8.1), to a window that lists WM_DELETE_WINDOW among its
+    WM_PROTOCOLS: the client message, to the window alone, no event mask."""
+    x11, dpy = screen.x11, screen.dpy
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XGetWMProtocols.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                    ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)), ctypes.POINTER(ctypes.c_int)]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    protocols = x11.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+    delete = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+    listed, n = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_int()
+    if not x11.XGetWMProtocols(dpy, w, ctypes.byref(listed), ctypes.byref(n)):
+        raise ValueError(f"window {w:#x} has no WM_PROTOCOLS")
+    takes = delete in [listed[i] for i in range(n.value)]
+    x11.XFree(listed)
+    if not takes:
+        raise ValueError(f"window {w:#x} does not take WM_DELETE_WINDOW")
+    ev = XEvent()
+    ev.xclient.type = 33  # ClientMessage
+    ev.xclient.window = w
+    ev.xclient.message_type = protocols
+    ev.xclient.format = 32
+    ev.xclient.l[0] = delete
+    ev.xclient.l[1] = 0  # CurrentTime
+    if not x11.XSendEvent(dpy, w, 0, 0, ctypes.byref(ev)):
+        raise ValueError("XSendEvent failed")
+    x11.XFlush(dpy)
 
 
 def full_screen_keeper(screen):
