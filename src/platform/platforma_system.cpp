@@ -52,6 +52,8 @@ void przygotuj_folder() {}
 
 void pokaz_blad(const std::string &) {}
 
+void pokaz_uwage(const std::string &) {}
+
 void koniec_programu() {
 #ifdef __EMSCRIPTEN__
   przegladarka_koniec(0);

@@ -25,6 +25,12 @@ void przygotuj_folder();
 // Called before the game exits with status 1.
 void pokaz_blad(const std::string &tekst);
 
+// A note about the player's files (one line, already on standard error) kept
+// where the player can find it: on Windows, where the game has no console,
+// added with its date and time to uwagi.txt in the player's folder
+// (%APPDATA%\Trezalia); elsewhere nothing. Called by the storage's notes.
+void pokaz_uwage(const std::string &linia);
+
 // The game is over (the menu was left): in a browser the page shows its end
 // page; on Windows a session ending waits no longer; elsewhere nothing,
 // main returns. Called by main.

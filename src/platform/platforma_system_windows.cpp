@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/platforma_pliki.h"
 
@@ -35,6 +36,28 @@ void pokaz_blad(const std::string &tekst) {
   if (od < tekst.size()) t += "…\n";
   t += "\nTrezalia nie może wystartować: brakuje plików gry albo są uszkodzone. Zainstaluj grę ponownie.";
   MessageBoxW(nullptr, szeroko(t).c_str(), L"Trezalia", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
+
+void pokaz_uwage(const std::string &linia) {
+  const std::string folder = folder_gracza();
+  std::string uwaga;
+  if (folder.empty() || !zrob_folder(folder, uwaga)) return;
+  const std::string plik = folder + "\\uwagi.txt";
+  char kiedy[32];
+  const std::tm tm = czas_lokalny(std::time(nullptr));
+  std::strftime(kiedy, sizeof kiedy, "%Y-%m-%d %H:%M:%S ", &tm);
+  // One write a line, appended: two copies of the game never mix their
+  // lines. A new file starts with the byte-order mark, so that every
+  // Notepad reads it as UTF-8.
+  std::string tekst = kiedy + linia + "\r\n";
+  int fd = plik_otworz(plik, PLIK_NOWY_WYLACZNIE);
+  if (fd >= 0)
+    tekst = "\xEF\xBB\xBF" + tekst;
+  else
+    fd = plik_otworz(plik, PLIK_DO_DOPISYWANIA);
+  if (fd < 0) return;
+  plik_zapisz(fd, tekst);
+  plik_zamknij(fd);
 }
 
 // Set once the game is over, for a session end waiting on it.

@@ -1,5 +1,6 @@
 // Notes about what the game keeps for the player, one short line each on
-// standard error. The results file and the learning memory share a folder,
+// standard error, and on Windows in the player's uwagi.txt too
+// (pokaz_uwage). The results file and the learning memory share a folder,
 // so one problem there is told once: a note about the memory is left out
 // when any note about kept files went out before in the same run.
 #pragma once
