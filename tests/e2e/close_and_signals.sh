@@ -59,7 +59,9 @@ holds() {  # what n
 }
 
 # The quiz from the menu, n answers (the top one each), each awaited until
-# its feedback shows (the questions-to-go count changes).
+# its feedback shows (the questions-to-go count changes). The pointer leaves
+# the answer only then: a loaded machine may take the press late, and takes
+# it where the pointer is.
 count_changed() { [ "$(count_differs "$1" q)" -gt 10 ]; }
 quiz_answers() {  # n
   local i
@@ -69,9 +71,9 @@ quiz_answers() {  # n
   for ((i = 1; i <= $1; i++)); do
     next_question "$i"
     keep last q
-    tap 425 136
-    move 100 700
+    click 425 136
     wait_for "answer $i: its feedback" count_changed
+    move 100 700
   done
 }
 

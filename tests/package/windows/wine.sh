@@ -7,7 +7,9 @@
 # clicks, the second by keys, the results file in the prefix's AppData and
 # the second quiz showing the first as the previous result; the setup
 # installed silently for the current user and for all users, the installed
-# game started, the uninstaller removing it and leaving the results.
+# game started, the uninstaller removing it and leaving the results; a note
+# on the player's files in uwagi.txt; the session's end saving the answers
+# waiting.
 # Needs WIN_OUT (make windows's folder) and TREZALIA (the native game).
 : "${WIN_OUT:?WIN_OUT must name the folder make windows built into}"
 source "${SRC:=$(pwd)}/tests/lib/e2e.sh"
@@ -319,4 +321,71 @@ done <<CASES
 CurrentUser|${USERDIR#$WINEPREFIX/drive_c/}/AppData/Local/Programs/Trezalia|${PROFILE#$WINEPREFIX/drive_c/}/Microsoft/Windows/Start Menu/Programs
 AllUsers|Program Files/Trezalia|ProgramData/Microsoft/Windows/Start Menu/Programs
 CASES
+
+# --- 7. A note on the player's files, dated, in uwagi.txt ----------------------
+# The exe has no console: a learning memory of a later version, which the
+# game leaves as it is (an answer's save refused), is told on standard error
+# and in uwagi.txt beside it, the same line after its date and time.
+WORK=$E2E_TMP/quiz
+DANE=$PROFILE/Trezalia
+UWAGI=$DANE/uwagi.txt
+count_changed() { [ "$(count_differs "$1" q)" -gt 10 ]; }
+# One answer in the quiz (the top one), its feedback awaited.
+one_answer() {  # n
+  next_question "$1"
+  keep last q
+  click 425 136
+  wait_for "answer $1: its feedback" count_changed
+  move 100 700
+}
+mkdir -p "$DANE"
+rm -f "$UWAGI"
+printf 'trezalia-pamiec\t9\nM---------M\t5\t2030-01-01\t9\t0\t2029-12-01\n' >"$DANE/pamiec.tsv"
+cp "$DANE/pamiec.tsv" "$E2E_TMP/pamiec.later"
+start_exe "$WORK/trezalia.exe" "$WORK"
+menu_up
+click 510 370
+move 100 700
+PREV=none
+one_answer 1
+one_answer 2
+next_question 3  # presses during the answer's pause are dropped
+click 960 35
+menu_up
+quit "a memory of a later version"
+gone
+cmp -s "$DANE/pamiec.tsv" "$E2E_TMP/pamiec.later" || fail "the later memory was changed: $(cat "$DANE/pamiec.tsv")"
+note=$(grep '^trezalia:' "$E2E_TMP/err" | tr -d '\r')
+[ "$(echo "$note" | wc -l)" = 1 ] && [[ $note == *pamiec.tsv* ]] || fail "the note on standard error: $(game_stderr)"
+[ -f "$UWAGI" ] || fail "no uwagi.txt beside the player's files"
+# UTF-8 with its byte-order mark, Windows' line ends, one line: the date and
+# time of today, then the note as on standard error.
+[ "$(head -c 3 "$UWAGI" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "uwagi.txt without its byte-order mark"
+[ "$(tail -c +4 "$UWAGI" | grep -c $'\r$')" = 1 ] && [ "$(tail -c +4 "$UWAGI" | wc -l)" = 1 ] ||
+  fail "uwagi.txt is not one line ending in CR LF: $(cat -A "$UWAGI")"
+line=$(tail -c +4 "$UWAGI" | tr -d '\r\n')
+[[ $line =~ ^$(date +%F)\ [0-2][0-9]:[0-5][0-9]:[0-5][0-9]\ (.*)$ ]] && [ "${BASH_REMATCH[1]}" = "$note" ] ||
+  fail "uwagi.txt: '$line', expected the date and '$note'"
+
+# --- 8. The end of the Windows session saves the answers waiting ----------------
+# Three answers while the player's folder is taken by a file (their saves
+# fail and they wait), the folder freed, then the session ends (wineboot
+# sends WM_QUERYENDSESSION and WM_ENDSESSION to the window): the game ends
+# with status 0 and the three answers are in the learning memory.
+rm -rf "$DANE"
+: >"$DANE"
+start_exe "$WORK/trezalia.exe" "$WORK"
+menu_up
+click 510 370
+move 100 700
+PREV=none
+for n in 1 2 3; do one_answer $n; done
+next_question 4  # the third answer's pause is over: its save was tried
+rm -f "$DANE"
+"$WINE" wineboot --end-session >"$E2E_TMP/wineboot.log" 2>&1 || fail "wineboot --end-session: $(cat "$E2E_TMP/wineboot.log")"
+s=$(game_status)
+[ "$s" = 0 ] || fail "the session's end: exit status $s: $(game_stderr)"
+n=$(awk -F'\t' 'NR > 1 { s += $4 + $5 } END { print s + 0 }' "$DANE/pamiec.tsv" 2>/dev/null)
+[ "$n" = 3 ] || fail "the session's end: ${n:-no} answers in the learning memory, 3 given"
+gone
 echo "wine: ok"
