@@ -14,22 +14,11 @@
 # QUICK=1 leaves out the quiz and the test (their 50 and 140 answers).
 #
 #   BUILD=build-bench SRC=. tools/bench-pacing.sh BINARY [LABEL]
-set -u
-: "${BUILD:?BUILD must name the benchmark build folder}"
-: "${SRC:=$(pwd)}"
-BIN=$1
-LABEL=${2:-$1}
+source "${SRC:=$(pwd)}/tools/bench-lib.sh"
 IDLE=${IDLE:-10}
-ZN=$BUILD/bench/libznaczniki.so
-export TREZALIA=$BIN
-source "$SRC/tests/lib/e2e.sh"
-start_x
-make_workdir
-LOG=$E2E_TMP/zn.log
 HZ=$(getconf CLK_TCK)
 
-(cd "$WORK" && ZN_ALL=1 LD_PRELOAD=$ZN exec "$BIN" 2>"$LOG" >/dev/null) &
-GPID=$!
+zn_start
 for _ in $(seq 200); do xdotool search --name '^Trezalia$' >/dev/null 2>&1 && break; sleep 0.05; done
 sleep 3
 

@@ -32,3 +32,8 @@ bash "$SRC/tools/bench-pacing.sh" "$TREZALIA" "this build" 2>/dev/null
 if [ -n "${BASELINE:-}" ]; then
   bash "$SRC/tools/bench-pacing.sh" "$BASELINE" "baseline $BASELINE" 2>/dev/null
 fi
+echo "== a save after each answer (tools/bench-answer.sh)"
+bash "$SRC/tools/bench-answer.sh" "$TREZALIA" "this build" 2>/dev/null
+if [ -n "${BASELINE:-}" ]; then
+  bash "$SRC/tools/bench-answer.sh" "$BASELINE" "baseline $BASELINE" 2>/dev/null
+fi
