@@ -153,8 +153,8 @@ std::string tekst_pamieci(const Pamiec &p, const std::string &zachowane) {
   return s + zachowane;
 }
 
-// Of two cards for one flag, the one seen last; on the same day the one
-// with more answers.
+// Whether card a, read after b for the same flag, takes its place: seen
+// later, or on the same day with at least as many answers.
 static bool pozniejsza(const Karta &a, const Karta &b) {
   if (a.widziana != b.widziana) return a.widziana > b.widziana;
   return (int64_t)a.dobre + a.zle >= (int64_t)b.dobre + b.zle;
