@@ -25,7 +25,7 @@ void przygotuj_folder();
 // Called before the game exits with status 1.
 void pokaz_blad(const std::string &tekst);
 
-// A note about the player's files (one line, already on standard error) kept
+// A note on the player's files (one line, already on standard error) kept
 // where the player can find it: on Windows, where the game has no console,
 // added with its date and time to uwagi.txt in the player's folder
 // (%APPDATA%\Trezalia); elsewhere nothing. Called by the storage's notes.

@@ -7,13 +7,9 @@
 
 void odswiez_pamiec() {
   const std::string folder = folder_gracza();
-  Pamiec z_pliku;
   std::string uwaga = brak_folderu_gracza();
-  if (folder.empty() || !wczytaj_pamiec(folder, z_pliku, uwaga)) {
-    uwaga_pamieci(uwaga);
-    return;  // this run's memory stays as it is
-  }
-  pamiec = scal(z_pliku, niezapisane);
+  // On a problem, or with no file, this run's memory stays as it is.
+  if (folder.empty() || !wczytaj_ponownie(folder, pamiec, niezapisane, uwaga)) uwaga_pamieci(uwaga);
 }
 
 void zapamietaj(const std::string &nazwa, bool dobrze) {
@@ -23,12 +19,14 @@ void zapamietaj(const std::string &nazwa, bool dobrze) {
   niezapisane.push_back(o);
 }
 
-// The answers waiting saved; false with the note when they still wait.
+// The answers waiting saved, and what the player should know of the rewrite
+// (lines kept, flags merged) told; false with the note when they still wait.
 static bool zachowaj(std::string &uwaga) {
   if (niezapisane.empty()) return true;
-  Pamiec zapisana;
+  Pamiec zapisana = pamiec;
   if (!zapisz_pamiec(folder_gracza(), zapisana, niezapisane, uwaga)) return false;
   pamiec = zapisana;
+  wiesci_pamieci(uwaga);
   return true;
 }
 
