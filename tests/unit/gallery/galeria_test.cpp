@@ -175,7 +175,7 @@ TEST(NazwyWyswietlane, Table) {
       {"Czarnogora", "Czarnogóra"},
       {"Dzibuti", "Dżibuti"},
       {"Fidzi", "Fidżi"},
-      {"Gwinea Rownikowa.", "Gwinea Równikowa."},
+      {"Gwinea Rownikowa.", "Gwinea Równikowa"},
       {"Indonezja1", "Indonezja"},
       {"Kambodza", "Kambodża"},
       {"Korea 1", "Korea Południowa"},
@@ -185,16 +185,18 @@ TEST(NazwyWyswietlane, Table) {
       {"Republika Dominikanska", "Republika Dominikańska"},
       {"Republika Poludniowej Afryki", "Republika Południowej Afryki"},
       {"Republika Srodkowoafrykanska", "Republika Środkowoafrykańska"},
-      {"Republika Zielonego Przyladka.", "Republika Zielonego Przylądka."},
-      {"Slowacja.", "Słowacja."},
+      {"Republika Zielonego Przyladka.", "Republika Zielonego Przylądka"},
+      {"Slowacja.", "Słowacja"},
       {"Slowenia", "Słowenia"},
-      {"Sudan Poludniowy.", "Sudan Południowy."},
+      {"Sudan Poludniowy.", "Sudan Południowy"},
       {"Tadzykistan", "Tadżykistan"},
       {"Timor Wschodni1", "Timor Wschodni"},
       {"Wegry", "Węgry"},
       {"Wlochy", "Włochy"},
       {"Wybrzeze Kosci Sloniowej", "Wybrzeże Kości Słoniowej"},
-      // Unchanged: not in the table, near misses, the island state keeps its name.
+      // The list's full stop is never shown.
+      {"Wyspy Świętego Tomasza i Książęca.", "Wyspy Świętego Tomasza i Książęca"},
+      // Unchanged: not in the table, near misses.
       {"Polska", "Polska"},
       {"", ""},
       {"Bialorus ", "Bialorus "},
@@ -203,7 +205,7 @@ TEST(NazwyWyswietlane, Table) {
       {"Slowacja", "Slowacja"},
       {"Korea", "Korea"},
       {"Białoruś", "Białoruś"},
-      {"Wyspy Świętego Tomasza i Książęca.", "Wyspy Świętego Tomasza i Książęca."},
+      {"Wyspy Świętego Tomasza i Książęca", "Wyspy Świętego Tomasza i Książęca"},
   };
   // Called on a temporary, the result is a string of its own.
   for (auto &c : tab) EXPECT_EQ(nazwa_wyswietlana(std::string(c.plik)), c.widok) << c.plik;
