@@ -62,9 +62,15 @@ void szykowanie_danych_rys() {
     al_destroy_bitmap(f);
   }
 
-  if (zmenu == GALERIA_NAUKA || zmenu == GALERIA_POMYLKI)
-    al_draw_text(f20, jsz, 510, 700, ALLEGRO_ALIGN_CENTRE,
-                 "Klik PPM na flagi - duży obrazek  //  Klik LPM na kuli -  zmiana kontynentu");
+  // The hint; in the learning mode beside the Powtórka box, ending under the
+  // panels' right edge.
+  const char *podpowiedz = "Klik PPM na flagi - duży obrazek  //  Klik LPM na kuli -  zmiana kontynentu";
+  if (zmenu == GALERIA_NAUKA) {
+    al_draw_scaled_bitmap(el, 0, 0, 200, 41, POWTORKA_NAUKA_X, POWTORKA_NAUKA_Y, POWTORKA_NAUKA_W, POWTORKA_NAUKA_H,
+                          0);
+    al_draw_text(f20, jsz, PODPOWIEDZ_NAUKI_X, 700, ALLEGRO_ALIGN_RIGHT, podpowiedz);
+  }
+  if (zmenu == GALERIA_POMYLKI) al_draw_text(f20, jsz, 510, 700, ALLEGRO_ALIGN_CENTRE, podpowiedz);
 
   ALLEGRO_BITMAP *kula = obraz("media/k" + std::to_string(wyb) + ".png");
   al_draw_bitmap(kula, 700, 140, 0);
