@@ -115,7 +115,7 @@ Podsumowanie podsumuj(const Pamiec &przed, const Pamiec &po, const std::vector<s
 
 const char *pochwala(int od_razu, int flag) {
   if (od_razu >= flag) return "Bezbłędnie!";
-  if (od_razu * 10 >= flag * 8) return "Świetnie!";
+  if (od_razu * 10 >= flag * 8) return "Bardzo dobrze!";
   if (od_razu * 2 >= flag) return "Dobra robota!";
   return "Brawo za wytrwałość!";
 }

@@ -236,7 +236,7 @@ TEST(PowtorkaPostep, StagesAndTheRoundsEnd) {
   struct {
     int od_razu, flag;
     const char *slowo;
-  } pochwaly[] = {{20, 20, "Bezbłędnie!"}, {16, 20, "Świetnie!"},  {15, 20, "Dobra robota!"},
+  } pochwaly[] = {{20, 20, "Bezbłędnie!"}, {16, 20, "Bardzo dobrze!"},  {15, 20, "Dobra robota!"},
                   {10, 20, "Dobra robota!"}, {9, 20, "Brawo za wytrwałość!"}, {1, 1, "Bezbłędnie!"}};
   for (const auto &p : pochwaly) EXPECT_STREQ(p.slowo, pochwala(p.od_razu, p.flag)) << p.od_razu << "/" << p.flag;
   struct {
