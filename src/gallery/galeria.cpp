@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gallery/nazwy_wyswietlane.h"
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
 #include "shell/stan.h"
@@ -41,34 +42,11 @@ void ustaw_geometrie(int k) {
 }
 
 std::string nazwa_wyswietlana(const std::string &nazwa) {
-  static const std::unordered_map<std::string, std::string> tab = {
-      {"Azerbejdzan", "Azerbejdżan"},
-      {"Bialorus", "Białoruś"},
-      {"Bosnia", "Bośnia i Hercegowina"},
-      {"Czarnogora", "Czarnogóra"},
-      {"Dzibuti", "Dżibuti"},
-      {"Fidzi", "Fidżi"},
-      {"Gwinea Rownikowa.", "Gwinea Równikowa."},
-      {"Indonezja1", "Indonezja"},
-      {"Kambodza", "Kambodża"},
-      {"Korea 1", "Korea Południowa"},
-      {"Korea 2", "Korea Północna (KRLD)"},
-      {"Lotwa", "Łotwa"},
-      {"Moldawia", "Mołdawia"},
-      {"Republika Dominikanska", "Republika Dominikańska"},
-      {"Republika Poludniowej Afryki", "Republika Południowej Afryki"},
-      {"Republika Srodkowoafrykanska", "Republika Środkowoafrykańska"},
-      {"Republika Zielonego Przyladka.", "Republika Zielonego Przylądka."},
-      {"Slowacja.", "Słowacja."},
-      {"Slowenia", "Słowenia"},
-      {"Sudan Poludniowy.", "Sudan Południowy."},
-      {"Tadzykistan", "Tadżykistan"},
-      {"Timor Wschodni1", "Timor Wschodni"},
-      {"Wegry", "Węgry"},
-      {"Wlochy", "Włochy"},
-      {"Wybrzeze Kosci Sloniowej", "Wybrzeże Kości Słoniowej"},
-  };
-  if (nazwa.empty()) return nazwa;
+  static const std::unordered_map<std::string, std::string> tab = [] {
+    std::unordered_map<std::string, std::string> t;
+    for (const NazwaWyswietlana &n : NAZWY_WYSWIETLANE) t[n.lista] = n.widok;
+    return t;
+  }();
   auto it = tab.find(nazwa);
   return it == tab.end() ? nazwa : it->second;
 }

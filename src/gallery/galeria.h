@@ -9,6 +9,10 @@
 
 #include "shell/geometria.h"
 
+// The right edge of the learning mode's hint line (the panels' right edge
+// for the widest gallery), right of its Powtórka box.
+constexpr int PODPOWIEDZ_NAUKI_X = 995;
+
 // Sets ds, dw, x, y, kk, kd, rk, rd, li for a continent and fills fx, fy for
 // its cells (the cells past its count keep their values).
 void ustaw_geometrie(int kontynent_nr);

@@ -12,43 +12,62 @@
 #include <vector>
 
 #include "practice/powtorka.h"
+#include "platform/platforma_wejscie.h"
 #include "storage/pamiec.h"
 
-// After a click on the globe (krok 1) or a key: the next or the previous
-// continent, after the sixth the first.
-static void inny_kontynent(int krok) {
-  wyb = kontynent_obok(wyb, krok);
+// The gallery of continent k (1..6); after the sixth wyb is 0, as the globe leaves it.
+static void pokaz_kontynent(int k) {
+  wyb = k;
   szykowanie_danych_rys();
   if (wyb > 5) wyb = 0;
 }
 
-// The learning memory's word on the continent shown: its flags known, and
-// Powtórka for it in the empty box at the bottom left. Counted again when
-// the continent changes or a round was played.
-static int liczony = -1;       // the continent counted
-static int znane, zalegle;     // its flags known, due today
-static bool czynna;            // its round has flags (due or new)
+// After a click on the globe (krok 1) or a key: the next or the previous
+// continent, after the sixth the first.
+static void inny_kontynent(int krok) { pokaz_kontynent(kontynent_obok(wyb, krok)); }
 
-static bool na_przycisku(int px, int py) { return 36 < px && px < 156 && 699 < py && py < 735; }
+// The learning memory's word on the continent shown: its flags known and on
+// their way, the hovered flag's stage, and Powtórka for it in the box at the
+// bottom left. Counted again when the continent changes or a round was played.
+static int liczony = -1;   // the continent counted
+static int znane, w_drodze;
+static CoCzeka czeka;      // what its round holds
 
 static bool dopiski_nauki() {
   const int k = wyb == 0 ? 6 : wyb;
   if (k != liczony) {
-    znane = ile_opanowanych(pamiec, std::vector<std::string>(nazwy + 1, nazwy + 1 + ile));
-    zalegle = powtorka_na_dzis(k, czynna);
+    const std::vector<std::string> flagi(nazwy + 1, nazwy + 1 + ile);
+    znane = ile_opanowanych(pamiec, flagi);
+    w_drodze = 0;
+    for (const std::string &n : flagi) w_drodze += etap(pamiec, n) == ETAP_W_DRODZE;
+    czeka = powtorka_na_dzis(k);
+    pole_powtorki = czynna(czeka);
     liczony = k;
   }
-  const std::string opan = "opanowane " + std::to_string(znane) + " / " + std::to_string(ile);
+  const std::string opan =
+      "opanowane " + std::to_string(znane) + " / " + std::to_string(ile) + ", w drodze " + std::to_string(w_drodze);
   al_draw_text(f20, al_map_rgb(151, 151, 151), 350, 66, ALLEGRO_ALIGN_CENTRE, opan.c_str());
-  const bool pod = czynna && !klawiatura && na_przycisku(mx, my);
-  const std::string napis = czynna ? "Powtórka (" + std::to_string(zalegle) + ")" : "Powtórka";
-  const ALLEGRO_COLOR c = !czynna ? al_map_rgb(110, 110, 110) : pod ? al_map_rgb(255, 255, 0) : al_map_rgb(200, 250, 250);
-  al_draw_text(f10, c, 96, 706, ALLEGRO_ALIGN_CENTRE, napis.c_str());
+  if (1 <= mz && mz <= ile) rysuj_etap(nazwy[mz], 850, 66);
+  const bool pod = mz == POLE_POWTORKI;
+  const ALLEGRO_COLOR c = !pole_powtorki ? al_map_rgb(150, 150, 150)
+                          : pod          ? al_map_rgb(255, 255, 0)
+                                         : al_map_rgb(200, 250, 250);
+  al_draw_text(f10, c, POWTORKA_NAUKA_X + POWTORKA_NAUKA_W / 2, 706, ALLEGRO_ALIGN_CENTRE,
+               napis_powtorki(czeka).c_str());
   if (!pod || mb != 1) return false;
+  // The continent's round, then back to its gallery (Escape, or the game
+  // asked to end, ends the screen).
   kontynent_powtorki = k;
   powtorka();
+  czekaj_na_puszczenie(0.01);
+  mz = 0;
+  mb = 0;
   liczony = -1;
-  return true;
+  if (!ekran_trwa()) return true;
+  znikanie_obrazu();
+  pokaz_kontynent(k);
+  ukazywanie_obrazu();
+  return false;
 }
 
 void nauka() {
@@ -57,5 +76,6 @@ void nauka() {
   liczony = -1;
   odswiez_pamiec();
   ekran_galerii("NAUKA", inny_kontynent, dopiski_nauki);
+  pole_powtorki = false;
   powrot_do_menu();
 }

@@ -62,9 +62,21 @@ void szykowanie_danych_rys() {
     al_destroy_bitmap(f);
   }
 
-  if (zmenu == GALERIA_NAUKA || zmenu == GALERIA_POMYLKI)
-    al_draw_text(f20, jsz, 510, 700, ALLEGRO_ALIGN_CENTRE,
-                 "Klik PPM na flagi - duży obrazek  //  Klik LPM na kuli -  zmiana kontynentu");
+  // The hint; in the learning mode beside the Powtórka box, ending under the
+  // panels' right edge, in two lines where a font makes it too wide for one.
+  const std::string ppm = "Klik PPM na flagi - duży obrazek", lpm = "Klik LPM na kuli -  zmiana kontynentu";
+  const std::string podpowiedz = ppm + "  //  " + lpm;
+  if (zmenu == GALERIA_NAUKA) {
+    al_draw_scaled_bitmap(el, 0, 0, 200, 41, POWTORKA_NAUKA_X, POWTORKA_NAUKA_Y, POWTORKA_NAUKA_W, POWTORKA_NAUKA_H,
+                          0);
+    if (al_get_text_width(f20, podpowiedz.c_str()) <= PODPOWIEDZ_NAUKI_X - POWTORKA_NAUKA_X - POWTORKA_NAUKA_W - 16) {
+      al_draw_text(f20, jsz, PODPOWIEDZ_NAUKI_X, 700, ALLEGRO_ALIGN_RIGHT, podpowiedz.c_str());
+    } else {
+      al_draw_text(f20, jsz, PODPOWIEDZ_NAUKI_X, 693, ALLEGRO_ALIGN_RIGHT, ppm.c_str());
+      al_draw_text(f20, jsz, PODPOWIEDZ_NAUKI_X, 716, ALLEGRO_ALIGN_RIGHT, lpm.c_str());
+    }
+  }
+  if (zmenu == GALERIA_POMYLKI) al_draw_text(f20, jsz, 510, 700, ALLEGRO_ALIGN_CENTRE, podpowiedz.c_str());
 
   ALLEGRO_BITMAP *kula = obraz("media/k" + std::to_string(wyb) + ".png");
   al_draw_bitmap(kula, 700, 140, 0);

@@ -27,9 +27,11 @@ std::vector<LiniaInfo> linie_info() {
       {ty + 202, 390, L, f10, bi, "wybranie właściwej odpowiedzi - 50 pytań "},
       {ty + 220, 300, L, f20, zol, "NAUKA:"},
       {ty + 222, 390, L, f10, bi, "podglądanie nazw państw w/g flag"},
-      {ty + 270, 510, C, f10, ni, "Napisany w C++ z biblioteką Allegro 5.07 (API 5.0)"},
-      {ty + 290, 510, C, f10, ni, "Źródła grafiki i licencje: plik CREDITS.md"},
-      {ty + 330, 510, C, f10, gl, "Zespół twórców Trezalii, Polska, 2026"},
+      {ty + 248, 510, C, f10, bi, "POWTÓRKA: nowe flagi i te, które wracają po przerwie."},
+      {ty + 268, 510, C, f10, bi, "Opanowana flaga: trzy razy dobrze, każdy raz innego dnia."},
+      {ty + 300, 510, C, f10, ni, "Napisany w C++ z biblioteką Allegro 5.07 (API 5.0)"},
+      {ty + 320, 510, C, f10, ni, "Źródła grafiki i licencje: plik CREDITS.md"},
+      {ty + 352, 510, C, f10, gl, "Zespół twórców Trezalii, Polska, 2026"},
   };
 }
 
@@ -47,10 +49,11 @@ void info() {
   for (const LiniaInfo &l : linie_info()) al_draw_text(l.f, l.k, l.x, l.y, l.wyr, l.tekst.c_str());
   // The keys, below the panel.
   const ALLEGRO_COLOR bi = al_map_rgb(200, 200, 200);
-  const char *klawisze[3] = {"Klawisze: strzałki - wybór, Enter lub Spacja - zatwierdzenie,",
+  const char *klawisze[4] = {"Klawisze: strzałki - wybór, Enter lub Spacja - zatwierdzenie,",
                              "QUIZ: 1-4 - odpowiedź,  NAUKA: PgUp/PgDn lub Tab - kontynent,",
-                             "Spacja (trzymana) - duża flaga,  Backspace - menu,  Esc - koniec"};
-  for (int i = 0; i < 3; i++) al_draw_text(f10, bi, 510, 596 + 20 * i, ALLEGRO_ALIGN_CENTRE, klawisze[i]);
+                             "Spacja (trzymana) - duża flaga,  Backspace - menu,  Esc - koniec",
+                             "NAUKA: strzałka w dół pod galerię - Powtórka, Enter - start"};
+  for (int i = 0; i < 4; i++) al_draw_text(f10, bi, 510, 596 + 20 * i, ALLEGRO_ALIGN_CENTRE, klawisze[i]);
 
   cel_tylny();
   ukazywanie_obrazu();

@@ -1,8 +1,9 @@
 // Powtórka: spaced repetition of the flags the player does not know yet, on
-// the quiz's screen.
+// the quiz's screen, and the round's end.
 #include "practice/powtorka.h"
 
 #include <allegro5/allegro_font.h>
+#include <allegro5/allegro_primitives.h>
 #include <algorithm>
 #include <cstdlib>
 #include <tuple>
@@ -17,33 +18,25 @@
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 
-std::vector<std::string> kolejka_rundy(const Pamiec &p, const std::vector<std::string> listy[7],
-                                       const std::vector<std::string> &quizowe, int kontynent, int dzis,
-                                       int ile) {
-  // The catalogue in its order: the continents' lists, then the quiz's own names.
-  std::vector<std::string> katalog;
-  for (int k = 1; k <= 6; k++)
-    for (const std::string &n : listy[k])
-      if (!n.empty()) katalog.push_back(n);
-  const size_t w_listach = katalog.size();
-  for (const std::string &n : quizowe)
-    if (!n.empty() && std::find(katalog.begin(), katalog.end(), n) == katalog.end()) katalog.push_back(n);
-
-  std::vector<std::tuple<int, int, size_t>> zalegle;  // due day, box, place in the catalogue
-  std::vector<std::string> v;
-  for (size_t i = 0; i < katalog.size(); i++) {
-    if (kontynent != 0 && kontynent_nazwy(katalog[i], listy) != kontynent) continue;
-    auto it = p.find(katalog[i]);
+std::vector<std::string> kolejka_rundy(const Pamiec &p, const std::vector<std::string> listy[7], int kontynent,
+                                       int dzis, const std::function<int()> &rnd, int ile) {
+  const std::vector<std::string> flagi = flagi_rundy(listy, kontynent);
+  std::vector<std::tuple<int, int, size_t>> zalegle;  // due day, box, place in the galleries' order
+  for (size_t i = 0; i < flagi.size(); i++) {
+    auto it = p.find(flagi[i]);
     if (it != p.end() && it->second.termin <= dzis) zalegle.emplace_back(it->second.termin, it->second.pudelko, i);
   }
   std::sort(zalegle.begin(), zalegle.end());
-  for (const auto &z : zalegle) {
-    if ((int)v.size() >= ile) return v;
-    v.push_back(katalog[std::get<2>(z)]);
-  }
-  for (size_t i = 0; i < w_listach && (int)v.size() < ile; i++) {
-    if (kontynent != 0 && kontynent_nazwy(katalog[i], listy) != kontynent) continue;
-    if (nowa(p, katalog[i])) v.push_back(katalog[i]);
+  std::vector<std::string> v;
+  for (size_t i = 0; i < zalegle.size() && (int)v.size() < ile; i++) v.push_back(flagi[std::get<2>(zalegle[i])]);
+  // New ones: a continent's in a drawn order, so that the alphabet gives no answer away.
+  for (int k = 1; k <= 6 && (int)v.size() < ile; k++) {
+    if (kontynent != 0 && k != kontynent) continue;
+    std::vector<std::string> nowe;
+    for (const std::string &n : flagi_rundy(listy, k))
+      if (nowa(p, n) && std::find(v.begin(), v.end(), n) == v.end()) nowe.push_back(n);
+    for (size_t i = nowe.size(); i > 1; i--) std::swap(nowe[i - 1], nowe[(size_t)rnd() % i]);
+    for (size_t i = 0; i < nowe.size() && (int)v.size() < ile; i++) v.push_back(nowe[i]);
   }
   return v;
 }
@@ -115,33 +108,29 @@ int odpowiedzi_powtorki(const std::string &nazwa, const std::vector<std::string>
   return dobra;
 }
 
-int ile_zaleglych(const Pamiec &p, const std::vector<std::string> listy[7], const std::vector<std::string> &quizowe,
-                  int kontynent, int dzis) {
-  int n = 0;
-  for (const std::string &s : kolejka_rundy(p, listy, quizowe, kontynent, dzis, 1 << 30)) n += do_powtorki(p, s, dzis);
-  return n;
+void wczytaj_katalog(std::vector<std::string> listy[7]) {
+  for (int k = 1; k <= 6; k++) {
+    listy[k].clear();
+    czytaj_linie("media/n" + std::to_string(k) + ".txt", 59, listy[k]);
+  }
 }
 
-void wczytaj_katalog(std::vector<std::string> listy[7], std::vector<std::string> &quizowe) {
-  for (int k = 1; k <= 6; k++) czytaj_linie("media/n" + std::to_string(k) + ".txt", 59, listy[k]);
-  czytaj_linie("media/wn.txt", 200, quizowe);
-}
-
-int powtorka_na_dzis(int kontynent, bool &czynna) {
-  std::vector<std::string> l[7], q;
-  wczytaj_katalog(l, q);
-  const int dzis = dzisiaj();
-  czynna = !kolejka_rundy(pamiec, l, q, kontynent, dzis, 1).empty();
-  return ile_zaleglych(pamiec, l, q, kontynent, dzis);
+CoCzeka powtorka_na_dzis(int kontynent) {
+  std::vector<std::string> l[7];
+  wczytaj_katalog(l);
+  return co_czeka(pamiec, flagi_rundy(l, kontynent), dzisiaj());
 }
 
 // --- The screen ---
 
-static std::vector<std::string> listy[7], quizowe, wszystkie;
-static std::vector<std::string> kolejka;  // the round, a missed flag again later
-static size_t poz;                        // the question on screen
-static std::string odp[5], napisy[5];     // list names and display names of answers 1..4
-static int dobra;                         // the slot of the right answer
+static std::vector<std::string> listy[7], wszystkie;
+static std::vector<std::string> kolejka;   // the round, a missed flag again later
+static std::vector<std::string> runda;     // its flags, each once
+static std::vector<std::string> poprawiane;  // those missed at the first try
+static Pamiec przed;                       // the memory as the round began
+static size_t poz;                         // the question on screen
+static std::string odp[5], napisy[5];      // list names and display names of answers 1..4
+static int dobra;                          // the slot of the right answer
 
 static int los_z_rand() { return std::rand(); }
 
@@ -155,23 +144,47 @@ static void nowe_pytanie() {
   zapomnij_klawisze();  // keys pressed before it shows do not answer it
 }
 
-// The round's end over the panel, into bufor: the flags known now, in all
-// and by continent, and how many are due tomorrow.
-static void podsumowanie() {
-  const ALLEGRO_COLOR jasny = al_map_rgb(200, 250, 250), szary = al_map_rgb(171, 171, 171);
-  std::vector<std::string> razem;
-  for (int k = 1; k <= 6; k++) razem.insert(razem.end(), listy[k].begin(), listy[k].end());
-  const std::string ogolem = "Opanowane flagi: " + std::to_string(ile_opanowanych(pamiec, razem)) + " / " +
-                             std::to_string(razem.size());
-  al_draw_text(f30, jasny, 425, 300, ALLEGRO_ALIGN_CENTRE, ogolem.c_str());
-  for (int k = 1; k <= 6; k++) {
-    const std::string w = std::to_string(ile_opanowanych(pamiec, listy[k])) + " / " + std::to_string(listy[k].size());
-    al_draw_text(f20, szary, 415, 320 + 30 * k, ALLEGRO_ALIGN_RIGHT, kontynent[k].c_str());
-    al_draw_text(f20, al_map_rgb(200, 200, 25), 435, 320 + 30 * k, ALLEGRO_ALIGN_LEFT, w.c_str());
-  }
-  const std::string jutro =
-      "Jutro do powtórki: " + std::to_string(ile_zaleglych(pamiec, listy, quizowe, 0, dzisiaj() + 1));
-  al_draw_text(f20, jasny, 425, 545, ALLEGRO_ALIGN_CENTRE, jutro.c_str());
+// Under the panel while an answer is judged: the flag's stage now, or that
+// a missed one comes back.
+static void po_odpowiedzi(const std::string &nazwa, bool dobrze) {
+  if (dobrze)
+    rysuj_etap(nazwa, 425, 622);
+  else
+    al_draw_text(f20, al_map_rgb(250, 170, 60), 425, 622, ALLEGRO_ALIGN_CENTRE, "Wróci za chwilę");
+}
+
+// One line of the end, centred.
+static void linia(ALLEGRO_FONT *f, ALLEGRO_COLOR c, int y, const std::string &t) {
+  al_draw_text(f, c, 512, y, ALLEGRO_ALIGN_CENTRE, t.c_str());
+}
+
+// The round's end, a picture of its own into bufor: a word of praise, the
+// flags answered today, right at once and corrected, the flags further
+// along, known and on their way, and how many come back tomorrow.
+static void koniec_rundy() {
+  const std::vector<std::string> flagi = flagi_rundy(listy, kontynent_powtorki);
+  const Podsumowanie s = podsumuj(przed, pamiec, runda, poprawiane, flagi, dzisiaj());
+  // The information page's background: no answer boxes, no counter's plate.
+  wczytaj(bufor, "media/tlo1.png");
+  wczytaj(el, "media/el.png");
+  al_set_target_bitmap(bufor);
+  rysuj_przycisk_menu();
+  al_draw_text(f30, al_map_rgb(71, 171, 171), 30, 20, ALLEGRO_ALIGN_LEFT, "POWTÓRKA");
+  al_draw_tinted_scaled_bitmap(tlo, al_map_rgba(0, 30, 50, 150), 10, 10, 10, 10, 212, 140, 600, 450, 0);
+  al_draw_rectangle(212, 140, 812, 590, al_map_rgb(0, 150, 150), 2);
+  const char *slowo = pochwala(s.od_razu, (int)runda.size());
+  for (int d = -1; d <= 1; d += 2) linia(f40, al_map_rgb(0, 0, 0), 160 + d, slowo);
+  linia(f40, al_map_rgb(250, 250, 0), 160, slowo);
+  const ALLEGRO_COLOR jasny = al_map_rgb(200, 250, 250), szary = al_map_rgb(200, 200, 200);
+  auto flag = [](int n) { return std::to_string(n) + " " + odmiana(n, "flaga", "flagi", "flag"); };
+  linia(f30, jasny, 235, "Dziś: " + flag(s.dzis));
+  linia(f20, al_map_rgb(25, 225, 25), 295, "Dobrze za pierwszym razem: " + std::to_string(s.od_razu));
+  linia(f20, al_map_rgb(200, 200, 25), 325, "Poprawione: " + std::to_string(s.poprawione));
+  linia(f20, jasny, 355, "O krok dalej: " + flag(s.dalej));
+  linia(f20, szary, 415, "Opanowane: " + std::to_string(s.opanowane) + " / " + std::to_string(s.wszystkie));
+  linia(f20, szary, 445, "W drodze: " + std::to_string(s.w_drodze));
+  linia(f30, al_map_rgb(250, 250, 0), 525, "Wróć jutro: " + flag(s.jutro));
+  cel_tylny();
 }
 
 void powtorka() {
@@ -182,20 +195,18 @@ void powtorka() {
   cel_tylny();
   ukazywanie_obrazu();
 
-  for (auto &l : listy) l.clear();
-  quizowe.clear();
-  wczytaj_katalog(listy, quizowe);
-  wszystkie.clear();
-  for (int k = 1; k <= 6; k++) wszystkie.insert(wszystkie.end(), listy[k].begin(), listy[k].end());
-  for (const std::string &n : quizowe)
-    if (std::find(wszystkie.begin(), wszystkie.end(), n) == wszystkie.end()) wszystkie.push_back(n);
+  wczytaj_katalog(listy);
+  wszystkie = flagi_rundy(listy, 0);
   odswiez_pamiec();
-  kolejka = kolejka_rundy(pamiec, listy, quizowe, kontynent_powtorki, dzisiaj());
+  przed = pamiec;
+  kolejka = kolejka_rundy(pamiec, listy, kontynent_powtorki, dzisiaj(), los_z_rand);
+  runda = kolejka;
+  poprawiane.clear();
   poz = 0;
 
   int traf = 0, pech = 0, cc = 100, wybor = 0;
   bool pytanie = false;  // a question is on screen
-  bool koniec = false;   // the round's end is composed
+  bool koniec = false;   // the round's end is on screen
   while (ekran_trwa()) {
     mouse();
     if (mz != POLE_MENU) mz = 0;
@@ -211,30 +222,36 @@ void powtorka() {
       klawisze_ekranu(EKRAN_QUIZ, wybor, 4);
       if (1 <= mz && mz <= 4 && mb == 1) {
         const int t = mz;
+        const std::string n = kolejka[poz];
         const bool dobrze = t == dobra;
         policz_odpowiedz(dobrze, traf, pech);
-        if (!dobrze) jeszcze_raz(kolejka, poz);
-        zapamietaj(kolejka[poz], dobrze);
+        if (!dobrze) {
+          jeszcze_raz(kolejka, poz);
+          if (std::find(poprawiane.begin(), poprawiane.end(), n) == poprawiane.end()) poprawiane.push_back(n);
+        }
+        zapamietaj(n, dobrze);
         poz++;
         ile = (int)(kolejka.size() - poz);
+        po_odpowiedzi(n, dobrze);
         pokaz_odpowiedz(dobra, t, ile, traf, pech, cc);
+        if (dobrze) pauza(0.5);  // the stars stay a moment longer
         pytanie = false;
       }
     } else {
       klawisze_ekranu(EKRAN_QUIZ, wybor, 0);
     }
-    al_draw_bitmap(bufor, 0, 0, 0);
-    if (ile > 0 && pytanie) {
-      const char *const o[5] = {"", napisy[1].c_str(), napisy[2].c_str(), napisy[3].c_str(), napisy[4].c_str()};
-      rysuj_pytanie(el, kolejka[poz], o, mz);
-    }
-    liczniki(ile, traf, pech, cc);
     if (ile == 0 && !koniec) {
-      al_set_target_bitmap(bufor);
-      podsumowanie();
-      cel_tylny();
+      koniec_rundy();
       koniec = true;
       ss3();
+    }
+    al_draw_bitmap(bufor, 0, 0, 0);
+    if (!koniec) {
+      if (pytanie) {
+        const char *const o[5] = {"", napisy[1].c_str(), napisy[2].c_str(), napisy[3].c_str(), napisy[4].c_str()};
+        rysuj_pytanie(el, kolejka[poz], o, mz);
+      }
+      liczniki(ile, traf, pech, cc);
     }
     if (koniec_klatki()) break;
   }

@@ -29,6 +29,10 @@ void pomylki();
 // Quiz
 void quiz();
 
+// Powtórka: a round over the continent kontynent_powtorki (0: all) to its
+// end screen; the caller hands back (to the menu, or to the gallery).
+void powtorka();
+
 // Test
 void test();
 void wyniki_testu();

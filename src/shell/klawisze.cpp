@@ -81,6 +81,22 @@ int krok_galerii(int sel, Akcja a, const int *fx, const int *fy, int n) {
   return najlepsza;
 }
 
+int krok_nauki(int sel, Akcja a, const int *fx, const int *fy, int n) {
+  const int pole = n + 1;
+  if (a == AKCJA_WSTECZ || a == AKCJA_DALEJ) return krok_listy(sel, a == AKCJA_DALEJ ? 1 : -1, pole, true);
+  if (a != AKCJA_GORA && a != AKCJA_DOL) return sel;
+  if (n <= 0) return pole;
+  if (sel == pole) {
+    if (a == AKCJA_DOL) return pole;
+    int dol = 1;  // the bottom row's first cell: the lowest, and of those the first
+    for (int i = 1; i <= n; i++)
+      if (fy[i] > fy[dol]) dol = i;
+    return dol;
+  }
+  const int s = krok_galerii(sel, a, fx, fy, n);
+  return a == AKCJA_DOL && s == sel ? pole : s;
+}
+
 int kontynent_obok(int wyb_, int krok) {
   int teraz = wyb_ < 1 || wyb_ > 6 ? 6 : wyb_;
   return ((teraz - 1 + krok) % 6 + 6) % 6 + 1;
@@ -89,8 +105,12 @@ int kontynent_obok(int wyb_, int krok) {
 static bool ruch(Akcja a) { return a == AKCJA_WSTECZ || a == AKCJA_DALEJ || a == AKCJA_GORA || a == AKCJA_DOL; }
 
 Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
+  // The learning mode's Powtórka box after the cells.
+  const bool pole = e == EKRAN_NAUKA && pole_powtorki;
+  const int komorek = n;
+  if (pole) n++;
   if (myszka.x != mx || myszka.y != my || myszka.buttons != 0) klawiatura = false;
-  if (!klawiatura) sel = 1 <= mz && mz <= n ? mz : 0;
+  if (!klawiatura) sel = pole && mz == POLE_POWTORKI ? n : 1 <= mz && mz <= n ? mz : 0;
   if (sel > n) sel = n;
   obsluz_okno();
   Akcja wynik = AKCJA_NIC;
@@ -100,7 +120,8 @@ Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
     Akcja a = akcja_klawisza(e, p.klawisz, p.shift);
     if (ruch(a)) {
       const int krok = a == AKCJA_DALEJ ? 1 : -1;
-      sel = e == EKRAN_NAUKA || e == EKRAN_TEST ? krok_galerii(sel, a, fx, fy, n)
+      sel = pole                                ? krok_nauki(sel, a, fx, fy, komorek)
+            : e == EKRAN_NAUKA || e == EKRAN_TEST ? krok_galerii(sel, a, fx, fy, n)
             : e == EKRAN_MENU && n == 6         ? krok_menu(sel, krok)
                                                 : krok_listy(sel, krok, n, true);
       klawiatura = true;
@@ -110,8 +131,9 @@ Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
       klawiatura = true;
       mb = 1;
       wynik = a;
-    } else if (a == AKCJA_WYBIERZ) {
+    } else if (a == AKCJA_WYBIERZ || (pole && a == AKCJA_DUZA && sel == n)) {
       if (sel == 0) continue;
+      a = AKCJA_WYBIERZ;
       klawiatura = true;
       mb = 1;
       wynik = a;
@@ -121,7 +143,7 @@ Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
     }
   }
   zdejmij_nacisniecia(wziete);
-  if (klawiatura) mz = sel;
+  if (klawiatura) mz = pole && sel == n ? POLE_POWTORKI : sel;
   if (wynik == AKCJA_MENU) {
     mz = POLE_MENU;
     mb = 1;

@@ -49,6 +49,13 @@ int krok_menu(int sel, int krok);
 // cell 1. Any other action leaves sel as it is.
 int krok_galerii(int sel, Akcja a, const int *fx, const int *fy, int n);
 
+// A move in the learning mode with its Powtórka box as item n + 1 after the
+// gallery's cells 1..n: it follows the last cell in the reading order (so
+// Right from the last cell and Left from the first reach it), Down from the
+// bottom row goes to it and Up from it to the bottom row's first cell; among
+// the cells as krok_galerii.
+int krok_nauki(int sel, Akcja a, const int *fx, const int *fy, int n);
+
 // The continent shown after a step of `krok` from the one shown now, 1..6
 // around; wyb 0 stands for continent 6 (as the globe leaves it).
 int kontynent_obok(int wyb, int krok);
@@ -59,9 +66,11 @@ int kontynent_obok(int wyb, int krok);
 // pointer. A pointer move or a button gives the lead back to the mouse;
 // otherwise the keys' selection `sel` (1..n, 0 none; it starts from the
 // pointer's item) moves with the arrows and, while the keys lead
-// (klawiatura), becomes mz. Enter or Space on a selection and keys 1..4 in
-// the quiz set mz and mb as a left click there would; Backspace sets mz to
-// the "menu" button and mb to 1. Returns the first press that does more than
+// (klawiatura), becomes mz. In the learning mode, while its Powtórka box
+// acts (pole_powtorki), the box is item n + 1 (krok_nauki), mz POLE_POWTORKI.
+// Enter or Space on a selection (in the learning mode: on the box) and keys
+// 1..4 in the quiz set mz and mb as a left click there would; Backspace sets
+// mz to the "menu" button and mb to 1. Returns the first press that does more than
 // move (later ones wait for the next pass); AKCJA_NIC when there is none.
 Akcja klawisze_ekranu(Ekran e, int &sel, int n);
 

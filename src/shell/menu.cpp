@@ -14,17 +14,17 @@
 
 static const char *tt[5] = {"TEST", "QUIZ", "NAUKA", "INFO", "WYJŚCIE"};
 
-// The "Powtórka" button below the items: it acts while some flag is due or
-// new; the count is of the flags due today.
+// The "Powtórka" button below the items says what the next round holds; it
+// acts while some flag is due or new, and else, greyed, says when to come back.
 static bool powtorka_czynna = false;
 
 static void przycisk_powtorki() {
   odswiez_pamiec();
-  const int zalegle = powtorka_na_dzis(0, powtorka_czynna);
-  al_draw_scaled_bitmap(el, 0, 0, 200, 41, 418, 555, 186, 32, 0);
-  const std::string napis = powtorka_czynna ? "Powtórka (" + std::to_string(zalegle) + ")" : "Powtórka";
-  al_draw_text(f20, powtorka_czynna ? al_map_rgb(105, 160, 105) : al_map_rgb(110, 110, 110), 510, 559,
-               ALLEGRO_ALIGN_CENTRE, napis.c_str());
+  const CoCzeka c = powtorka_na_dzis(0);
+  powtorka_czynna = czynna(c);
+  al_draw_scaled_bitmap(el, 0, 0, 200, 41, POWTORKA_MENU_X, POWTORKA_MENU_Y, POWTORKA_MENU_W, POWTORKA_MENU_H, 0);
+  al_draw_text(f20, powtorka_czynna ? al_map_rgb(105, 160, 105) : al_map_rgb(150, 150, 150), 510, 559,
+               ALLEGRO_ALIGN_CENTRE, napis_powtorki(c).c_str());
 }
 
 void szykowanie_menu() {
@@ -86,8 +86,11 @@ void menu() {
     const int pozycji = powtorka_czynna ? 6 : 5;
     mz = pozycja_menu(mx, my, pozycji);
     klawisze_ekranu(EKRAN_MENU, wybor, pozycji);
-    if (mz != 0)
-      al_draw_tinted_bitmap_region(bufor, kp, 419, 259 + 50 * mz, 184, 24, 419, 259 + 50 * mz, 0);
+    if (mz != 0) {
+      int px, pw;
+      pas_menu(mz, px, pw);
+      al_draw_tinted_bitmap_region(bufor, kp, px, 259 + 50 * mz, pw, 24, px, 259 + 50 * mz, 0);
+    }
     if (mz == 1 && mb == 1) test();
     if (mz == 2 && mb == 1) quiz();
     if (mz == 3 && mb == 1) nauka();

@@ -51,5 +51,6 @@ std::vector<std::string> pomylone[7];
 Pamiec pamiec;
 std::vector<Odpowiedz> niezapisane;
 int kontynent_powtorki = 0;
+bool pole_powtorki = false;
 
 int EK = 0;

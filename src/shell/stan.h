@@ -47,6 +47,7 @@ extern std::string kontynent[7];
 extern int mx, my, mb;
 extern int mz;
 const int POLE_MENU = 99;  // mz of the small "menu" button
+const int POLE_POWTORKI = 98;  // mz of the learning mode's Powtórka box
 extern bool klawiatura;    // the keys moved last: mz is their selection until the pointer moves
 
 // Gallery cells and flag picture sizes, from index 1
@@ -85,6 +86,8 @@ extern std::vector<std::string> pomylone[7];
 extern Pamiec pamiec;
 extern std::vector<Odpowiedz> niezapisane;  // answers waiting for a save that failed
 extern int kontynent_powtorki;              // the round Powtórka plays: continent 1..6, 0 all
+extern bool pole_powtorki;                  // the learning mode's Powtórka box acts (its round has flags):
+                                            // the pointer and the keys reach it
 
 // Display mode: 0 window, 1 full screen
 extern int EK;

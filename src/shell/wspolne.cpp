@@ -10,9 +10,17 @@
 
 int pozycja_menu(int px, int py) { return pozycja_menu(px, py, 5); }
 
+void pas_menu(int k, int &x, int &w) {
+  x = k == 6 ? POWTORKA_MENU_X + 4 : 419;
+  w = k == 6 ? POWTORKA_MENU_W - 7 : 184;
+}
+
 int pozycja_menu(int px, int py, int n) {
-  for (int k = 1; k <= n; k++)
-    if (419 < px && px <= 602 && 259 + 50 * k < py && py < 283 + 50 * k) return k;
+  for (int k = 1; k <= n; k++) {
+    int x, w;
+    pas_menu(k, x, w);
+    if (x < px && px < x + w && 259 + 50 * k < py && py < 283 + 50 * k) return k;
+  }
   return 0;
 }
 
@@ -21,7 +29,13 @@ int pole_pod(int px, int py) {
   for (int i = 1; i <= ile; i++)
     if (fx[i] < px && px < fx[i] + x - ds && fy[i] < py && py < fy[i] + y - dw) z = i;
   if (925 < px && px <= 995 && 25 < py && py <= 45) z = POLE_MENU;
+  if (pole_powtorki && na_polu_powtorki(px, py)) z = POLE_POWTORKI;
   return z;
+}
+
+bool na_polu_powtorki(int px, int py) {
+  return POWTORKA_NAUKA_X + 9 < px && px < POWTORKA_NAUKA_X + POWTORKA_NAUKA_W - 9 && POWTORKA_NAUKA_Y + 8 < py &&
+         py < POWTORKA_NAUKA_Y + POWTORKA_NAUKA_H - 8;
 }
 
 const char *podpowiedz_f11(int tryb) {

@@ -5,12 +5,23 @@
 
 // Hover index of a position on the main menu: item 1..5, or 0.
 int pozycja_menu(int px, int py);
-// The same with n items (6: the "Powtórka" button below the five, its hit
-// box and lit band where a sixth item's would be).
+// The same with n items (6: the "Powtórka" button below the five, where a
+// sixth item would be, wider for its words).
 int pozycja_menu(int px, int py, int n);
+// The lit band of menu item k (1..6): left edge and width; it stands from
+// y 259 + 50 k, 24 high, and the item's hit box is the band but its left column.
+void pas_menu(int k, int &x, int &w);
+// The "Powtórka" button's face on the main menu.
+constexpr int POWTORKA_MENU_X = 375, POWTORKA_MENU_Y = 555, POWTORKA_MENU_W = 270, POWTORKA_MENU_H = 32;
 
-// Gallery cell (1..ile) or the "menu" hot area (POLE_MENU) at a position, 0 for none.
+// Gallery cell (1..ile), the "menu" hot area (POLE_MENU) or, while it acts,
+// the learning mode's Powtórka box (POLE_POWTORKI) at a position, 0 for none.
 int pole_pod(int px, int py);
+// The learning mode's Powtórka box, at the bottom left below the gallery: its
+// face (the menu items' face, wider for its words) and whether a position is
+// on it.
+constexpr int POWTORKA_NAUKA_X = 27, POWTORKA_NAUKA_Y = 697, POWTORKA_NAUKA_W = 236, POWTORKA_NAUKA_H = 41;
+bool na_polu_powtorki(int px, int py);
 
 // The F11 hint of the main menu in a display mode (0 window, 1 full screen):
 // what F11 switches to.

@@ -1,6 +1,7 @@
-# The learning screen: a hovered flag is framed and named, a right button
-# held on a flag shows it large until release ("Nepal" without frames), the
-# "menu" button lights and leads back, Escape ends the program.
+# The learning screen: the hint and the Powtórka box apart, a hovered flag is
+# framed and named, a right button held on a flag shows it large until
+# release ("Nepal" without frames), the "menu" button lights and leads back,
+# Escape ends the program.
 source "$SRC/tests/lib/e2e.sh"
 source "$SRC/tests/fixtures/gallery/media.sh"
 start_x
@@ -10,6 +11,13 @@ start_game
 move 5 760; wait_menu
 enter_nauka
 shot plain
+
+# The hint beside the Powtórka box at the bottom left, their ink apart: none
+# of the hint on the box's face, none of the box's words beside it.
+[ "$(count_rgb plain 27 697 236 41 "171 171 171" 9)" = 0 ] || fail "the hint's ink on the Powtórka box"
+[ "$(count_rgb plain 263 685 761 83 "171 171 171" 9)" -gt 500 ] || fail "no hint beside the Powtórka box"
+[ "$(count_rgb plain 263 685 761 83 "200 250 250" 9)" = 0 ] || fail "the box's words outside it"
+[ "$(count_rgb plain 27 697 236 41 "200 250 250" 9)" -gt 100 ] || fail "no words on the Powtórka box"
 
 # Flags of the first row: cell 1 "Nepal" at x 43..132, cell 2 at x 149..238,
 # both y 162..221.

@@ -5,9 +5,10 @@
 # flags, a right click and both buttons together count nothing; the results
 # panel reads the planned totals, share and grade, stays through the flips,
 # ignores Escape; the results file holds the line with the counts per
-# continent; "Pomyłki" lights and opens the review of exactly the countries
-# asked in the missed questions, continent by continent in the lists' order,
-# the globe going between those two only; "menu" leaves to the menu.
+# continent, the learning memory every answer; "Pomyłki" lights and opens the
+# review of exactly the countries asked in the missed questions, continent by
+# continent in the lists' order, the globe going between those two only;
+# "menu" leaves to the menu.
 source "$SRC/tests/lib/e2e.sh"
 source "$SRC/tests/fixtures/test_mode/lib.sh"
 start_x
@@ -129,6 +130,12 @@ IFS=$'\t' read -r kiedy gra d z ocena e1 e2 e3 e4 e5 e6 < <(sed -n 2p "$WYNIKI")
 [ "$e1 $e2 $e3 $e4 $e5 $e6" = "${hits[1]}/${misses[1]} 25/0 25/0 ${hits[4]}/${misses[4]} 25/0 20/0" ] ||
   fail "per continent: $e1 .. $e6"
 [ "$ocena" = "Bardzo dobrze" ] || fail "grade word in the file: '$ocena'"
+# The learning memory holds every answer of the test (saved before the
+# results screen's loop, which lit the "menu" button above): each asked flag
+# with its right and wrong answers, 122 and 18 in all.
+PAMIEC="$XDG_DATA_HOME/trezalia/pamiec.tsv"
+sums=$(awk -F'\t' 'NR > 1 { d += $4; z += $5 } END { print d + 0, z + 0 }' "$PAMIEC" 2>/dev/null)
+[ "$sums" = "122 18" ] || fail "answers in the learning memory: '$sums', played 122 right and 18 wrong"
 
 click 805 470
 move 600 745

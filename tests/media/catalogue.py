@@ -4,7 +4,9 @@
 
 Prints one line per fault on standard error and exits 1 when there is any.
 Name lists: UTF-8, LF line ends with a final one, no empty line, no blank at
-a line's start or end, no slash or leading dot, no duplicate. Galleries: no
+a line's start or end, no slash or leading dot, no duplicate, no name shown
+with a full stop at its end (the game's display names,
+src/gallery/nazwy_wyswietlane.h). Galleries: no
 more names than cells, both pictures for every name, each small picture the
 largest size within its continent's box at its flag's source ratio
 (tools/catalogue/ratios.tsv), no country in two galleries. Quiz list: 200
@@ -15,11 +17,14 @@ coloured centre, no visible pure black: the learning mode takes black for
 "no globe"), the closing picture's room and the folder's size.
 """
 import os
+import re
 import sys
 
 from PIL import Image, ImageChops
 
 MANIFEST = "tools/catalogue/ratios.tsv"
+# The game's display names: list name -> the name the player sees.
+DISPLAY_NAMES = "src/gallery/nazwy_wyswietlane.h"
 BOXES = {1: (96, 64), 2: (96, 64), 3: (145, 94), 4: (180, 120), 5: (92, 60), 6: (145, 94)}
 CELLS = {1: 48, 2: 51, 3: 22, 4: 14, 5: 54, 6: 20}
 # Quiz-only countries and the continent whose gallery box sizes their small
@@ -45,6 +50,12 @@ def read_lines(path):
             return lines_of(f.read())
     except OSError:
         return None
+
+
+def display_names():
+    """The game's table of display names, as its header holds it."""
+    with open(DISPLAY_NAMES, encoding="utf-8") as f:
+        return dict(re.findall(r'^ *\{"([^"]*)", "([^"]*)"\},$', f.read(), re.M))
 
 
 def check(m):
@@ -81,6 +92,7 @@ def check(m):
             fault(f"{kind}: no {what} flag for: {','.join(gone)},")
 
     # List format.
+    shown_as = display_names()
     for name in ["n1", "n2", "n3", "n4", "n5", "n6", "wn"]:
         f = f"{m}/{name}.txt"
         if not os.path.isfile(f) or os.path.getsize(f) == 0:
@@ -106,6 +118,12 @@ def check(m):
         dup = sorted({l for l in lines if lines.count(l) > 1})
         if dup:
             fault(f"{f}: duplicates: {','.join(dup)},")
+        # A full stop may end a list name (it names the pictures and the kept
+        # results) but never the name shown.
+        for l in lines:
+            shown = shown_as.get(l, l)
+            if shown.endswith("."):
+                fault(f"{name}.txt: '{l}' is shown as '{shown}', ending in a full stop")
 
     # Galleries: cells, one list per country, both pictures, box sizes, ratios.
     galleries = []

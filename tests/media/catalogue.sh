@@ -37,14 +37,17 @@ process.exit(bad);
 EOF
 then echo "FAIL: gallery order" >&2; fail=1; else echo "ok: galleries in Polish order"; fi
 
-# The catalogue's year: the header the information page reads is the one the
-# generator writes from countries.mjs.
-year=$(node --input-type=module -e 'import { YEAR } from "./tools/catalogue/countries.mjs"; console.log(YEAR)')
-if [ -n "$year" ] && grep -qx "constexpr int ROK_KATALOGU = $year;" src/info/katalog.h; then
-  echo "ok: src/info/katalog.h holds the catalogue's year $year"
-else
-  echo "FAIL: src/info/katalog.h does not hold YEAR '$year' of countries.mjs (run make media)" >&2; fail=1
-fi
+# The headers the generator writes into src/ (the catalogue's year for the
+# information page, the display names) are the ones countries.mjs gives.
+for h in $(node --input-type=module -e 'import { HEADERS } from "./tools/catalogue/headers.mjs"; console.log(Object.keys(HEADERS).join(" "))'); do
+  if node --input-type=module -e '
+    import fs from "node:fs"; import { HEADERS } from "./tools/catalogue/headers.mjs";
+    process.exit(fs.readFileSync(process.argv[1], "utf8") === HEADERS[process.argv[1]]() ? 0 : 1)' "$h"; then
+    echo "ok: $h is current with tools/catalogue/countries.mjs"
+  else
+    echo "FAIL: $h is not what tools/catalogue/countries.mjs gives (run make media)" >&2; fail=1
+  fi
+done
 
 # Each kind of damage must be caught.
 tmp=$(mktemp -d)
@@ -59,6 +62,7 @@ cases=(
   "country in two galleries|echo Polska >>M/n6.txt|in more than one gallery: Polska,"
   "CR LF line ends|sed -i 's/\$/\r/' M/n2.txt|n2.txt: CR in line ends"
   "empty line|sed -i '3s/^/\\n/' M/n3.txt|n3.txt: empty line"
+  "a name shown with a full stop|sed -i 's/^Kuba\$/Kuba./' M/n3.txt M/wn.txt && mv M/gf/Kuba.png M/gf/Kuba..png && mv M/gfx/Kuba.png M/gfx/Kuba..png|n3.txt: 'Kuba.' is shown as 'Kuba.', ending in a full stop"
   "trailing blank|sed -i 's/^Kuba\$/Kuba /' M/n3.txt|n3.txt: blank at a line's start or end"
   "no final newline|printf %s \"\$(cat M/n4.txt)\" >M/n4.txt|n4.txt: no final newline"
   "quiz list one short|sed -i '\$d' M/wn.txt|wn.txt: 199 lines, not 200"

@@ -25,7 +25,7 @@ cases=(
 "bright sky under the titles|from PIL import Image; im=Image.open('tlo.jpg'); im.paste((40,70,110),(0,0,1024,95)); im.save('tlo.jpg',quality=95)|learn3 / continent title"
 "dark legend plate|from PIL import Image; im=Image.open('tlo.jpg'); im.paste((10,20,40),(30,695,220,740)); im.save('tlo.jpg',quality=95)|test1 / Wynik testu >>"
 "light band under the lines on the graphics|from PIL import Image; im=Image.open('tlo1.png'); im.paste((220,220,220),(262,318,758,368)); im.save('tlo1.png')|info / info line y340"
-"light info background|from PIL import Image; im=Image.open('tlo1.png'); im.paste((150,150,150),(250,170,780,600)); im.save('tlo1.png')|info / info line y530"
+"light info background|from PIL import Image; im=Image.open('tlo1.png'); im.paste((150,150,150),(250,170,780,600)); im.save('tlo1.png')|info / info line y552"
 "light panel piece of tlo|from PIL import Image; im=Image.open('tlo.jpg'); im.paste((255,255,255),(0,0,40,40)); im.save('tlo.jpg',quality=95)|results / results heading"
 )
 

@@ -219,7 +219,10 @@ export const COUNTRIES = [
   [0, 'eh', '732', 'Sahara Zachodnia', 5],
 ];
 
-// File-name forms that the game shows under another name.
+// File-name forms that the game shows under another name (build.mjs writes
+// them into src/gallery/nazwy_wyswietlane.h). A full stop ending a list name
+// is never shown: the lists and the kept results keep it, the player does
+// not see it.
 export const DISPLAY = {
   'Azerbejdzan': 'Azerbejdżan',
   'Bialorus': 'Białoruś',
@@ -227,7 +230,7 @@ export const DISPLAY = {
   'Czarnogora': 'Czarnogóra',
   'Dzibuti': 'Dżibuti',
   'Fidzi': 'Fidżi',
-  'Gwinea Rownikowa.': 'Gwinea Równikowa.',
+  'Gwinea Rownikowa.': 'Gwinea Równikowa',
   'Indonezja1': 'Indonezja',
   'Kambodza': 'Kambodża',
   'Korea 1': 'Korea Południowa',
@@ -237,15 +240,16 @@ export const DISPLAY = {
   'Republika Dominikanska': 'Republika Dominikańska',
   'Republika Poludniowej Afryki': 'Republika Południowej Afryki',
   'Republika Srodkowoafrykanska': 'Republika Środkowoafrykańska',
-  'Republika Zielonego Przyladka.': 'Republika Zielonego Przylądka.',
-  'Slowacja.': 'Słowacja.',
+  'Republika Zielonego Przyladka.': 'Republika Zielonego Przylądka',
+  'Slowacja.': 'Słowacja',
   'Slowenia': 'Słowenia',
-  'Sudan Poludniowy.': 'Sudan Południowy.',
+  'Sudan Poludniowy.': 'Sudan Południowy',
   'Tadzykistan': 'Tadżykistan',
   'Timor Wschodni1': 'Timor Wschodni',
   'Wegry': 'Węgry',
   'Wlochy': 'Włochy',
   'Wybrzeze Kosci Sloniowej': 'Wybrzeże Kości Słoniowej',
+  'Wyspy Świętego Tomasza i Książęca.': 'Wyspy Świętego Tomasza i Książęca',
 };
 
 export const displayName = (name) => DISPLAY[name] ?? name;

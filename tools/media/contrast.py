@@ -159,6 +159,9 @@ def gallery(m, wyb, test_bar, flags_white=False):
         for r, c in cells:
             fx, fy = DX + ds + x * c, DY + dw + y * r
             fill(pic, fx, fy, fx + bw, fy + bh, (255, 255, 255))
+    if not test_bar:
+        # the learning mode's Powtórka box: the item face, stretched
+        draw(pic, stretch(region(el, 0, 0, 200, 41), 236, 41), 27, 697)
     globe = "k%d.png" % wyb
     if m.has(globe):
         draw(pic, m.rgba(globe), 700, 140)
@@ -170,6 +173,7 @@ def menu(m):
     face = region(m.rgba("el.png"), 0, 0, 200, 41)
     for i in range(5):
         draw(pic, face, 410, 300 + 50 * i)
+    draw(pic, stretch(face, 270, 32), 375, 555)  # the Powtórka button
     return pic
 
 
@@ -205,6 +209,16 @@ def info(m):
     return pic
 
 
+def practice_end(m):
+    """The end of a Powtórka round: its panel over the information page's background."""
+    pic = m.rgba("tlo1.png")[..., :3].copy()
+    draw(pic, region(m.rgba("el.png"), 0, 50, 80, 30), 920, 20)
+    patch = opaque(m.rgba("tlo.jpg")[10:20, 10:20, :3])
+    draw(pic, stretch(patch, 600, 450), 212, 140, (0, 30, 50, 150))
+    outline(pic, 212, 140, 812, 590, (0, 150, 150), 2)
+    return pic
+
+
 def results(m):
     """Results panel over the last stage's gallery (continent 6)."""
     under = gallery(m, 6, True, flags_white=True)
@@ -229,6 +243,9 @@ GREEN, RED = (25, 225, 25), (225, 25, 25)
 TEAL, DEEP = (71, 171, 171), (20, 120, 160)
 MENU_LABEL = (105, 160, 105)
 NI, BI, ZOL = (80, 160, 180), (200, 200, 200), (200, 200, 0)
+# The Powtórka buttons' widest words, acting and idle (nothing waits today).
+PRACTICE_WORDS, PRACTICE_IDLE = "Powtórka: 12 + 8 nowych", "Powtórka: za 32 dni 198"
+IDLE = (150, 150, 150)
 
 
 def catalogue_year():
@@ -250,6 +267,8 @@ def texts():
         add(("menu", "menu item " + s, F20, MENU_LABEL, 510, 310 + 50 * i, C, s))
     for s in ("[F11] - Pełny ekran", "[F11] - Okno"):
         add(("menu", "F11 hint " + s, F20, (0, 66, 66), 512, 50, C, s))
+    add(("menu", "Powtórka button", F20, MENU_LABEL, 510, 559, C, PRACTICE_WORDS))
+    add(("menu", "Powtórka button, idle", F20, IDLE, 510, 559, C, PRACTICE_IDLE))
     # learning mode and test, every continent
     for w in range(1, 7):
         for scr in ("learn%d" % w, "test%d" % w):
@@ -257,7 +276,13 @@ def texts():
             add((scr, "continent title", F40, DEEP, 350, 20, C, CONTINENTS[w - 1]))
         add(("learn%d" % w, "NAUKA", F20, TEAL, 30, 20, L, "NAUKA"))
         add(("learn%d" % w, "hovered name", F40, (222, 222, 0), 350, 100, C, LONG_NAME))
-        add(("learn%d" % w, "hint line", F20, JSZ, 510, 700, C, HINT))
+        add(("learn%d" % w, "hint line", F20, JSZ, 995, 700, R, HINT))
+        add(("learn%d" % w, "known count", F20, (151, 151, 151), 350, 66, C, "opanowane 45 / 54, w drodze 9"))
+        for col, word in (((171, 171, 171), "nowa"), ((200, 200, 25), "w drodze"), ((25, 225, 25), "opanowana")):
+            add(("learn%d" % w, "stage " + word, F20, col, 850, 66, C, word))
+        add(("learn%d" % w, "Powtórka box", F10, (200, 250, 250), 145, 706, C, PRACTICE_WORDS))
+        add(("learn%d" % w, "Powtórka box, lit", F10, (255, 255, 0), 145, 706, C, PRACTICE_WORDS))
+        add(("learn%d" % w, "Powtórka box, idle", F10, IDLE, 145, 706, C, PRACTICE_IDLE))
         add(("test%d" % w, "TEST", F20, TEAL, 30, 20, L, "TEST"))
         add(("test%d" % w, "stage", F30, DEEP, 910, 100, R, "ETAP   %d " % w))
         add(("test%d" % w, "asked name", F40, (200, 200, 0), 350, 100, C, LONG_NAME))
@@ -282,6 +307,21 @@ def texts():
     add(("quiz", "wrong answers", F40, RED, 865, 300, L, "50"))
     add(("quiz", "indicator label", F20, (151, 151, 151), 850, 400, C,
          "Wskaźnik odpowiedzi"))
+    # Powtórka: under the panel while an answer is judged
+    add(("quiz", "comes back", F20, (250, 170, 60), 425, 622, C, "Wróci za chwilę"))
+    for col, word in (((200, 200, 25), "w drodze"), ((25, 225, 25), "opanowana")):
+        add(("quiz", "stage " + word, F20, col, 425, 622, C, word))
+    add(("quiz", "POWTÓRKA", F30, TEAL, 30, 20, L, "POWTÓRKA"))
+    # ... and the round's end
+    for y, f, col, s in [(160, F40, (250, 250, 0), "Brawo za wytrwałość!"),
+                         (235, F30, (200, 250, 250), "Dziś: 200 flag"),
+                         (295, F20, GREEN, "Dobrze za pierwszym razem: 20"),
+                         (325, F20, (200, 200, 25), "Poprawione: 20"),
+                         (355, F20, (200, 250, 250), "O krok dalej: 20 flag"),
+                         (415, F20, (200, 200, 200), "Opanowane: 198 / 198"),
+                         (445, F20, (200, 200, 200), "W drodze: 198"),
+                         (525, F30, (250, 250, 0), "Wróć jutro: 198 flag")]:
+        add(("practice_end", "end line y%d" % y, f, col, 512, y, C, s))
     add(("quiz_end", "closing line", F30, (200, 250, 250), 425, 510, C,
          "Ogólna ocena za Twój wysiłek >>>"))
     add(("quiz_end", "quiz grade", F40, (250, 250, 0), 850, 505, C, "Bardzo Dobrze"))
@@ -302,13 +342,16 @@ def texts():
         (402, 390, L, F10, BI, "wybranie właściwej odpowiedzi - 50 pytań "),
         (420, 300, L, F20, ZOL, "NAUKA:"),
         (422, 390, L, F10, BI, "podglądanie nazw państw w/g flag"),
-        (470, 510, C, F10, NI, "Napisany w C++ z biblioteką Allegro 5.07 (API 5.0)"),
-        (490, 510, C, F10, NI, "Źródła grafiki i licencje: plik CREDITS.md"),
-        (530, 510, C, F10, DEEP, "Zespół twórców Trezalii, Polska, 2026"),
+        (448, 510, C, F10, BI, "POWTÓRKA: nowe flagi i te, które wracają po przerwie."),
+        (468, 510, C, F10, BI, "Opanowana flaga: trzy razy dobrze, każdy raz innego dnia."),
+        (500, 510, C, F10, NI, "Napisany w C++ z biblioteką Allegro 5.07 (API 5.0)"),
+        (520, 510, C, F10, NI, "Źródła grafiki i licencje: plik CREDITS.md"),
+        (552, 510, C, F10, DEEP, "Zespół twórców Trezalii, Polska, 2026"),
         # the keys, below the panel
         (596, 510, C, F10, BI, "Klawisze: strzałki - wybór, Enter lub Spacja - zatwierdzenie,"),
         (616, 510, C, F10, BI, "QUIZ: 1-4 - odpowiedź,  NAUKA: PgUp/PgDn lub Tab - kontynent,"),
         (636, 510, C, F10, BI, "Spacja (trzymana) - duża flaga,  Backspace - menu,  Esc - koniec"),
+        (656, 510, C, F10, BI, "NAUKA: strzałka w dół pod galerię - Powtórka, Enter - start"),
     ]
     for y, x, al, f, col, s in rows:
         add(("info", "info line y%d" % y, f, col, x, y, al, s))
@@ -351,6 +394,8 @@ def screen(m, key):
         return quiz(m, closing=True)
     if key == "info":
         return info(m)
+    if key == "practice_end":
+        return practice_end(m)
     if key == "results":
         return results(m)
     raise KeyError(key)

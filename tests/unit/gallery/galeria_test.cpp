@@ -175,7 +175,7 @@ TEST(NazwyWyswietlane, Table) {
       {"Czarnogora", "Czarnogóra"},
       {"Dzibuti", "Dżibuti"},
       {"Fidzi", "Fidżi"},
-      {"Gwinea Rownikowa.", "Gwinea Równikowa."},
+      {"Gwinea Rownikowa.", "Gwinea Równikowa"},
       {"Indonezja1", "Indonezja"},
       {"Kambodza", "Kambodża"},
       {"Korea 1", "Korea Południowa"},
@@ -185,16 +185,18 @@ TEST(NazwyWyswietlane, Table) {
       {"Republika Dominikanska", "Republika Dominikańska"},
       {"Republika Poludniowej Afryki", "Republika Południowej Afryki"},
       {"Republika Srodkowoafrykanska", "Republika Środkowoafrykańska"},
-      {"Republika Zielonego Przyladka.", "Republika Zielonego Przylądka."},
-      {"Slowacja.", "Słowacja."},
+      {"Republika Zielonego Przyladka.", "Republika Zielonego Przylądka"},
+      {"Slowacja.", "Słowacja"},
       {"Slowenia", "Słowenia"},
-      {"Sudan Poludniowy.", "Sudan Południowy."},
+      {"Sudan Poludniowy.", "Sudan Południowy"},
       {"Tadzykistan", "Tadżykistan"},
       {"Timor Wschodni1", "Timor Wschodni"},
       {"Wegry", "Węgry"},
       {"Wlochy", "Włochy"},
       {"Wybrzeze Kosci Sloniowej", "Wybrzeże Kości Słoniowej"},
-      // Unchanged: not in the table, near misses, the island state keeps its name.
+      // The list's full stop is never shown.
+      {"Wyspy Świętego Tomasza i Książęca.", "Wyspy Świętego Tomasza i Książęca"},
+      // Unchanged: not in the table, near misses.
       {"Polska", "Polska"},
       {"", ""},
       {"Bialorus ", "Bialorus "},
@@ -203,7 +205,7 @@ TEST(NazwyWyswietlane, Table) {
       {"Slowacja", "Slowacja"},
       {"Korea", "Korea"},
       {"Białoruś", "Białoruś"},
-      {"Wyspy Świętego Tomasza i Książęca.", "Wyspy Świętego Tomasza i Książęca."},
+      {"Wyspy Świętego Tomasza i Książęca", "Wyspy Świętego Tomasza i Książęca"},
   };
   // Called on a temporary, the result is a string of its own.
   for (auto &c : tab) EXPECT_EQ(nazwa_wyswietlana(std::string(c.plik)), c.widok) << c.plik;
@@ -328,16 +330,17 @@ TEST_F(Galeria, TitleHintAndMenuButton) {
   wyb = 6;
   szykowanie_danych_rys();
   // The title in (20, 120, 160), 40-point, centred on x 350 from y 20; the
-  // hint in (171, 171, 171), 20-point bold, centred on x 510 from y 700.
-  // Each text's ink must lie where its font puts those words there.
+  // hint in (171, 171, 171), 20-point bold, from y 700, ending at the
+  // panels' right edge beside the Powtórka box. Each text's ink must lie
+  // where its font puts those words there.
   struct {
     Rgb kolor;
     ALLEGRO_FONT *f;
-    int srodek, gora;
+    int x, wyr, gora;
     const char *tekst;
   } napisy[] = {
-      {{20, 120, 160, 255}, f40, 350, 20, "Australia i Oceania"},
-      {{171, 171, 171, 255}, f20, 510, 700,
+      {{20, 120, 160, 255}, f40, 350, ALLEGRO_ALIGN_CENTRE, 20, "Australia i Oceania"},
+      {{171, 171, 171, 255}, f20, 995, ALLEGRO_ALIGN_RIGHT, 700,
        "Klik PPM na flagi - duży obrazek  //  Klik LPM na kuli -  zmiana kontynentu"},
   };
   for (auto &n : napisy) {
@@ -346,13 +349,22 @@ TEST_F(Galeria, TitleHintAndMenuButton) {
     ASSERT_FALSE(p.puste());
     int bx, by, bw, bh;
     al_get_text_dimensions(n.f, n.tekst, &bx, &by, &bw, &bh);
+    const int w = al_get_text_width(n.f, n.tekst);
+    const int lewo = n.x - (n.wyr == ALLEGRO_ALIGN_CENTRE ? w / 2 : n.wyr == ALLEGRO_ALIGN_RIGHT ? w : 0);
     // Pixels of exactly the colour lie inside the strokes: a slanted edge
     // loses a few, so the middle of the ink is compared, and its width loosely.
-    EXPECT_NEAR((p.x0 + p.x1 + 1) / 2.0, n.srodek - al_get_text_width(n.f, n.tekst) / 2 + bx + bw / 2.0, 3);
+    EXPECT_NEAR((p.x0 + p.x1 + 1) / 2.0, lewo + bx + bw / 2.0, 3);
     EXPECT_NEAR(p.x1 - p.x0 + 1, bw, 8);
     EXPECT_NEAR(p.y0, n.gora + by, 3);
     EXPECT_NEAR(p.y1 - p.y0 + 1, bh, 4);
+    if (n.gora == 700) {
+      EXPECT_GT(p.x0, POWTORKA_NAUKA_X + POWTORKA_NAUKA_W + 10) << "the hint keeps clear of the Powtórka box";
+    }
   }
+  // The box's face: the sheet's item face, stretched, in place of the background.
+  EXPECT_FALSE(blisko(piksel(bufor, POWTORKA_NAUKA_X + 2, 717), TLO)) << piksel(bufor, POWTORKA_NAUKA_X + 2, 717);
+  EXPECT_TRUE(blisko(piksel(bufor, POWTORKA_NAUKA_X - 2, 717), TLO));
+  EXPECT_TRUE(blisko(piksel(bufor, POWTORKA_NAUKA_X + POWTORKA_NAUKA_W + 1, 717), TLO));
   // The menu button from the sheet at (920, 20).
   EXPECT_TRUE(blisko(piksel(bufor, 922, 22), {30, 60, 30, 255})) << piksel(bufor, 922, 22);
   EXPECT_TRUE(blisko(piksel(bufor, 918, 22), TLO));

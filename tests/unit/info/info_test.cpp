@@ -50,6 +50,10 @@ TEST(InfoTeksty, YearAndFlagCountComeFromTheCatalogue) {
   ASSERT_NE(ile_flag, nullptr);
   EXPECT_EQ(ile_flag->tekst, "W bazie znajduje się " + std::to_string(nazwy_galerii.size()) + " różnych flag.");
 
+  // Powtórka and a known flag ("opanowana") in a sentence each.
+  EXPECT_NE(linia_z(linie, "POWTÓRKA:"), nullptr);
+  EXPECT_NE(linia_z(linie, "Opanowana flaga:"), nullptr);
+
   // The claims that were not true of this program are gone.
   for (const char *stare : {"2015", "Paincie", "zapożyczona", "stron internetowych"})
     EXPECT_EQ(linia_z(linie, stare), nullptr) << stare;
@@ -58,7 +62,7 @@ TEST(InfoTeksty, YearAndFlagCountComeFromTheCatalogue) {
 TEST(InfoTeksty, EveryLineFitsThePanel) {
   ASSERT_TRUE(przygotuj_allegro());
   auto linie = linie_info();
-  ASSERT_EQ(linie.size(), 15u);
+  ASSERT_EQ(linie.size(), 17u);
   for (const LiniaInfo &l : linie) {
     int w = al_get_text_width(l.f, l.tekst.c_str());
     int x0 = l.wyr == ALLEGRO_ALIGN_CENTRE ? l.x - w / 2 : l.x;

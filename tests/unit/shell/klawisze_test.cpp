@@ -130,6 +130,27 @@ TEST(Keys, GalleryMovesFollowReadingOrderAndRows) {
   EXPECT_EQ(krok_galerii(1, AKCJA_DOL, ux, ty, 3), 3);
 }
 
+// The learning mode's Powtórka box is item n + 1 after the cells: Down from
+// the bottom row and the reading order reach it, Up leaves it.
+TEST(Keys, LearningModeReachesThePracticeBox) {
+  ustaw_geometrie(1);  // Europe's 45: rows of 6 (1..30) over rows of 9 (31..45, the last row 40..45)
+  const int n = 45, pole = 46;
+  struct {
+    int sel;
+    Akcja a;
+    int want;
+  } cases[] = {
+      {41, AKCJA_DOL, pole},    {36, AKCJA_DOL, 45},       // the bottom row to the box; the row above it down a row
+      {pole, AKCJA_GORA, 40},   {pole, AKCJA_DOL, pole},   // from the box up to the bottom row's first cell; down stays
+      {45, AKCJA_DALEJ, pole},  {pole, AKCJA_DALEJ, 1},    // after the last cell in the reading order
+      {1, AKCJA_WSTECZ, pole},  {pole, AKCJA_WSTECZ, 45},
+      {2, AKCJA_DOL, 8},        {8, AKCJA_GORA, 2},        // among the cells as before
+      {0, AKCJA_DALEJ, 1},      {pole, AKCJA_DUZA, pole},
+  };
+  for (auto c : cases) EXPECT_EQ(krok_nauki(c.sel, c.a, fx, fy, n), c.want) << c.sel << " action " << c.a;
+  EXPECT_EQ(krok_nauki(0, AKCJA_DOL, fx, fy, 0), 1) << "an empty gallery: the box alone";
+}
+
 TEST(Keys, ContinentStepsGoRoundLikeTheGlobe) {
   struct {
     int wyb, krok, want;
@@ -225,6 +246,32 @@ TEST(Keys, PassTakesPressesAndGivesTheLeadBack) {
   nacisnij(ALLEGRO_KEY_4);
   EXPECT_EQ(klawisze_ekranu(EKRAN_QUIZ, wybor, 0), AKCJA_NIC);
   EXPECT_EQ(mb, 0);
+
+  // The learning mode: while its Powtórka box acts, it is the item after the
+  // cells, and Enter there is a click on it (in a gallery Enter shows the
+  // large flag); the review of the misses has no box.
+  ustaw_geometrie(1);
+  ile = 45;
+  pole_powtorki = true;
+  wybor = 41;
+  klawiatura = true;
+  mb = 0;
+  nacisnij(ALLEGRO_KEY_DOWN);
+  nacisnij(ALLEGRO_KEY_ENTER);
+  EXPECT_EQ(klawisze_ekranu(EKRAN_NAUKA, wybor, ile), AKCJA_WYBIERZ);
+  EXPECT_EQ(mz, POLE_POWTORKI);
+  EXPECT_EQ(mb, 1);
+  mb = 0;
+  nacisnij(ALLEGRO_KEY_UP);
+  nacisnij(ALLEGRO_KEY_ENTER);
+  EXPECT_EQ(klawisze_ekranu(EKRAN_NAUKA, wybor, ile), AKCJA_DUZA);
+  EXPECT_EQ(mz, 40);
+  EXPECT_EQ(mb, 0);
+  pole_powtorki = false;
+  nacisnij(ALLEGRO_KEY_DOWN);
+  EXPECT_EQ(klawisze_ekranu(EKRAN_NAUKA, wybor, ile), AKCJA_NIC);
+  EXPECT_EQ(mz, 40);
+  ile = 0;
 
   // Presses made before zapomnij_klawisze are dropped.
   nacisnij(ALLEGRO_KEY_1);

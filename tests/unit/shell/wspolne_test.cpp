@@ -73,12 +73,12 @@ TEST(Menu, HitBoxes) {
 }
 
 // The "Powtórka" button below the items answers only when the menu counts
-// six items; the five keep their boxes.
+// six items, on its wider face; the five keep their boxes.
 TEST(Menu, PracticeButtonBelowTheItems) {
   struct { int px, py, n, want; } cases[] = {
       {500, 570, 5, 0}, {500, 570, 6, 6}, {500, 559, 6, 0}, {500, 560, 6, 6}, {500, 582, 6, 6},
-      {500, 583, 6, 0}, {419, 570, 6, 0}, {420, 570, 6, 6}, {602, 570, 6, 6}, {603, 570, 6, 0},
-      {500, 320, 6, 1}, {500, 532, 6, 5}, {500, 545, 6, 0},
+      {500, 583, 6, 0}, {379, 570, 6, 0}, {380, 570, 6, 6}, {641, 570, 6, 6}, {642, 570, 6, 0},
+      {500, 320, 6, 1}, {500, 532, 6, 5}, {500, 545, 6, 0}, {415, 520, 6, 0}, {610, 520, 6, 0},
   };
   for (auto c : cases) EXPECT_EQ(pozycja_menu(c.px, c.py, c.n), c.want) << c.px << "," << c.py << " n " << c.n;
 }
