@@ -21,6 +21,7 @@
 #include "quiz/quiz.h"
 #include "shell/ekrany.h"
 #include "platform/platforma_obraz.h"
+#include "platform/platforma_wejscie.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
