@@ -43,6 +43,10 @@ void init() {
   // runs silently.
   wlacz_dzwiek();
 
+  // The media check's verdict before any file is loaded: with a problem the
+  // window closes again before anything of the game has shown in it.
+  sprawdz_media();
+
   wczytaj(tlo, "media/tlo.jpg");
   al_set_new_bitmap_flags(ALLEGRO_VIDEO_BITMAP);
   bufor = al_create_bitmap(1024, 768);
