@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Everything `make bench` reports: the in-process timings (Google Benchmark),
-# first calls in fresh processes, start-up times, and resident memory.
+# first calls in fresh processes, start-up time and peak memory beside an
+# empty Allegro window, where the memory goes, and resident memory over time.
 #
 #   BUILD=build-bench SRC=. tools/bench.sh
 set -u
@@ -22,9 +23,11 @@ bash -c '
       awk -v co=$co "{ v[NR] = \$1 } END { printf \"%-10s %s (%s..%s)\n\", co, v[int((NR + 1) / 2)], v[1], v[NR] }"
   done
 '
-echo "== start-up"
+echo "== start-up and peak memory beside an empty Allegro window (tools/bench-startup.sh)"
 bash "$SRC/tools/bench-startup.sh" 2>/dev/null
-echo "== memory"
+echo "== where the memory goes, on the menu (tools/bench-memory.sh parts)"
+bash "$SRC/tools/bench-memory.sh" parts 2>/dev/null
+echo "== memory over a tour and round trips (tools/bench-memory.sh)"
 bash "$SRC/tools/bench-memory.sh" all 2>/dev/null
 echo "== pacing (tools/bench-pacing.sh)"
 bash "$SRC/tools/bench-pacing.sh" "$TREZALIA" "this build" 2>/dev/null
