@@ -8,6 +8,9 @@
 # median (min..max):
 #   window      - ms after exec until al_create_display returned (the window is mapped)
 #   first frame - ms after exec until the first flip (the menu's first frame)
+#   CPU         - ms of CPU taken until the window was there: by the main
+#                 thread, and by the whole process (a figure a loaded
+#                 machine changes less than the wall times)
 #   peak RSS    - VmHWM in MB: the empty window's over its life; the game's
 #                 on the menu (faded in and still), and again after a round
 #                 trip of every screen: NAUKA (a flag large, the next
@@ -35,8 +38,12 @@ stamp() {  # pattern pid
   done
 }
 hwm() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
-# ms after exec of the first stamp of a kind ("display", or "flip 1").
-ms() { awk -v k="$1" '$1 == "t0" { t0 = $2 } index($0, "zn: " k " ") == 1 && !t { t = $NF } END { printf "%.0f", (t - t0) / 1000 }' "$E2E_TMP/zn.log"; }
+# ms after exec of the window or the first frame; the CPU ms the main
+# thread and the whole process had taken when the window was there.
+ms() {
+  awk '$1 == "t0" { t0 = $2 } $2 == "display" && !d { d = $3; c = $5; p = $6 } $2 == "flip" && $3 == 1 { f = $4 }
+    END { printf "%.0f %.0f %.0f %.0f", (d - t0) / 1000, (f - t0) / 1000, c / 1000, p / 1000 }' "$E2E_TMP/zn.log"
+}
 # Starts a program in the work folder with the stamps; its pid in PID.
 launch_stamped() {
   : >"$E2E_TMP/zn.log"
@@ -45,14 +52,14 @@ launch_stamped() {
   PID=$!
 }
 
-# The empty window: "window first peak_kB".
+# The empty window: "window first cpu_main cpu_all peak_kB".
 empty() {
   launch_stamped "$BUILD/bench/empty_window" 1.5
   stamp "^zn: flip 1 " $PID
   local peak=0 h
   while h=$(hwm $PID) && [ -n "$h" ]; do peak=$h; nap 0.05; done
   wait $PID 2>/dev/null
-  echo "$(ms display) $(ms 'flip 1') $peak"
+  echo "$(ms) $peak"
 }
 
 back() { click 960 35; menu_up; }
@@ -67,7 +74,7 @@ round_trip() {
   click 510 571; wait_menu_button; back                 # Powtórka
 }
 
-# The game: "window first peak_menu_kB peak_round_trip_kB".
+# The game: "window first cpu_main cpu_all peak_menu_kB peak_round_trip_kB".
 game() {
   launch_stamped "$TREZALIA"
   stamp "^zn: display " $PID || fail "no window: $(cat "$E2E_TMP/zn.log")"
@@ -78,7 +85,7 @@ game() {
   r=$(hwm $PID)
   key Escape
   wait $PID 2>/dev/null
-  echo "$(ms display) $(ms 'flip 1') $m $r"
+  echo "$(ms) $m $r"
 }
 
 : >"$E2E_TMP/empty"
@@ -94,15 +101,18 @@ col() {  # file column [mb]
     END { f = mb ? "%.1f" : "%d"; printf f " (" f ".." f ")", v[int((NR + 1) / 2)], v[1], v[NR] }'
 }
 med() { cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+d() {  # difference of the medians of a column (ms, or kB as MB)
+  awk -v a="$(med "$E2E_TMP/game" "$1")" -v b="$(med "$E2E_TMP/empty" "$1")" -v mb="${2:-}" \
+    'BEGIN { if (mb) printf "%+.1f", (a - b) / 1024; else printf "%+d", a - b }'
+}
+row() { printf '%-22s %-17s %-17s %-17s %-17s %-19s %s\n' "$@"; }
 echo "start-up and peak memory, $RUNS starts each (taking turns), median (min..max)"
-printf '%-22s %-16s %-16s %-20s %s\n' "" "window, ms" "first frame, ms" "peak RSS menu, MB" "after a round trip, MB"
-printf '%-22s %-16s %-16s %-20s %s\n' "empty Allegro window" "$(col "$E2E_TMP/empty" 1)" "$(col "$E2E_TMP/empty" 2)" \
-  "$(col "$E2E_TMP/empty" 3 mb)" "-"
-printf '%-22s %-16s %-16s %-20s %s\n' "trezalia" "$(col "$E2E_TMP/game" 1)" "$(col "$E2E_TMP/game" 2)" \
-  "$(col "$E2E_TMP/game" 3 mb)" "$(col "$E2E_TMP/game" 4 mb)"
-e=$(med "$E2E_TMP/empty" 3)
-printf '%-22s %-16s %-16s %-20s %s\n' "difference (medians)" \
-  "$(($(med "$E2E_TMP/game" 1) - $(med "$E2E_TMP/empty" 1)))" \
-  "$(($(med "$E2E_TMP/game" 2) - $(med "$E2E_TMP/empty" 2)))" \
-  "$(awk -v a="$(med "$E2E_TMP/game" 3)" -v b="$e" 'BEGIN { printf "%+.1f", (a - b) / 1024 }')" \
-  "$(awk -v a="$(med "$E2E_TMP/game" 4)" -v b="$e" 'BEGIN { printf "%+.1f", (a - b) / 1024 }')"
+row "" "window, ms" "first frame, ms" "CPU main, ms" "CPU all, ms" "peak RSS menu, MB" "after a round trip, MB"
+row "empty Allegro window" "$(col "$E2E_TMP/empty" 1)" "$(col "$E2E_TMP/empty" 2)" "$(col "$E2E_TMP/empty" 3)" \
+  "$(col "$E2E_TMP/empty" 4)" "$(col "$E2E_TMP/empty" 5 mb)" "-"
+row "trezalia" "$(col "$E2E_TMP/game" 1)" "$(col "$E2E_TMP/game" 2)" "$(col "$E2E_TMP/game" 3)" \
+  "$(col "$E2E_TMP/game" 4)" "$(col "$E2E_TMP/game" 5 mb)" "$(col "$E2E_TMP/game" 6 mb)"
+e=$(med "$E2E_TMP/empty" 5)
+row "difference (medians)" "$(d 1)" "$(d 2)" "$(d 3)" "$(d 4)" "$(d 5 mb)" \
+  "$(awk -v a="$(med "$E2E_TMP/game" 6)" -v b="$e" 'BEGIN { printf "%+.1f", (a - b) / 1024 }')"
+echo "(CPU: taken until the window was there, by the main thread and by all threads of the process)"
