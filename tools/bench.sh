@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Everything `make bench` reports: the in-process timings (Google Benchmark),
-# first calls in fresh processes, start-up time and peak memory beside an
-# empty Allegro window, where the memory goes, and resident memory over time.
+# first calls in fresh processes, the cost of saving the player's files,
+# start-up time and peak memory beside an empty Allegro window, where the
+# memory goes, and resident memory over time.
 #
 #   BUILD=build-bench SRC=. tools/bench.sh
 set -u
@@ -23,6 +24,8 @@ bash -c '
       awk -v co=$co "{ v[NR] = \$1 } END { printf \"%-10s %s (%s..%s)\n\", co, v[int((NR + 1) / 2)], v[1], v[NR] }"
   done
 '
+echo "== saving the player's files on the disk of $BUILD (ms a save: median, spread over 200 saves)"
+TMPDIR="$BUILD" "$BUILD/bench/zapis_pamieci" 2>/dev/null
 echo "== start-up and peak memory beside an empty Allegro window (tools/bench-startup.sh)"
 bash "$SRC/tools/bench-startup.sh" 2>/dev/null
 echo "== where the memory goes, on the menu (tools/bench-memory.sh parts)"

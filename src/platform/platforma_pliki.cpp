@@ -78,7 +78,24 @@ bool plik_zablokuj_na(int fd, int ms) {
   }
 }
 
-bool plik_na_dysk(int fd) { return fsync(fd) == 0; }
+bool plik_na_dysk(int fd) { return fdatasync(fd) == 0; }
+
+void folder_na_dysk(const std::string &folder) {
+#ifndef __EMSCRIPTEN__
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+#else
+  (void)folder;
+#endif
+}
+
+bool plik_tylko_do_odczytu(const std::string &plik) {
+  struct stat st;
+  if (stat(plik.c_str(), &st) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || (access(plik.c_str(), W_OK) != 0 && errno == EACCES);
+}
 
 bool plik_dowiaz(const std::string &plik, const std::string &nowa_nazwa) {
   return link(plik.c_str(), nowa_nazwa.c_str()) == 0;

@@ -49,8 +49,18 @@ void plik_zablokuj(int fd);
 // another copy of the game that holds it; false when not had.
 bool plik_zablokuj_na(int fd, int ms);
 
-// Flushes the file's data to the disk.
+// Flushes the file's data (and its size) to the disk.
 bool plik_na_dysk(int fd);
+
+// Flushes a folder's list of names to the disk, so that a file just renamed
+// or linked there keeps its name after a power cut. Best effort: where the
+// system writes names through (Windows) or keeps them elsewhere (the
+// browser), nothing.
+void folder_na_dysk(const std::string &folder);
+
+// The file is there and marked read-only (for everyone; root included), or
+// this process may not write it: the player's choice, never replaced.
+bool plik_tylko_do_odczytu(const std::string &plik);
 
 // Links a file under a second name; fails (EEXIST) when that name is taken.
 bool plik_dowiaz(const std::string &plik, const std::string &nowa_nazwa);

@@ -144,6 +144,14 @@ void plik_zablokuj(int fd) { plik_zablokuj_na(fd, 50); }
 
 bool plik_na_dysk(int fd) { return FlushFileBuffers(uchwyt(fd)) || blad_systemu(); }
 
+// Renames and links are written through (MOVEFILE_WRITE_THROUGH).
+void folder_na_dysk(const std::string &) {}
+
+bool plik_tylko_do_odczytu(const std::string &plik) {
+  DWORD a = GetFileAttributesW(szeroko(plik).c_str());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY) && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 bool plik_dowiaz(const std::string &plik, const std::string &nowa_nazwa) {
   return CreateHardLinkW(szeroko(nowa_nazwa).c_str(), szeroko(plik).c_str(), nullptr) || blad_systemu();
 }

@@ -7,13 +7,9 @@
 
 void odswiez_pamiec() {
   const std::string folder = folder_gracza();
-  Pamiec z_pliku;
   std::string uwaga = brak_folderu_gracza();
-  if (folder.empty() || !wczytaj_pamiec(folder, z_pliku, uwaga)) {
-    uwaga_pamieci(uwaga);
-    return;  // this run's memory stays as it is
-  }
-  pamiec = scal(z_pliku, niezapisane);
+  // On a problem, or with no file, this run's memory stays as it is.
+  if (folder.empty() || !wczytaj_ponownie(folder, pamiec, niezapisane, uwaga)) uwaga_pamieci(uwaga);
 }
 
 void zapamietaj(const std::string &nazwa, bool dobrze) {
@@ -26,9 +22,11 @@ void zapamietaj(const std::string &nazwa, bool dobrze) {
 void zachowaj_pamiec() {
   if (niezapisane.empty()) return;
   std::string uwaga;
-  Pamiec zapisana;
-  if (zapisz_pamiec(folder_gracza(), zapisana, niezapisane, uwaga))
+  Pamiec zapisana = pamiec;
+  if (zapisz_pamiec(folder_gracza(), zapisana, niezapisane, uwaga)) {
     pamiec = zapisana;
-  else
+    wiesci_pamieci(uwaga);
+  } else {
     uwaga_pamieci(uwaga);
+  }
 }

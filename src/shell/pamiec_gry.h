@@ -6,7 +6,8 @@
 #include <string>
 
 // The memory read again from the file (another copy may have saved), with
-// this copy's answers not yet saved laid over it.
+// this copy's answers not yet saved laid over it; with no file (the folder
+// deleted while the game ran) the memory stays, to be saved whole.
 void odswiez_pamiec();
 
 // One answer given in the quiz, the test or Powtórka, noted in the memory;

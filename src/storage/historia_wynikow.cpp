@@ -1,5 +1,6 @@
 #include "storage/historia_wynikow.h"
 
+#include "storage/linie.h"
 #include "storage/uwagi.h"
 
 #include <cerrno>
@@ -18,17 +19,6 @@ std::string linia_wyniku(const Wynik &w) {
   if (w.gra == "test")
     for (int k = 1; k <= 6; k++) s += "\t" + std::to_string(w.dobre_k[k]) + "/" + std::to_string(w.zle_k[k]);
   return s + "\n";
-}
-
-static std::vector<std::string> pola(const std::string &linia) {
-  std::vector<std::string> p;
-  size_t od = 0;
-  for (;;) {
-    size_t tab = linia.find('\t', od);
-    p.push_back(linia.substr(od, tab == std::string::npos ? std::string::npos : tab - od));
-    if (tab == std::string::npos) return p;
-    od = tab + 1;
-  }
 }
 
 // A count of answers: digits only, at most 4 of them.
@@ -80,21 +70,26 @@ bool z_linii(const std::string &linia, Wynik &w) {
 }
 
 bool z_tekstu(const std::string &tekst, bool od_poczatku, std::vector<Wynik> &wyniki) {
-  size_t od = 0;
-  size_t nl = tekst.find('\n');
-  if (od_poczatku) {
-    if (nl == std::string::npos || tekst.compare(0, nl, NAGLOWEK_WYNIKOW) != 0) return false;
-  } else if (nl == std::string::npos) {
-    return true;
-  }
-  od = nl + 1;
+  size_t od = od_poczatku ? poczatek_tekstu(tekst) : 0;
+  std::string linia;
+  bool cala = false;
+  // The header, or the tail's first line, which may be partial.
+  if (!nastepna_linia(tekst, od, linia, cala) || !cala) return !od_poczatku;
+  if (od_poczatku && linia != NAGLOWEK_WYNIKOW) return false;
   // A line counts only with its line break: the last one may be torn.
-  while ((nl = tekst.find('\n', od)) != std::string::npos) {
+  while (nastepna_linia(tekst, od, linia, cala)) {
     Wynik w;
-    if (z_linii(tekst.substr(od, nl - od), w)) wyniki.push_back(w);
-    od = nl + 1;
+    if (cala && z_linii(linia, w)) wyniki.push_back(w);
   }
   return true;
+}
+
+std::string dopisek(const std::string &koniec, const std::string &linia) {
+  const size_t n = koniec.size();
+  if (n == 0 || koniec[n - 1] != '\n') return "\n" + linia;
+  if (n >= 2 && koniec[n - 2] == '\r' && !linia.empty() && linia.back() == '\n')
+    return linia.substr(0, linia.size() - 1) + "\r\n";
+  return linia;
 }
 
 Porownanie porownaj(const std::vector<Wynik> &wyniki, const std::string &gra) {
@@ -139,7 +134,8 @@ bool wczytaj_wyniki(const std::string &plik, std::vector<Wynik> &wyniki, std::st
   }
   const size_t rozmiar = (size_t)dlugosc;
   std::string tekst, ogon;
-  bool ok = plik_czytaj(fd, 0, rozmiar > limit ? std::strlen(NAGLOWEK_WYNIKOW) + 1 : limit, tekst);
+  // The header may come after a byte order mark and end in CR LF.
+  bool ok = plik_czytaj(fd, 0, rozmiar > limit ? std::strlen(NAGLOWEK_WYNIKOW) + 5 : limit, tekst);
   // A large file: its header, and then only its last `limit` bytes.
   if (ok && rozmiar > limit) ok = plik_czytaj(fd, (int64_t)(rozmiar - limit), limit, ogon);
   if (!ok) uwaga = opis(plik, errno);
@@ -157,7 +153,8 @@ bool wczytaj_wyniki(const std::string &plik, std::vector<Wynik> &wyniki, std::st
 
 // A new file appears with its header already in it: the header goes into a
 // private file first, which is then linked under the file's name (link()
-// refuses to replace a file another game made meanwhile).
+// refuses to replace a file another game made meanwhile), and the folder is
+// flushed so that the name stays.
 static bool nowy_plik(const std::string &folder, const std::string &plik, std::string &uwaga) {
   std::string tmp = folder + "/." + PLIK_WYNIKOW + "." + znacznik_procesu();
   int fd = plik_otworz(tmp, PLIK_NOWY_DO_ZAPISU);
@@ -181,6 +178,7 @@ static bool nowy_plik(const std::string &folder, const std::string &plik, std::s
     }
   }
   plik_usun(tmp);
+  if (ok) folder_na_dysk(folder);
   if (!ok) uwaga = opis(plik, blad);
   return ok;
 }
@@ -192,6 +190,10 @@ bool dopisz_wynik(const std::string &folder, const std::string &linia, std::stri
   }
   if (!zrob_folder(folder, uwaga)) return false;
   const std::string plik = folder + "/" + PLIK_WYNIKOW;
+  if (plik_tylko_do_odczytu(plik)) {
+    uwaga = plik + ": read-only, left as it is";
+    return false;
+  }
   // Opened for reading too: the last byte tells whether a line was torn.
   int fd = plik_otworz(plik, PLIK_DO_DOPISYWANIA);
   if (fd < 0 && errno == ENOENT) {
@@ -216,11 +218,11 @@ bool dopisz_wynik(const std::string &folder, const std::string &linia, std::stri
     // Made by a game whose first write failed: the header goes in with the line.
     tekst = std::string(NAGLOWEK_WYNIKOW) + "\n" + linia;
   } else {
-    // A line torn by a crash or a full disk stays a line of its own.
-    std::string ostatni;
-    if (plik_czytaj(fd, rozmiar - 1, 1, ostatni) && ostatni.size() == 1 && ostatni[0] != '\n') tekst = "\n" + linia;
+    std::string koniec;
+    if (plik_czytaj(fd, rozmiar >= 2 ? rozmiar - 2 : 0, 2, koniec)) tekst = dopisek(koniec, linia);
   }
-  bool ok = plik_zapisz(fd, tekst);
+  // On the disk before the game goes on.
+  bool ok = plik_zapisz(fd, tekst) && plik_na_dysk(fd);
   if (!ok) uwaga = opis(plik, errno);
   plik_zamknij(fd);
   if (ok) pliki_zapisane();

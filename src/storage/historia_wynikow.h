@@ -1,7 +1,8 @@
 // Results kept between games: one line per finished quiz or test in
 // wyniki.tsv in the player's folder (folder_gracza: on Linux
 // $XDG_DATA_HOME/trezalia, by default ~/.local/share/trezalia/).
-// The format, tab-separated, after the header line "trezalia-wyniki<TAB>1":
+// The format, tab-separated, after the header line "trezalia-wyniki<TAB>1"
+// (a UTF-8 byte order mark before it and CR LF line ends are read too):
 //   date and time <TAB> quiz|test <TAB> right <TAB> wrong <TAB> grade word
 // and for the test six more fields "right/wrong", continents 1..6.
 // Nothing here stops the game: every problem comes back as a short note.
@@ -40,6 +41,12 @@ bool z_linii(const std::string &linia, Wynik &w);
 // that do not parse and a last line without its line break are skipped.
 // False when the header is not this program's (a foreign file).
 bool z_tekstu(const std::string &tekst, bool od_poczatku, std::vector<Wynik> &wyniki);
+
+// What goes into the file to add a line (with its LF), after the file's
+// last bytes (its last two, or fewer): a line torn by a crash or a full disk
+// stays a line of its own, and a file whose lines end in CR LF (edited on
+// Windows) gets its line with CR LF too.
+std::string dopisek(const std::string &koniec, const std::string &linia);
 
 // The best result (most right answers, the first one to reach them) and the
 // last one among the results of one kind of game.

@@ -1,12 +1,14 @@
 #include "storage/pamiec.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <set>
 
 #include "platform/platforma_pliki.h"
-#include "storage/uwagi.h"
+#include "storage/linie.h"
 
 const char *const NAGLOWEK_PAMIECI = "trezalia-pamiec\t1";
 const char *const PLIK_PAMIECI = "pamiec.tsv";
@@ -50,7 +52,7 @@ bool dzien_z_daty(const std::string &s, int &z) {
   int r, m, d;
   if (s.size() != 10 || s[4] != '-' || s[7] != '-') return false;
   if (!cyfry(s, 0, 4, r) || !cyfry(s, 5, 2, m) || !cyfry(s, 8, 2, d)) return false;
-  if (r < 1970 || m < 1 || m > 12 || d < 1) return false;
+  if (m < 1 || m > 12 || d < 1) return false;
   static const int dni[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool przestepny = (r % 4 == 0 && r % 100 != 0) || r % 400 == 0;
   if (d > dni[m] || (m == 2 && d == 29 && !przestepny)) return false;
@@ -58,19 +60,24 @@ bool dzien_z_daty(const std::string &s, int &z) {
   return true;
 }
 
+static int w_zakresie(int v, int od, int do_) { return v < od ? od : v > do_ ? do_ : v; }
+static int dzien_pliku(int d) { return w_zakresie(d, DZIEN_MIN, DZIEN_MAX); }
+static int liczba_pliku(int n) { return w_zakresie(n, 0, LICZBA_MAX); }
+
 void zapisz_odpowiedz(Pamiec &p, const Odpowiedz &o) {
-  if (o.nazwa.empty()) return;
+  if (!nazwa_karty(o.nazwa)) return;
   Karta &k = p[o.nazwa];
+  const int d = dzien_pliku(o.dzien);
   if (o.dobrze) {
-    k.termin = o.dzien + INTERWALY[k.pudelko];
+    k.termin = dzien_pliku(d + INTERWALY[k.pudelko]);
     if (k.pudelko < PUDELKA - 1) k.pudelko++;
-    k.dobre++;
+    k.dobre = liczba_pliku(k.dobre + 1);
   } else {
     k.pudelko = 0;
-    k.termin = o.dzien;
-    k.zle++;
+    k.termin = d;
+    k.zle = liczba_pliku(k.zle + 1);
   }
-  k.widziana = o.dzien;
+  k.widziana = d;
 }
 
 bool do_powtorki(const Pamiec &p, const std::string &nazwa, int dzis) {
@@ -109,29 +116,28 @@ int ile_do_powtorki(const Pamiec &p, int dzis) {
   return n;
 }
 
-std::string linia_karty(const std::string &nazwa, const Karta &k) {
-  return nazwa + "\t" + std::to_string(k.pudelko) + "\t" + data_z_dnia(k.termin) + "\t" +
-         std::to_string(k.dobre) + "\t" + std::to_string(k.zle) + "\t" + data_z_dnia(k.widziana) + "\n";
+bool nazwa_karty(const std::string &nazwa) {
+  if (nazwa.empty() || nazwa.size() > 200) return false;
+  for (unsigned char c : nazwa)
+    if (c < 0x20 || c == 0x7f) return false;
+  return true;
 }
 
-// A count: digits only, at most 6 of them.
+std::string linia_karty(const std::string &nazwa, const Karta &k) {
+  return nazwa + "\t" + std::to_string(w_zakresie(k.pudelko, 0, PUDELKA - 1)) + "\t" +
+         data_z_dnia(dzien_pliku(k.termin)) + "\t" + std::to_string(liczba_pliku(k.dobre)) + "\t" +
+         std::to_string(liczba_pliku(k.zle)) + "\t" + data_z_dnia(dzien_pliku(k.widziana)) + "\n";
+}
+
+// A count: digits only, as many as LICZBA_MAX has.
 static bool liczba(const std::string &s, int &v) {
-  return !s.empty() && s.size() <= 6 && cyfry(s, 0, s.size(), v);
+  return !s.empty() && s.size() <= 9 && cyfry(s, 0, s.size(), v);
 }
 
 bool z_linii_karty(const std::string &linia, std::string &nazwa, Karta &k) {
-  std::vector<std::string> p;
-  size_t od = 0;
-  for (;;) {
-    size_t tab = linia.find('\t', od);
-    p.push_back(linia.substr(od, tab == std::string::npos ? std::string::npos : tab - od));
-    if (tab == std::string::npos) break;
-    od = tab + 1;
-  }
+  const std::vector<std::string> p = pola(linia);
   Karta r;
-  if (p.size() != 6 || p[0].empty() || p[0].size() > 200) return false;
-  for (unsigned char c : p[0])
-    if (c < 0x20 || c == 0x7f) return false;
+  if (p.size() != 6 || !nazwa_karty(p[0])) return false;
   if (!liczba(p[1], r.pudelko) || r.pudelko >= PUDELKA) return false;
   if (!dzien_z_daty(p[2], r.termin) || !liczba(p[3], r.dobre) || !liczba(p[4], r.zle)) return false;
   if (!dzien_z_daty(p[5], r.widziana)) return false;
@@ -140,28 +146,50 @@ bool z_linii_karty(const std::string &linia, std::string &nazwa, Karta &k) {
   return true;
 }
 
-std::string tekst_pamieci(const Pamiec &p) {
+std::string tekst_pamieci(const Pamiec &p, const std::string &zachowane) {
   std::string s = std::string(NAGLOWEK_PAMIECI) + "\n";
-  for (const auto &e : p) s += linia_karty(e.first, e.second);
-  return s;
+  for (const auto &e : p)
+    if (nazwa_karty(e.first)) s += linia_karty(e.first, e.second);
+  return s + zachowane;
 }
 
-bool z_tekstu_pamieci(const std::string &tekst, Pamiec &p) {
+// Whether card a, read after b for the same flag, takes its place: seen
+// later, or on the same day with at least as many answers.
+static bool pozniejsza(const Karta &a, const Karta &b) {
+  if (a.widziana != b.widziana) return a.widziana > b.widziana;
+  return (int64_t)a.dobre + a.zle >= (int64_t)b.dobre + b.zle;
+}
+
+bool z_tekstu_pamieci(const std::string &tekst, Pamiec &p, Reszta *reszta) {
   p.clear();
-  size_t nl = tekst.find('\n');
-  std::string naglowek = tekst.substr(0, nl);
-  if (!naglowek.empty() && naglowek.back() == '\r') naglowek.pop_back();
-  if (nl == std::string::npos || naglowek != NAGLOWEK_PAMIECI) return false;
-  size_t od = nl + 1;
-  // A line counts only with its line break.
-  while ((nl = tekst.find('\n', od)) != std::string::npos) {
-    std::string linia = tekst.substr(od, nl - od);
-    if (!linia.empty() && linia.back() == '\r') linia.pop_back();
+  Reszta r;
+  size_t od = poczatek_tekstu(tekst);
+  std::string linia;
+  bool cala = false;
+  if (!nastepna_linia(tekst, od, linia, cala) || !cala || linia != NAGLOWEK_PAMIECI) return false;
+  // The game replaces the file whole, so a last line without its line break
+  // was left so by an editor: taken when it is a whole card.
+  std::set<std::string> dwa_razy;
+  for (size_t poczatek = od; nastepna_linia(tekst, od, linia, cala); poczatek = od) {
     std::string nazwa;
     Karta k;
-    if (z_linii_karty(linia, nazwa, k) && p.find(nazwa) == p.end()) p[nazwa] = k;
-    od = nl + 1;
+    if (!z_linii_karty(linia, nazwa, k)) {
+      if (!linia.empty()) {
+        r.linie += tekst.substr(poczatek, od - poczatek);
+        r.ile++;
+      }
+      continue;
+    }
+    auto it = p.find(nazwa);
+    if (it == p.end()) {
+      p[nazwa] = k;
+      continue;
+    }
+    dwa_razy.insert(nazwa);
+    if (pozniejsza(k, it->second)) it->second = k;
   }
+  r.scalone = (int)dwa_razy.size();
+  if (reszta) *reszta = r;
   return true;
 }
 
@@ -197,8 +225,8 @@ static bool przeczytaj(const std::string &plik, std::string &tekst, std::string 
 }
 
 // The text in place of the file: a temporary file in the same folder,
-// flushed to disk, then renamed over it. Under the lock: one temporary name
-// serves every copy of the game.
+// flushed to disk, renamed over it, and the folder flushed so that the new
+// name stays. Under the lock: one temporary name serves every copy of the game.
 static bool zastap(const std::string &folder, const std::string &tekst, std::string &uwaga) {
   const std::string plik = plik_w(folder), tmp = folder + "/." + PLIK_PAMIECI + ".tmp";
   int fd = plik_otworz(tmp, PLIK_NOWY_DO_ZAPISU);
@@ -215,23 +243,38 @@ static bool zastap(const std::string &folder, const std::string &tekst, std::str
     ok = false;
   }
   if (!ok) plik_usun(tmp);
+  if (ok) folder_na_dysk(folder);
   return ok;
 }
 
-bool wczytaj_pamiec(const std::string &folder, Pamiec &p, std::string &uwaga) {
+// The file's cards and what else it holds. `jest`: the file holds anything
+// at all (none, or one made whose first write never came, is an empty memory).
+static bool wczytaj(const std::string &folder, Pamiec &p, Reszta &reszta, bool &jest, std::string &uwaga) {
   std::string tekst;
   if (!przeczytaj(plik_w(folder), tekst, uwaga)) return false;
-  // No file, or one made whose first write never came: an empty memory.
-  if (tekst.empty()) {
-    p.clear();
-    return true;
-  }
+  jest = !tekst.empty();
   Pamiec r;
-  if (!z_tekstu_pamieci(tekst, r)) {
+  if (jest && !z_tekstu_pamieci(tekst, r, &reszta)) {
     uwaga = plik_w(folder) + ": not a learning memory of this program (header), left as it is";
     return false;
   }
   p = r;
+  return true;
+}
+
+bool wczytaj_pamiec(const std::string &folder, Pamiec &p, std::string &uwaga) {
+  Reszta reszta;
+  bool jest;
+  return wczytaj(folder, p, reszta, jest, uwaga);
+}
+
+bool wczytaj_ponownie(const std::string &folder, Pamiec &p, const std::vector<Odpowiedz> &nowe,
+                      std::string &uwaga) {
+  Pamiec z_pliku;
+  Reszta reszta;
+  bool jest;
+  if (!wczytaj(folder, z_pliku, reszta, jest, uwaga)) return false;
+  if (jest) p = scal(z_pliku, nowe);
   return true;
 }
 
@@ -243,7 +286,7 @@ bool zapisz_pamiec(const std::string &folder, Pamiec &p, std::vector<Odpowiedz> 
   if (!zrob_folder(folder, uwaga)) return false;
   // Two copies saving at once take turns; the later one reads what the
   // earlier one wrote.
-  const std::string zamek = folder + "/.pamiec.lock";
+  const std::string zamek = folder + "/.pamiec.lock", plik = plik_w(folder);
   int blokada = plik_otworz(zamek, PLIK_NOWY_DO_ZAPISU);
   if (blokada < 0) {
     uwaga = opis(zamek);
@@ -252,16 +295,39 @@ bool zapisz_pamiec(const std::string &folder, Pamiec &p, std::vector<Odpowiedz> 
   bool ok = plik_zablokuj_na(blokada, 2000);
   if (!ok) uwaga = zamek + ": kept locked by another copy of the game";
   Pamiec z_pliku, nowa_p;
-  if (ok) ok = wczytaj_pamiec(folder, z_pliku, uwaga);
-  if (ok) {
-    nowa_p = scal(z_pliku, nowe);
-    ok = zastap(folder, tekst_pamieci(nowa_p), uwaga);
+  Reszta reszta;
+  bool jest = false;
+  if (ok) ok = wczytaj(folder, z_pliku, reszta, jest, uwaga);
+  if (ok && plik_tylko_do_odczytu(plik)) {
+    uwaga = plik + ": read-only, left as it is";
+    ok = false;
   }
+  std::string tekst;
+  if (ok) {
+    // Without a file (the folder deleted while the game ran) the whole
+    // memory the game holds goes in, not only the answers since.
+    nowa_p = jest ? scal(z_pliku, nowe) : p;
+    tekst = tekst_pamieci(nowa_p, reszta.linie);
+    // Never a file its own reader would refuse.
+    if (tekst.size() > LIMIT_PAMIECI) {
+      uwaga = plik + ": would grow past " + std::to_string(LIMIT_PAMIECI) + " bytes, left as it is";
+      ok = false;
+    }
+  }
+  if (ok) ok = zastap(folder, tekst, uwaga);
   plik_zamknij(blokada);
   if (!ok) return false;
   pliki_zapisane();
   p = nowa_p;
   nowe.clear();
+  uwaga.clear();
+  if (reszta.ile)
+    uwaga += plik + ": " + std::to_string(reszta.ile) + (reszta.ile == 1 ? " line" : " lines") +
+             " not understood, kept as " + (reszta.ile == 1 ? "it was" : "they were") + " at the end of the file\n";
+  if (reszta.scalone)
+    uwaga += plik + ": " + std::to_string(reszta.scalone) + (reszta.scalone == 1 ? " flag" : " flags") +
+             " on more than one line, now one line each (the card seen last)\n";
+  if (!uwaga.empty()) uwaga.pop_back();
   return true;
 }
 

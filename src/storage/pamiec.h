@@ -4,6 +4,8 @@
 // header line "trezalia-pamiec<TAB>1", one line per flag:
 //   name <TAB> box <TAB> due YYYY-MM-DD <TAB> right <TAB> wrong <TAB> last seen YYYY-MM-DD
 // Days are counted as whole days since 1970-01-01 (the local calendar).
+// The file may start with a UTF-8 byte order mark and end its lines in CR LF
+// (a Windows editor); it is written back without them.
 #pragma once
 
 #include <map>
@@ -20,6 +22,11 @@ constexpr int PUDELKA = 6;
 extern const int INTERWALY[PUDELKA];
 // A flag counts as known ("opanowana") from this box on.
 constexpr int PUDELKO_OPANOWANE = 3;
+
+// The range the file holds, read and written alike: days from 0000-01-01
+// to 9999-12-31, counts up to LICZBA_MAX (an answer past it counts no more).
+constexpr int DZIEN_MIN = -719528, DZIEN_MAX = 2932896;
+constexpr int LICZBA_MAX = 999999999;
 
 // What the memory holds of one flag.
 struct Karta {
@@ -53,7 +60,8 @@ int dzien(int rok, int miesiac, int dzien_m);
 
 // A right answer moves the flag one box up (at most the last) and makes it
 // due after the interval of the box it was in; a wrong one sends it back to
-// box 0, due the same day. The counts and the day seen follow.
+// box 0, due the same day. The counts and the day seen follow. Days are
+// kept within the file's range; a name the file cannot hold is not noted.
 void zapisz_odpowiedz(Pamiec &p, const Odpowiedz &o);
 
 // Due on a day: seen, and its day has come.
@@ -72,18 +80,30 @@ int ile_do_powtorki(const Pamiec &p, int dzis);
 
 // --- The file ---
 
-// One line of the file for a flag, with its line break.
+// A name a line can hold: 1 to 200 bytes, no control characters.
+bool nazwa_karty(const std::string &nazwa);
+// One line of the file for a flag, with its line break; every field is
+// brought into the range the reader takes.
 std::string linia_karty(const std::string &nazwa, const Karta &k);
 // A line (without its line break) read back; false for a line that is not
 // a whole, well-formed card.
 bool z_linii_karty(const std::string &linia, std::string &nazwa, Karta &k);
-// The whole file's text for a memory: the header, then the flags by name.
-std::string tekst_pamieci(const Pamiec &p);
+
+// What a file's text holds beside its cards.
+struct Reszta {
+  std::string linie;  // the lines not taken, byte for byte, line ends and all
+  int ile = 0;        // how many
+  int scalone = 0;    // flags found on more than one line, now one card each
+};
+// The whole file's text for a memory: the header, the flags by name, then
+// the lines kept as they were.
+std::string tekst_pamieci(const Pamiec &p, const std::string &zachowane = "");
 // The cards of a file's text. False when the text does not start with this
-// header (a foreign file, or a later version); lines that do not parse, a
-// last line without its line break and a flag given twice (the later line)
-// are passed over.
-bool z_tekstu_pamieci(const std::string &tekst, Pamiec &p);
+// header (a foreign file, or a later version). A line that does not parse
+// (but an empty one) goes to `reszta`. A flag on two lines: the card seen
+// last counts (the later day last seen; on the same day the one with more
+// answers, then the later line).
+bool z_tekstu_pamieci(const std::string &tekst, Pamiec &p, Reszta *reszta = nullptr);
 
 // The later save of two: the answers this copy of the game gave since its
 // last save, laid over the memory as another copy left it in the file.
@@ -101,11 +121,23 @@ constexpr size_t LIMIT_PAMIECI = 1 << 20;
 // memory (a foreign or a later file, which must then be left alone).
 bool wczytaj_pamiec(const std::string &folder, Pamiec &p, std::string &uwaga);
 
-// Saves answers: under the lock beside the file, the file is read again, the
-// answers are laid over what it holds (scal) and the whole is written back
-// in one replacement. Then `p` is the memory saved and `nowe` is empty; on a
+// The memory a running game holds, read again (another copy may have
+// saved): the file's cards with the answers not yet saved laid over them.
+// Without a file (none yet, or the folder deleted while the game ran) `p`
+// stays as it is, to be saved whole. False with a note as wczytaj_pamiec;
+// `p` then stays too.
+bool wczytaj_ponownie(const std::string &folder, Pamiec &p, const std::vector<Odpowiedz> &nowe,
+                      std::string &uwaga);
+
+// Saves answers. `p`: the memory the game holds, the answers of `nowe`
+// already in it. Under the lock beside the file, the file is read again,
+// the answers are laid over what it holds (scal) and the whole is written
+// back in one replacement, the lines it did not understand kept after the
+// cards; without a file the whole of `p` is written. Then `p` is the memory
+// saved, `nowe` is empty, and `uwaga` holds what the player should know of
+// the rewrite (lines kept, flags merged: one note a line) or nothing. On a
 // failure (a note) both stay as they were and the answers wait for the next
-// save. A foreign or later file is never written.
+// save. A foreign or later file, and a read-only one, is never written.
 bool zapisz_pamiec(const std::string &folder, Pamiec &p, std::vector<Odpowiedz> &nowe, std::string &uwaga);
 
 // Called after the temporary file is on disk, before the rename (tests stop

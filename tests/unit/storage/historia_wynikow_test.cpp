@@ -1,12 +1,14 @@
 // The results file: its lines, reading back, best and previous result, and
 // the file's robustness (torn and corrupt lines, foreign files, a folder that
-// cannot be made, two games writing at once).
+// cannot be made, two games writing at once, a Windows editor's file, a
+// read-only file).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -247,4 +249,76 @@ TEST_F(Wyniki, TwoGamesWritingAtOnce) {
   EXPECT_EQ(z_pierwszego, N);
   // No private header file is left behind.
   for (auto &e : fs::directory_iterator(folder())) EXPECT_EQ(e.path().filename(), PLIK_WYNIKOW);
+}
+
+// What goes in to add a line, by the file's last bytes.
+TEST(WynikiLinia, AppendedAfterTheFilesLastBytes) {
+  const std::string l = "2026-12-03 10:20:30\tquiz\t47\t3\tSłabo\n";
+  const std::string l_crlf = l.substr(0, l.size() - 1) + "\r\n";
+  struct {
+    const char *opis, *koniec;
+    std::string dopisek;
+  } przypadki[] = {
+      {"a whole LF line", "o\n", l},
+      {"a whole CR LF line: the file's own line end", "o\r\n", l_crlf},
+      {"only a line break", "\n", l},
+      {"a torn line", "ab", "\n" + l},
+      {"a line torn after its CR", "o\r", "\n" + l},
+  };
+  for (const auto &p : przypadki) EXPECT_EQ(p.dopisek, dopisek(p.koniec, l)) << p.opis;
+}
+
+// A results file saved by a Windows editor (byte order mark, CR LF): its
+// results read, a new one is added in the file's own line ends, and a large
+// one is read from its end all the same. Today every later result was refused.
+TEST_F(Wyniki, WindowsEditorsFileReadAndAppended) {
+  const std::string bom = "\xEF\xBB\xBF";
+  auto crlf = [](std::string l) { return l.substr(0, l.size() - 1) + "\r\n"; };
+  const std::string a = linia_wyniku(quiz_z("2026-12-01 10:00:00", 30));
+  const std::string b = linia_wyniku(test_z("2026-12-02 10:00:00", 20, 5));
+  const std::string h = std::string(NAGLOWEK_WYNIKOW) + "\n";
+  const Wynik nowy = quiz_z("2026-12-03 10:00:00", 40);
+  struct {
+    const char *opis;
+    std::string tekst, dopisany;
+  } przypadki[] = {
+      {"byte order mark", bom + h + a + b, linia_wyniku(nowy)},
+      {"CR LF", crlf(h) + crlf(a) + crlf(b), crlf(linia_wyniku(nowy))},
+      {"byte order mark and CR LF", bom + crlf(h) + crlf(a) + crlf(b), crlf(linia_wyniku(nowy))},
+  };
+  for (const auto &p : przypadki) {
+    pisz(p.tekst);
+    auto v = wczytaj();
+    ASSERT_EQ(v.size(), 2u) << p.opis;
+    EXPECT_EQ(linia_wyniku(v[1]), b) << p.opis;
+    std::string uwaga;
+    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    Porownanie por = zachowaj_wynik(nowy);
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_TRUE(por.jest) << p.opis;
+    EXPECT_EQ(por.poprzedni.dobre, 30) << p.opis;
+    EXPECT_EQ(czytaj_plik(plik()), p.tekst + p.dopisany) << p.opis;
+    EXPECT_EQ(wczytaj().size(), 3u) << p.opis;
+  }
+  // Larger than is read: the header at the start, the tail from the end.
+  std::string duzy = bom + crlf(h);
+  for (int i = 0; i < 300; i++) duzy += crlf(a);
+  pisz(duzy + crlf(linia_wyniku(nowy)));
+  std::vector<Wynik> v;
+  std::string uwaga;
+  ASSERT_TRUE(wczytaj_wyniki(plik(), v, uwaga, 4096)) << uwaga;
+  EXPECT_GT(v.size(), 4096u / 40);
+  EXPECT_EQ(v.back().dobre, 40);
+}
+
+// A read-only results file (chmod 444) is left as it is, even by root.
+TEST_F(Wyniki, ReadOnlyFileLeftAlone) {
+  const std::string t = std::string(NAGLOWEK_WYNIKOW) + "\n" + linia_wyniku(quiz_z("2026-12-01 10:00:00", 30));
+  pisz(t);
+  fs::permissions(plik(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  std::string uwaga;
+  EXPECT_FALSE(dopisz_wynik(folder(), linia_wyniku(quiz_z("2026-12-03 10:00:00", 47)), uwaga));
+  EXPECT_NE(uwaga.find("read-only"), std::string::npos) << uwaga;
+  EXPECT_EQ(czytaj_plik(plik()), t);
+  EXPECT_EQ(wczytaj().size(), 1u) << "still read";
 }

@@ -1,5 +1,6 @@
 // The learning memory: the calendar, the schedule of the boxes, and the
-// file's lines read and written.
+// file's lines read and written: as people edit them (a byte order mark, CR
+// LF), lines it does not take kept, a flag on two lines, the extremes.
 #include <gtest/gtest.h>
 
 #include "storage/pamiec.h"
@@ -14,6 +15,8 @@ TEST(PamiecKalendarz, DatesAndDayNumbers) {
   } przypadki[] = {
       {"1970-01-01", 0}, {"1970-01-02", 1}, {"2000-02-29", 11016}, {"2000-03-01", 11017},
       {"2026-12-31", 20818}, {"2027-01-01", 20819}, {"2028-02-29", 21243},
+      // The clock at the epoch west of UTC, and the ends of the file's range.
+      {"1969-12-31", -1}, {"0000-01-01", DZIEN_MIN}, {"0000-02-29", DZIEN_MIN + 59}, {"9999-12-31", DZIEN_MAX},
   };
   for (const auto &p : przypadki) {
     int z = -1;
@@ -22,7 +25,7 @@ TEST(PamiecKalendarz, DatesAndDayNumbers) {
     EXPECT_EQ(p.data, data_z_dnia(p.nr));
   }
   for (const char *zla : {"2027-02-29", "2026-13-01", "2026-04-31", "2026-00-10", "2026-1-10", "20261210xx",
-                          "2026-12-1a", "1969-12-31", ""}) {
+                          "2026-12-1a", "-001-12-31", "10000-01-01", "0100-02-29", ""}) {
     int z;
     EXPECT_FALSE(dzien_z_daty(zla, z)) << zla;
   }
@@ -133,14 +136,149 @@ TEST(PamiecPlik, CorruptLinesAreSkipped) {
     EXPECT_EQ(1u, pam.size()) << p.opis;
     EXPECT_EQ(1u, pam.count("Czad")) << p.opis;
   }
-  // A last line cut short by a crash (no line break), and a flag given twice.
+  // A last line cut short (no line break) is no card.
   Pamiec pam;
-  ASSERT_TRUE(z_tekstu_pamieci("trezalia-pamiec\t1\n" + dobra + "Czad\t5\t2027-01-13\t9\t0\t2026-12-12\nPeru\t1\t2026-12-13", pam));
+  ASSERT_TRUE(z_tekstu_pamieci("trezalia-pamiec\t1\n" + dobra + "Peru\t1\t2026-12-13", pam));
   EXPECT_EQ(1u, pam.size());
-  EXPECT_EQ(1, pam.at("Czad").pudelko) << "the first line of a flag counts";
-  // Lines ending in CR LF (the file edited on Windows) still read.
-  ASSERT_TRUE(z_tekstu_pamieci("trezalia-pamiec\t1\r\nCzad\t1\t2026-12-13\t1\t0\t2026-12-12\r\n", pam));
-  EXPECT_EQ(1u, pam.count("Czad"));
+}
+
+// The same memory as a Windows editor saves it: a byte order mark, CR LF
+// line ends, no line break after the last line. Each reads as the plain
+// file; a later version or a foreign file stays refused however it is saved.
+TEST(PamiecPlik, ByteOrderMarkAndCrLfReadAsAbsent) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::vector<std::string> linie = {"trezalia-pamiec\t1", "Czad\t2\t2026-12-15\t2\t1\t2026-12-13",
+                                          "Rumunia\t0\t2026-12-13\t0\t1\t2026-12-13",
+                                          "Zambia\t5\t2027-01-20\t40\t2\t2026-12-19"};
+  auto plik = [&](const std::string &poczatek, const std::string &koniec, bool ostatni_koniec) {
+    std::string t = poczatek;
+    for (size_t i = 0; i < linie.size(); i++) t += linie[i] + (i + 1 < linie.size() || ostatni_koniec ? koniec : "");
+    return t;
+  };
+  Pamiec wzor;
+  ASSERT_TRUE(z_tekstu_pamieci(plik("", "\n", true), wzor));
+  ASSERT_EQ(3u, wzor.size());
+  struct {
+    const char *opis;
+    std::string tekst;
+  } przypadki[] = {
+      {"byte order mark", plik(bom, "\n", true)},
+      {"CR LF", plik("", "\r\n", true)},
+      {"byte order mark and CR LF", plik(bom, "\r\n", true)},
+      {"byte order mark, CR LF, no break after the last line", plik(bom, "\r\n", false)},
+  };
+  for (const auto &p : przypadki) {
+    Pamiec pam;
+    Reszta r;
+    ASSERT_TRUE(z_tekstu_pamieci(p.tekst, pam, &r)) << p.opis;
+    EXPECT_EQ(tekst_pamieci(wzor), tekst_pamieci(pam)) << p.opis;
+    EXPECT_EQ(0, r.ile) << p.opis;
+  }
+  for (const std::string &obcy : {bom + "trezalia-pamiec\t2\r\n" + linie[1] + "\r\n",
+                                  bom + "name\tbox\r\n", bom + bom + plik("", "\n", true)}) {
+    Pamiec pam;
+    EXPECT_FALSE(z_tekstu_pamieci(obcy, pam)) << obcy;
+  }
+}
+
+// Every line the reader does not take comes back, byte for byte and in its
+// order, after the cards; blank lines are no content and go.
+TEST(PamiecPlik, LinesNotTakenKeptByteForByte) {
+  const std::string naglowek = "trezalia-pamiec\t1\n";
+  const std::string czad = "Czad\t1\t2026-12-13\t1\t0\t2026-12-12\n";
+  const std::vector<std::string> obce = {
+      "# notatki: Ola ma problem z Afryką\n",
+      "Peru\t6\t2026-12-13\t1\t0\t2026-12-12\r\n",             // box past the last, CR LF
+      std::string("\0\xff\xfe\t1\n", 6),                          // binary junk
+      "Chile\t1\t2026-12-13\t1\t0\t2026-12-12\tdodatek\n",      // a field too many
+      "Peru\t1\t2026-12-13",                                     // cut short, the last line
+  };
+  const std::string tekst = naglowek + obce[0] + czad + obce[1] + "\n\r\n" + obce[2] + obce[3] + obce[4];
+  Pamiec pam;
+  Reszta r;
+  ASSERT_TRUE(z_tekstu_pamieci(tekst, pam, &r));
+  EXPECT_EQ(1u, pam.size());
+  EXPECT_EQ(5, r.ile);
+  std::string wszystkie;
+  for (const std::string &o : obce) wszystkie += o;
+  EXPECT_EQ(wszystkie, r.linie);
+  EXPECT_EQ(naglowek + czad + wszystkie, tekst_pamieci(pam, r.linie));
+}
+
+// Two lines for one flag (two files put together, an edit): the card seen
+// last counts, whichever line comes first; on the same day the one with
+// more answers, then the later line.
+TEST(PamiecPlik, FlagOnTwoLinesTheCardSeenLastCounts) {
+  const std::string stara = "Czad\t1\t2026-12-13\t1\t0\t2026-12-12\n";
+  const std::string nowsza = "Czad\t5\t2027-01-20\t40\t2\t2026-12-19\n";
+  const std::string ten_dzien_wiecej = "Czad\t0\t2026-12-12\t3\t4\t2026-12-12\n";
+  const std::string ten_dzien_tyle_samo = "Czad\t2\t2026-12-14\t1\t0\t2026-12-12\n";
+  struct {
+    const char *opis;
+    std::string pierwsza, druga;
+    int pudelko;
+  } przypadki[] = {
+      {"the later day last seen, second", stara, nowsza, 5},
+      {"the later day last seen, first", nowsza, stara, 5},
+      {"the same day, more answers, second", stara, ten_dzien_wiecej, 0},
+      {"the same day, more answers, first", ten_dzien_wiecej, stara, 0},
+      {"the same day and answers: the later line", stara, ten_dzien_tyle_samo, 2},
+  };
+  for (const auto &p : przypadki) {
+    Pamiec pam;
+    Reszta r;
+    ASSERT_TRUE(z_tekstu_pamieci("trezalia-pamiec\t1\n" + p.pierwsza + "Peru\t0\t2026-12-12\t0\t1\t2026-12-12\n" +
+                                     p.druga, pam, &r)) << p.opis;
+    ASSERT_EQ(2u, pam.size()) << p.opis;
+    EXPECT_EQ(p.pudelko, pam.at("Czad").pudelko) << p.opis;
+    EXPECT_EQ(1, r.scalone) << p.opis;
+    EXPECT_EQ(0, r.ile) << p.opis << ": merged, not kept as a line";
+  }
+}
+
+// The writer never writes what its own reader refuses: every card at the
+// ends of the range, and answers that would carry a card past them (the
+// clock at the epoch west of UTC, the last day, a count at its top), read
+// back as the memory holds it.
+TEST(PamiecPlik, ExtremesRoundTrip) {
+  Pamiec pam;
+  pam["A"] = {0, DZIEN_MIN, 0, 0, DZIEN_MIN};
+  pam["B"] = {PUDELKA - 1, DZIEN_MAX, LICZBA_MAX, LICZBA_MAX, DZIEN_MAX};
+  pam[std::string(200, 'x')] = {3, 0, 999999, 1000000, 0};
+  pam["Wybrzeże Kości Słoniowej"] = {2, -1, 1, 1, -1};
+  zapisz_odpowiedz(pam, {"Przed epoka", true, -1});           // 1969-12-31
+  zapisz_odpowiedz(pam, {"Przed zakresem", false, DZIEN_MIN - 5});
+  pam["Ostatni dzien"] = {PUDELKA - 1, DZIEN_MAX, 7, 0, DZIEN_MAX - 1};
+  zapisz_odpowiedz(pam, {"Ostatni dzien", true, DZIEN_MAX});  // due 32 days after the last
+  pam["Licznik"] = {1, D, LICZBA_MAX, LICZBA_MAX, D};
+  zapisz_odpowiedz(pam, {"Licznik", true, D});
+  zapisz_odpowiedz(pam, {"Licznik", false, D});
+  // Names a line cannot hold are never noted.
+  zapisz_odpowiedz(pam, {std::string(201, 'y'), true, D});
+  zapisz_odpowiedz(pam, {"Tab\tulator", true, D});
+  EXPECT_EQ(8u, pam.size());
+  EXPECT_EQ(DZIEN_MAX, pam.at("Ostatni dzien").termin);
+  EXPECT_EQ(LICZBA_MAX, pam.at("Licznik").dobre);
+  EXPECT_EQ(DZIEN_MIN, pam.at("Przed zakresem").widziana);
+  Pamiec wczytana;
+  Reszta r;
+  ASSERT_TRUE(z_tekstu_pamieci(tekst_pamieci(pam), wczytana, &r));
+  EXPECT_EQ(0, r.ile) << r.linie;
+  ASSERT_EQ(pam.size(), wczytana.size());
+  for (const auto &e : pam) {
+    const Karta &a = e.second, &b = wczytana.at(e.first);
+    EXPECT_EQ(a.pudelko, b.pudelko) << e.first;
+    EXPECT_EQ(a.termin, b.termin) << e.first;
+    EXPECT_EQ(a.dobre, b.dobre) << e.first;
+    EXPECT_EQ(a.zle, b.zle) << e.first;
+    EXPECT_EQ(a.widziana, b.widziana) << e.first;
+  }
+  // A card set past the range by hand is written within it, never refused.
+  Karta k;
+  std::string nazwa;
+  const std::string linia = linia_karty("Reka", {9, DZIEN_MIN - 1, -3, LICZBA_MAX + 1, DZIEN_MAX + 1});
+  ASSERT_TRUE(z_linii_karty(linia.substr(0, linia.size() - 1), nazwa, k)) << linia;
+  EXPECT_EQ("Reka\t5\t0000-01-01\t0\t999999999\t9999-12-31\n", linia);
 }
 
 TEST(PamiecPlik, ForeignHeaderIsRefused) {

@@ -1,0 +1,73 @@
+// The game's save of the learning memory: the data folder deleted while the
+// game runs, and the notes of a rewrite told once.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "lib/pliki.h"
+#include "shell/pamiec_gry.h"
+#include "shell/stan.h"
+
+namespace fs = std::filesystem;
+
+class PamiecGry : public ::testing::Test {
+ protected:
+  fs::path dir;
+  void SetUp() override {
+    dir = folder_testu("trezalia-pamiec-gry");
+    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    pamiec.clear();
+    niezapisane.clear();
+  }
+  void TearDown() override {
+    ::unsetenv("XDG_DATA_HOME");
+    pamiec.clear();
+    niezapisane.clear();
+    fs::remove_all(dir);
+  }
+  fs::path plik() const { return dir / "trezalia" / PLIK_PAMIECI; }
+  size_t karty() const {
+    Pamiec p;
+    EXPECT_TRUE(z_tekstu_pamieci(czytaj_plik(plik()), p));
+    return p.size();
+  }
+};
+
+// A quiz of 29 answers saved; the folder deleted; the menu composed again,
+// three more answers, the save: all 32 cards in the file.
+TEST_F(PamiecGry, FolderDeletedMidGameWholeMemorySaved) {
+  odswiez_pamiec();
+  for (int i = 0; i < 29; i++) zapamietaj("Flaga " + std::to_string(i), i % 3 != 0);
+  zachowaj_pamiec();
+  ASSERT_EQ(29u, karty());
+  fs::remove_all(dir);
+  odswiez_pamiec();
+  EXPECT_EQ(29u, pamiec.size()) << "the game keeps what it holds";
+  zapamietaj("Czad", true);
+  zapamietaj("Peru", false);
+  zapamietaj("Flaga 0", true);
+  testing::internal::CaptureStderr();
+  zachowaj_pamiec();
+  EXPECT_EQ("", testing::internal::GetCapturedStderr());
+  EXPECT_EQ(31u, karty());
+  EXPECT_TRUE(niezapisane.empty());
+  EXPECT_EQ(1, pamiec.at("Flaga 0").pudelko);
+}
+
+// Lines the game does not understand, kept save after save: one note.
+TEST_F(PamiecGry, LinesKeptToldOnce) {
+  fs::create_directories(plik().parent_path());
+  std::ofstream(plik(), std::ios::binary) << "trezalia-pamiec\t1\n# notatki\nstare\tdane\n";
+  odswiez_pamiec();
+  testing::internal::CaptureStderr();
+  for (const char *nazwa : {"Czad", "Peru", "Mali"}) {
+    zapamietaj(nazwa, true);
+    zachowaj_pamiec();
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ("trezalia: " + plik().string() + ": 2 lines not understood, kept as they were at the end of the file\n",
+            err);
+  EXPECT_EQ(3u, karty());
+}
