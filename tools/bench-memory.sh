@@ -84,10 +84,12 @@ for k, v in total.items():
 PY
 }
 
+empty_window_up() { xdotool search --name '^Pusty$' >/dev/null 2>&1; }
+
 if [ "$CO" = parts ]; then
   (cd "$WORK" && exec "$BUILD/bench/empty_window" 4 2>/dev/null) &
   P=$!
-  until_true "the empty window" xdotool search --name '^Pusty$'
+  until_true "the empty window" empty_window_up
   sleep 1
   parts $P >"$E2E_TMP/parts.empty"
   wait $P

@@ -4,7 +4,7 @@
 
 #include <string>
 
-// Sets the allocator up so pictures that are freed go back to the system. Called by main.
+// Sets the allocator up so pictures that are freed go back to the system. Called by init once the window is open.
 void ustaw_pamiec();
 
 // Runs a task beside the caller: on a thread of its own where the platform

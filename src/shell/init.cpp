@@ -12,6 +12,7 @@
 #include "platform/platforma_obraz.h"
 #include "shell/stan.h"
 #include "media/zasoby.h"
+#include "platform/platforma_system.h"
 #include "platform/platforma_wejscie.h"
 
 // The picture behind the globe mask kt.
@@ -32,8 +33,6 @@ void init() {
     std::fprintf(stderr, "trezalia: cannot start the Allegro library\n");
     std::exit(1);
   }
-  al_install_keyboard();
-  al_install_mouse();
   al_init_image_addon();
   al_init_primitives_addon();
   al_init_font_addon();
@@ -41,6 +40,14 @@ void init() {
   std::srand(std::time(nullptr));
 
   otworz_okno();
+  // The allocator's setting for the pictures once the renderer has started:
+  // before, it made the window come a tenth later.
+  ustaw_pamiec();
+  // The keyboard and the mouse once the window is there: the keyboard's
+  // set-up (the X input method's tables) is the slowest step before it,
+  // and the library gives a keyboard installed later the open window.
+  al_install_keyboard();
+  al_install_mouse();
   otworz_kolejke();
 
   // Sound is set up once the window shows. Without a sound device the game

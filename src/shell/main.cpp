@@ -4,7 +4,6 @@
 #include "media/zasoby.h"
 
 int main() {
-  ustaw_pamiec();
   przygotuj_folder();
   przycisz_biblioteki_dzwieku();
   // The media are checked while the window opens; init takes the result
