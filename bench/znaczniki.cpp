@@ -1,5 +1,7 @@
 // Preloaded into the game or empty_window by tools/bench-startup.sh (never
-// linked into them): writes "zn: display <t>" when al_create_display returns
+// linked into them): writes "zn: display <t> cpu <thread> <process>" when
+// al_create_display returns (with the CPU time the calling thread and the
+// whole process had taken by then, in microseconds)
 // and "zn: flip <n> <t>" after each of the first 200 flips (every flip when
 // ZN_ALL is set), on standard error, t in microseconds of CLOCK_REALTIME.
 // With ZN_ALL set it also writes "zn: tint <alpha> <t> <red>" for every
@@ -15,10 +17,18 @@ static long long teraz() {
   return (long long)t.tv_sec * 1000000 + t.tv_nsec / 1000;
 }
 
+// CPU time in microseconds of a clock (this thread's, or the whole process's).
+static long long cpu(clockid_t zegar) {
+  timespec t;
+  clock_gettime(zegar, &t);
+  return (long long)t.tv_sec * 1000000 + t.tv_nsec / 1000;
+}
+
 extern "C" void *al_create_display(int w, int h) {
   static auto prawdziwa = (void *(*)(int, int))dlsym(RTLD_NEXT, "al_create_display");
   void *d = prawdziwa(w, h);
-  std::fprintf(stderr, "zn: display %lld\n", teraz());
+  std::fprintf(stderr, "zn: display %lld cpu %lld %lld\n", teraz(), cpu(CLOCK_THREAD_CPUTIME_ID),
+               cpu(CLOCK_PROCESS_CPUTIME_ID));
   return d;
 }
 

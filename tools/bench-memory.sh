@@ -5,9 +5,12 @@
 #    of every screen (all six galleries, a large flag, quiz answers, test
 #    answers, info, two F11 toggles);
 #  - VmRSS after 1, 10 and ROUND_TRIPS (default 50) round trips menu -> NAUKA
-#    -> QUIZ -> TEST (first stage) -> INFO -> menu, then after 20 F11 toggles.
+#    -> QUIZ -> TEST (first stage) -> INFO -> menu, then after 20 F11 toggles;
+#  - with "parts" (not in "all"): where the resident memory is, the empty
+#    window's and the game's on the menu side by side, by kind of mapping
+#    (/proc/PID/smaps).
 #
-#   BUILD=build-bench SRC=. tools/bench-memory.sh [tour|trips|all]
+#   BUILD=build-bench SRC=. tools/bench-memory.sh [tour|trips|all|parts]
 set -u
 : "${BUILD:?BUILD must name the benchmark build folder}"
 : "${SRC:=$(pwd)}"
@@ -48,6 +51,59 @@ round_trip() {
   click 510 320; tlo_up; back   # TEST, first stage
   click 510 470; info_up; back  # INFO
 }
+
+# Resident kB of a process by kind of mapping, one "kind kB" a line.
+parts() {
+  python3 - "/proc/$1/smaps" <<'PY'
+import re, sys
+kinds = [
+    ("the renderer's libraries (Mesa llvmpipe, LLVM and what they load)",
+     re.compile(r"LLVM|/dri/|libGL|libglapi|libgallium|libz3|libxml2|libicu|libedit|libtinfo|libdrm|libelf|libffi|libsensors|libexpat")),
+    ("the sound libraries (OpenAL, PulseAudio, ALSA, codecs)",
+     re.compile(r"openal|pulse|asound|sndio|sndfile|FLAC|vorbis|opus|ogg|dumb|mpg123|mp3lame|acodec|allegro_audio")),
+    ("the picture and font libraries", re.compile(r"png|jpeg|webp|freetype|brotli|allegro_(image|ttf|font|primitives)")),
+    ("the X window's shared picture (SysV)", re.compile(r"SYSV")),
+    ("anonymous memory (pictures on textures, compiled shaders, data)", re.compile(r"^$|\[heap\]|\[stack")),
+]
+total = {k: 0 for k, _ in kinds}
+total["other libraries (C, C++, X, Allegro, the program)"] = 0
+name = ""
+for line in open(sys.argv[1]):
+    f = line.split()
+    if re.match(r"^[0-9a-f]+-[0-9a-f]+ ", line):
+        name = f[5] if len(f) > 5 else ""
+    elif f[0] == "Rss:":
+        for k, r in kinds:
+            if r.search(name):
+                total[k] += int(f[1])
+                break
+        else:
+            total["other libraries (C, C++, X, Allegro, the program)"] += int(f[1])
+for k, v in total.items():
+    print(f"{k}\t{v}")
+PY
+}
+
+empty_window_up() { xdotool search --name '^Pusty$' >/dev/null 2>&1; }
+
+if [ "$CO" = parts ]; then
+  (cd "$WORK" && exec "$BUILD/bench/empty_window" 4 2>/dev/null) &
+  P=$!
+  until_true "the empty window" empty_window_up
+  sleep 1
+  parts $P >"$E2E_TMP/parts.empty"
+  wait $P
+  start_timed
+  menu_up
+  parts "$GRA" >"$E2E_TMP/parts.game"
+  key Escape
+  game_status >/dev/null
+  printf '%-68s %9s %9s %9s\n' "resident memory, MB" "empty" "trezalia" "more"
+  paste "$E2E_TMP/parts.empty" "$E2E_TMP/parts.game" | awk -F'\t' '
+    { printf "%-68s %9.1f %9.1f %+9.1f\n", $1, $2 / 1024, $4 / 1024, ($4 - $2) / 1024; a += $2; b += $4 }
+    END { printf "%-68s %9.1f %9.1f %+9.1f\n", "all", a / 1024, b / 1024, (b - a) / 1024 }'
+  exit 0
+fi
 
 # The yardstick.
 (cd "$WORK" && /usr/bin/time -v -o "$E2E_TMP/time" "$BUILD/bench/empty_window" 3 2>/dev/null)

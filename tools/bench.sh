@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Everything `make bench` reports: the in-process timings (Google Benchmark),
 # first calls in fresh processes, the cost of saving the player's files,
-# start-up times, and resident memory.
+# start-up time and peak memory beside an empty Allegro window, where the
+# memory goes, and resident memory over time.
 #
 #   BUILD=build-bench SRC=. tools/bench.sh
 set -u
@@ -25,9 +26,11 @@ bash -c '
 '
 echo "== saving the player's files on the disk of $BUILD (ms a save: median, spread over 200 saves)"
 TMPDIR="$BUILD" "$BUILD/bench/zapis_pamieci" 2>/dev/null
-echo "== start-up"
+echo "== start-up and peak memory beside an empty Allegro window (tools/bench-startup.sh)"
 bash "$SRC/tools/bench-startup.sh" 2>/dev/null
-echo "== memory"
+echo "== where the memory goes, on the menu (tools/bench-memory.sh parts)"
+bash "$SRC/tools/bench-memory.sh" parts 2>/dev/null
+echo "== memory over a tour and round trips (tools/bench-memory.sh)"
 bash "$SRC/tools/bench-memory.sh" all 2>/dev/null
 echo "== pacing (tools/bench-pacing.sh)"
 bash "$SRC/tools/bench-pacing.sh" "$TREZALIA" "this build" 2>/dev/null

@@ -36,7 +36,7 @@ if [ "${1:-}" = "web" ]; then
   command -v npm >/dev/null || pkgs+=(nodejs npm)
 fi
 if [ "${1:-}" = "bench" ]; then
-  pkgs+=(libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils time)
+  pkgs+=(libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils time python3 python3-pil python3-numpy)
 fi
 
 missing=()

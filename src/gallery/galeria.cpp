@@ -10,6 +10,7 @@
 
 #include "gallery/nazwy_wyswietlane.h"
 #include "shell/ekrany.h"
+#include "shell/geometria.h"
 #include "shell/klawisze.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
@@ -53,7 +54,7 @@ std::string nazwa_wyswietlana(const std::string &nazwa) {
 
 // The globes go into kt only at (700, 140) and fit 300 x 300; the rest of kt
 // stays transparent black.
-static const int KX = 700, KY = 140, KB = 300;
+static const int KX = KULA_X, KY = KULA_Y, KB = KULA_BOK;
 static std::vector<uint16_t> maska(KB * KB, 0);
 
 void odswiez_maske_kuli() {

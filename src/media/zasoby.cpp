@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <algorithm>
+#include <map>
 #include <set>
 
+#include "platform/platforma_obraz.h"
 #include "platform/platforma_pliki.h"
 #include "platform/platforma_system.h"
 #include "shell/geometria.h"
@@ -115,11 +117,29 @@ int komorki(int k) {
   return (k >= 1 && k <= 6) ? tab[k] : 0;
 }
 
+// The sizes of the flag pictures one check has read, by file ({0, 0}: not a
+// whole picture): the continents' lists and the quiz's name mostly the same
+// flags, and each file is read once.
+typedef std::map<std::string, std::pair<int, int>> Wymiary;
+
+static bool wymiary_raz(const std::string &plik, int *w, int *h, Wymiary &znane) {
+  auto it = znane.find(plik);
+  if (it == znane.end()) {
+    int a = 0, b = 0;
+    if (!wymiary_obrazu(plik, &a, &b)) a = b = 0;
+    it = znane.emplace(plik, std::make_pair(a, b)).first;
+  }
+  *w = it->second.first;
+  *h = it->second.second;
+  return *w > 0;
+}
+
 // The problem with a flag picture, or "" when it is a whole PNG/JPEG within
 // maxw x maxh (`miejsce` says whose room that is).
-static std::string zly_obraz(const std::string &plik, int maxw, int maxh, const std::string &miejsce) {
+static std::string zly_obraz(const std::string &plik, int maxw, int maxh, const std::string &miejsce,
+                             Wymiary &znane) {
   int w, h;
-  if (!wymiary_obrazu(plik, &w, &h)) return "picture " + plik + " is missing or not a PNG";
+  if (!wymiary_raz(plik, &w, &h, znane)) return "picture " + plik + " is missing or not a PNG";
   if (w > maxw || h > maxh)
     return "picture " + plik + " is " + std::to_string(w) + " x " + std::to_string(h) + ", " + miejsce +
            " is " + std::to_string(maxw) + " x " + std::to_string(maxh);
@@ -139,8 +159,8 @@ static void komorka(int k, int *w, int *h) {
 // Checks the names of a list: continent k's (its gallery pictures must fit
 // its cells) or, with k 0, the quiz's (its gallery pictures, shown by the
 // review of the misses, within the largest cell).
-static void sprawdz_nazwy(const std::string &folder, const std::string &lista,
-                          const std::vector<std::string> &linie, int k, std::vector<std::string> &bledy) {
+static void sprawdz_nazwy(const std::string &folder, const std::string &lista, const std::vector<std::string> &linie,
+                          int k, std::vector<std::string> &bledy, Wymiary &znane) {
   for (size_t i = 0; i < linie.size(); i++) {
     const std::string &n = linie[i];
     if (n.empty()) continue;
@@ -154,9 +174,9 @@ static void sprawdz_nazwy(const std::string &folder, const std::string &lista,
     // Both sizes: the gallery (and the review of the misses) and the large view.
     int cw, ch;
     komorka(k, &cw, &ch);
-    zle = zly_obraz(gf, cw, ch, "the gallery cell");
+    zle = zly_obraz(gf, cw, ch, "the gallery cell", znane);
     if (!zle.empty()) bledy.push_back(gdzie + zle);
-    zle = zly_obraz(gfx, DUZA_W, DUZA_H, "the room of a large flag");
+    zle = zly_obraz(gfx, DUZA_W, DUZA_H, "the room of a large flag", znane);
     if (!zle.empty()) bledy.push_back(gdzie + zle);
   }
 }
@@ -168,7 +188,7 @@ static void dluga_linia(const std::string &lista, int nr, std::vector<std::strin
                     std::to_string(NAJDLUZSZA_LINIA) + " bytes");
 }
 
-std::vector<std::string> bledy_listy_kontynentu(const std::string &folder, int k) {
+static std::vector<std::string> bledy_kontynentu(const std::string &folder, int k, Wymiary &znane) {
   std::vector<std::string> bledy;
   std::string lista = folder + "/n" + std::to_string(k) + ".txt";
   std::vector<std::string> linie;
@@ -193,11 +213,16 @@ std::vector<std::string> bledy_listy_kontynentu(const std::string &folder, int k
                     std::to_string(komorki(k)) + " cells");
   for (int i = 0; i < ostatnia; i++)
     if (linie[i].empty()) bledy.push_back(lista + ": line " + std::to_string(i + 1) + " is empty");
-  sprawdz_nazwy(folder, lista, linie, k, bledy);
+  sprawdz_nazwy(folder, lista, linie, k, bledy, znane);
   return bledy;
 }
 
-std::vector<std::string> bledy_listy_quizu(const std::string &folder) {
+std::vector<std::string> bledy_listy_kontynentu(const std::string &folder, int k) {
+  Wymiary znane;
+  return bledy_kontynentu(folder, k, znane);
+}
+
+static std::vector<std::string> bledy_quizu(const std::string &folder, Wymiary &znane) {
   std::vector<std::string> bledy;
   std::string lista = folder + "/wn.txt";
   std::vector<std::string> linie;
@@ -217,8 +242,13 @@ std::vector<std::string> bledy_listy_quizu(const std::string &folder) {
       bledy.push_back(lista + ": line " + std::to_string(i + 1) + " \"" + linie[i] + "\": duplicate name");
     }
   }
-  sprawdz_nazwy(folder, lista, linie, 0, bledy);
+  sprawdz_nazwy(folder, lista, linie, 0, bledy, znane);
   return bledy;
+}
+
+std::vector<std::string> bledy_listy_quizu(const std::string &folder) {
+  Wymiary znane;
+  return bledy_quizu(folder, znane);
 }
 
 static unsigned be32(const unsigned char *p) {
@@ -320,15 +350,31 @@ std::vector<std::string> bledy_mediow(const std::string &m) {
     if (f) std::fclose(f);
     if (!ok) bledy.push_back(p + ": missing or not a WAV sound");
   }
+  Wymiary znane;
   for (int k = 1; k <= 6; k++)
-    for (auto &b : bledy_listy_kontynentu(m, k)) bledy.push_back(b);
-  for (auto &b : bledy_listy_quizu(m)) bledy.push_back(b);
+    for (auto &b : bledy_kontynentu(m, k, znane)) bledy.push_back(b);
+  for (auto &b : bledy_quizu(m, znane)) bledy.push_back(b);
   return bledy;
 }
 
+// The check's result: taken by sprawdz_media once the check has run.
+static std::vector<std::string> wynik_sprawdzania;
+static bool sprawdzone = false;
+
+static void sprawdzanie() { wynik_sprawdzania = bledy_mediow("media"); }
+
+void zacznij_sprawdzanie_mediow() { w_tle(sprawdzanie); }
+
 void sprawdz_media() {
-  std::vector<std::string> bledy = bledy_mediow("media");
+  if (sprawdzone) return;
+  if (!zaczekaj_na_tlo()) sprawdzanie();
+  sprawdzone = true;
+  std::vector<std::string> bledy;
+  bledy.swap(wynik_sprawdzania);
   if (bledy.empty()) return;
+  // The window may be open already: it goes before anything of the game
+  // shows in it.
+  zamknij_okno();
   std::string tekst;
   for (auto &b : bledy) {
     std::fprintf(stderr, "trezalia: %s\n", b.c_str());

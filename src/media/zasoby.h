@@ -1,5 +1,5 @@
 // Loading with error checks, release of replaced pictures, and the checks of
-// the media folder made before the window opens.
+// the media folder made while the window opens.
 #pragma once
 
 #include <allegro5/allegro.h>
@@ -57,7 +57,15 @@ const int DUZA_W = 550, DUZA_H = 307, KONIEC_W = 550, KONIEC_H = 205;
 // naming the file (and the line of a list); empty when all is well.
 std::vector<std::string> bledy_mediow(const std::string &folder);
 
-// Checks the media folder; prints every problem and exits 1 if any.
+// Starts the check of the media folder ("media") beside the start-up, on a
+// thread of its own where the platform has threads, so the window opens
+// meanwhile. Called by main before init.
+void zacznij_sprawdzanie_mediow();
+
+// Takes the result of the check started before (or checks now when none
+// was): prints every problem, closes the window if it is open and exits 1
+// if any. Only the first call checks. Called by init before it loads any
+// media, so no loader sees a damaged file and nothing of the game is shown.
 void sprawdz_media();
 
 // Cells of each continent's gallery, 1..6.

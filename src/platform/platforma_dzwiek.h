@@ -3,6 +3,11 @@
 
 #include <allegro5/allegro_audio.h>
 
+// Turns the sound libraries' own messages off (a machine without a sound
+// device would get their complaints on standard error at every start).
+// Called by main before any thread starts, as it sets the environment.
+void przycisz_biblioteki_dzwieku();
+
 // Sets up the sound device once and sets dzwiek; the game stays silent without one. Called by init.
 void wlacz_dzwiek();
 

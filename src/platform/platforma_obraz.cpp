@@ -18,6 +18,8 @@ static double ostatnia = -1;      // time of the last flip
 
 static bool gladki = false;       // ekran is drawn scaled with linear filtering
 
+static bool liczyc();
+
 int skala_okna(int mw, int mh) {
   int k = std::min(mw / 1024, mh / 768);
   return k < 1 ? 1 : k;
@@ -138,6 +140,9 @@ void otworz_okno() {
   }
   al_set_target_bitmap(ekran);
   al_clear_to_color(al_map_rgb(0, 0, 0));
+  // The count starts with the display, so a game that ends before its
+  // first frame leaves 0 behind.
+  if (liczyc()) zapisz_klatki();
 }
 
 bool pelny_ekran(bool pelny) {
@@ -204,14 +209,19 @@ void przebudzenie() {
   po_budzeniu = true;
 }
 
-static void policz_klatke() {
-  static const bool liczyc = [] {
+// Whether presents are counted; the first call arranges the count's writing at exit.
+static bool liczyc() {
+  static const bool tak = [] {
     if (!std::getenv("TREZALIA_KLATKI")) return false;
     std::atexit(zapisz_klatki);
     return true;
   }();
+  return tak;
+}
+
+static void policz_klatke() {
   klatki++;
-  if (!liczyc) return;
+  if (!liczyc()) return;
   t_ostatnia = zegar();
   if (po_budzeniu) t_po_budzeniu = t_ostatnia;
   po_budzeniu = false;

@@ -20,7 +20,7 @@ void prezentuj();
 // Shows ekran again as it is, at once, after the window was covered or switched back in. Called by the input seam.
 void pokaz_ponownie();
 
-// Writes the count of presents to the file TREZALIA_KLATKI names, when it changed. Called by the input seam before it waits, and at exit.
+// Writes the count of presents to the file TREZALIA_KLATKI names, when it changed (0 once the display is open). Called by the input seam before it waits, and at exit.
 void zapisz_klatki();
 
 // Notes that a wait for input ended on an event, to time the next present from it. Called by the input seam.

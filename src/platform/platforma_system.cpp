@@ -4,6 +4,12 @@
 
 #include "platform/platforma_przegladarka.h"
 
+#include <cstdlib>
+#include <system_error>
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -12,6 +18,45 @@ void oddaj_pamiec() {
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
+}
+
+#ifndef __EMSCRIPTEN__
+static std::thread *watek = nullptr;  // the task w_tle started, until waited for
+#endif
+static bool zrobione = false;          // a task ran at once, not yet waited for
+
+static void zaczekaj_przy_wyjsciu() { zaczekaj_na_tlo(); }
+
+void w_tle(void (*zadanie)()) {
+  zaczekaj_na_tlo();
+#ifndef __EMSCRIPTEN__
+  // An exit while the task runs (no display, say) waits for it first: it
+  // must not run on while the program's statics are taken down.
+  static const bool przy_wyjsciu = std::atexit(zaczekaj_przy_wyjsciu) == 0;
+  (void)przy_wyjsciu;
+  try {
+    watek = new std::thread(zadanie);
+    return;
+  } catch (const std::system_error &) {
+    watek = nullptr;  // no thread to be had: the task runs here
+  }
+#endif
+  zadanie();
+  zrobione = true;
+}
+
+bool zaczekaj_na_tlo() {
+#ifndef __EMSCRIPTEN__
+  if (watek) {
+    watek->join();
+    delete watek;
+    watek = nullptr;
+    return true;
+  }
+#endif
+  bool bylo = zrobione;
+  zrobione = false;
+  return bylo;
 }
 
 void ustaw_pamiec() {

@@ -8,8 +8,17 @@
 #include <allegro5/allegro.h>
 #endif
 
-// Sets the allocator up so pictures that are freed go back to the system. Called by main.
+// Sets the allocator up so pictures that are freed go back to the system. Called by init once the window is open.
 void ustaw_pamiec();
+
+// Runs a task beside the caller: on a thread of its own where the platform
+// has threads, at once where it has none (the browser). One at a time; the
+// program waits for it at exit too. Called by the start-up media check.
+void w_tle(void (*zadanie)());
+
+// Waits until the task w_tle started is done; false when none was started
+// (or it was already waited for).
+bool zaczekaj_na_tlo();
 
 // Gives memory freed by the screen just left back to the system. Called by powrot_do_menu and the F11 toggle.
 void oddaj_pamiec();

@@ -13,3 +13,7 @@ struct Geometria {
 
 // The row of continent 1..6.
 const Geometria &geometria(int kontynent_nr);
+
+// The globe of a gallery: drawn at (KULA_X, KULA_Y) and no larger than
+// KULA_BOK x KULA_BOK, on the screen and in the globe mask kt.
+const int KULA_X = 700, KULA_Y = 140, KULA_BOK = 300;

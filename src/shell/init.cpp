@@ -7,11 +7,16 @@
 #include <ctime>
 
 #include "shell/ekrany.h"
+#include "shell/geometria.h"
 #include "platform/platforma_dzwiek.h"
 #include "platform/platforma_obraz.h"
 #include "shell/stan.h"
 #include "media/zasoby.h"
+#include "platform/platforma_system.h"
 #include "platform/platforma_wejscie.h"
+
+// The picture behind the globe mask kt.
+static ALLEGRO_BITMAP *kwadrat_kuli = nullptr;
 
 static void wymien(ALLEGRO_FONT *&f, ALLEGRO_FONT *nowa) {
   if (f) al_destroy_font(f);
@@ -28,8 +33,6 @@ void init() {
     std::fprintf(stderr, "trezalia: cannot start the Allegro library\n");
     std::exit(1);
   }
-  al_install_keyboard();
-  al_install_mouse();
   al_init_image_addon();
   al_init_primitives_addon();
   al_init_font_addon();
@@ -37,23 +40,45 @@ void init() {
   std::srand(std::time(nullptr));
 
   otworz_okno();
+  // The allocator's setting for the pictures once the renderer has started:
+  // before, it made the window come a tenth later.
+  ustaw_pamiec();
+  // The keyboard and the mouse once the window is there: the keyboard's
+  // set-up (the X input method's tables) is the slowest step before it,
+  // and the library gives a keyboard installed later the open window.
+  al_install_keyboard();
+  al_install_mouse();
   otworz_kolejke();
 
   // Sound is set up once the window shows. Without a sound device the game
   // runs silently.
   wlacz_dzwiek();
 
+  // The media check's verdict before any file is loaded: with a problem the
+  // window closes again before anything of the game has shown in it.
+  sprawdz_media();
+
   wczytaj(tlo, "media/tlo.jpg");
+  // The bitmap init makes is bufor until the menu loads its own, and stays
+  // the globe mask kt. The galleries draw a globe into kt only at (KULA_X,
+  // KULA_Y) and read back only that square, so kt is a 1024 x 768 view
+  // onto a picture of the square alone: 3 MB less held on every screen.
+  // The square from before an F11 toggle that made a new display goes now.
+  if (kwadrat_kuli) al_destroy_bitmap(kwadrat_kuli);
   al_set_new_bitmap_flags(ALLEGRO_VIDEO_BITMAP);
-  bufor = al_create_bitmap(1024, 768);
-  if (!bufor) {
-    std::fprintf(stderr, "trezalia: cannot create a 1024 x 768 picture\n");
+  kwadrat_kuli = al_create_bitmap(KULA_BOK, KULA_BOK);
+  if (!kwadrat_kuli) {
+    std::fprintf(stderr, "trezalia: cannot create a %d x %d picture\n", KULA_BOK, KULA_BOK);
     std::exit(1);
   }
-  kt = bufor;
+  kt = bufor = al_create_sub_bitmap(kwadrat_kuli, -KULA_X, -KULA_Y, 1024, 768);
   al_set_target_bitmap(kt);
   al_clear_to_color(al_map_rgba(0, 0, 0, 0));
   cel_ekran();
+
+  // Glyphs are cached in pictures of 256 x 256 (the library makes them up
+  // to 1024 x 1024 for the large fonts, most of it never used).
+  al_set_config_value(al_get_system_config(), "ttf", "max_page_size", "256");
 
   wymien(f10, czcionka("media/arial.ttf", 18));
   wymien(f20, czcionka("media/arialbd.ttf", 20));

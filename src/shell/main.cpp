@@ -1,12 +1,15 @@
 #include "shell/ekrany.h"
+#include "platform/platforma_dzwiek.h"
 #include "platform/platforma_system.h"
 #include "media/zasoby.h"
 
 int main() {
-  ustaw_pamiec();
   lap_sygnaly();
   przygotuj_folder();
-  sprawdz_media();
+  przycisz_biblioteki_dzwieku();
+  // The media are checked while the window opens; init takes the result
+  // before it loads any of them.
+  zacznij_sprawdzanie_mediow();
   init();
   menu();
   koniec_programu();

@@ -44,6 +44,7 @@ until_pixel() {
 
 launch_case() {
   rm -f "$E2E_TMP/status"
+  count_presents
   (cd "$WORK" && timeout -k 5 "$BIEG" "$TREZALIA" >"$E2E_TMP/out" 2>"$E2E_TMP/err"; echo $? >"$E2E_TMP/status") &
   GPID=$!
   for _ in $(seq 600); do
@@ -141,12 +142,22 @@ przypadek() {
       wynik="exit 1, names media/$oczekiwane"
       ok=1
     else
-      wynik="exit 1: $(grep -v '^ALSA\|^AL lib' "$E2E_TMP/err" | head -n1)"
+      wynik="exit 1: $(head -n1 "$E2E_TMP/err")"
     fi
+    # Stopped at start-up (the check, or the loads before the menu): the
+    # window may have opened, but no frame of the game was shown in it.
+    local n
+    n=$(presents)
+    [ "$droga" = menu ] && [ "$n" != 0 ] && { wynik="$wynik, but after $n frames shown"; ok=0; }
   else
-    wynik="status $s: $(grep -v '^ALSA\|^AL lib' "$E2E_TMP/err" | head -n1)"
+    wynik="status $s: $(head -n1 "$E2E_TMP/err")"
   fi
   [ -s "$E2E_TMP/out" ] && { wynik="$wynik; standard output not empty"; ok=0; }
+  # Only the game's own lines; a screen's loader given a picture with
+  # damaged data may add the image library's warning before them.
+  if [ "$droga" = menu ] || [ "$oczekiwane" = runs ]; then
+    grep -qv '^trezalia: ' "$E2E_TMP/err" && { wynik="$wynik; lines not the game's on standard error"; ok=0; }
+  fi
   local ocz="runs"
   [ "$oczekiwane" = runs ] || ocz="exit 1 naming media/$oczekiwane"
   [ "$droga" = menu ] || ocz="$ocz (driven: $droga)"
