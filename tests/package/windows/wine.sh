@@ -3,7 +3,7 @@
 # the menu and a gallery name pixel for pixel as the native game draws them
 # (real media, Polish file names among them), F11 there and back, Escape;
 # started from another folder; damaged media end it with status 1 and the
-# message on standard error; two whole quizzes, the first answered by
+# message on standard error, no frame shown; two whole quizzes, the first answered by
 # clicks, the second by keys, the results file in the prefix's AppData and
 # the second quiz showing the first as the previous result; the setup
 # installed silently for the current user and for all users, the installed
@@ -166,21 +166,27 @@ wait_for "the menu, started from elsewhere" same_area "$E2E_TMP/menu_ref.png" 0 
 quit "started from elsewhere"
 gone
 
-# --- 4. Damaged media: status 1 and the message, named by file ---------------
+# --- 4. Damaged media: status 1 and the message, named by file, and no
+# frame of the game shown (the window opens while the media are checked and
+# closes again) ------------------------------------------------------------------
+count_presents
 while IFS='|' read -r damage message; do
   make_workdir
+  rm -f "$KLATKI"
   cp "$GAME/trezalia.exe" "$WORK/"
   (cd "$WORK/media" && eval "$damage")
   export GRA_EXE=$WORK/trezalia.exe
-  launch "$E2E_TMP/gra" "$WORK" && fail "$damage: the game started"
+  launch "$E2E_TMP/gra" "$WORK" || true
   s=$(game_status)
   [ "$s" = 1 ] || fail "$damage: exit status $s"
   grep -qF "trezalia: $message" "$E2E_TMP/err" || fail "$damage: no message '$message': $(game_stderr)"
+  [ "$(presents)" = 0 ] || fail "$damage: $(presents) frames shown before the exit"
 done <<'CASES'
 rm s2.wav|media/s2.wav: missing or not a WAV sound
 rm "gfx/Bułgaria.png"|media/n1.txt: line 7 "Bułgaria": picture media/gfx/Bułgaria.png is missing or not a PNG
 head -c 300 tlo2.png >t && mv t tlo2.png|media/tlo2.png: missing, not a PNG/JPEG picture, or cut short
 CASES
+unset TREZALIA_KLATKI
 # Without TREZALIA_BEZ_OKNA_BLEDU the problem shows in a message box too,
 # titled as the game, and the game waits there until the box is closed.
 make_workdir
