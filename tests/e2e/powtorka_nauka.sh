@@ -107,7 +107,10 @@ key "$k"
 ekran catch fb 203 $((38 * k + 98)) "250 0 0" 40 60 >/dev/null
 WHAT="the missed flag's note" reads_text fb 130 612 590 40 "250,170,60" "$F20" 20 "Wróci za chwilę" \
   "w drodze" "opanowana"
-# The only flag left comes straight back.
+# The only flag left comes straight back, once the feedback is over (the
+# same flag may come back with its answers in the same places).
+fb_over() { ! pixel_is 203 $((38 * k + 98)) "250 0 0" 40 "$1"; }
+until_true "the missed answer's feedback to end" shot_then fb_over
 PREV=none
 next_question "South America's missed flag again"
 [ "${Q[0]}" = 129 ] || fail "after the miss ${Q[0]}, not 129 again"
