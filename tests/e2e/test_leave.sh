@@ -36,6 +36,9 @@ wait_stage 1
 [ "$(differ_px start1 "$E2E_TMP/start.png" 5 860 700 140 36)" = 0 ] || fail "the new test's counters are not 0 / 0"
 
 # Escape during a stage: the menu comes back (faded in, not fully), then the end.
+# The menu shows only for its fades: the game yields the processor to the
+# watch, so a loaded machine does not hide them from it.
+renice -n 15 -p $(pgrep -P "$GPID") >/dev/null
 watch_heading
 key Escape
 s=$(game_status)
