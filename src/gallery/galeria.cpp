@@ -120,7 +120,11 @@ static bool klatka_galerii(const char *napis, int &rgb, int &wybor, void (*zmian
   }
   if (1 <= mz && mz <= 59) ramka_flagi();
   if (1 <= mz && mz <= 59 && mb == 2) flaga_big();
-  if (1 <= mz && mz <= ile && a == AKCJA_DUZA) flaga_big_klawiszem();
+  // Enter or Space: the large view; in the emblem picker, the flag taken.
+  if (1 <= mz && mz <= ile && a == AKCJA_DUZA) {
+    if (zmenu == GALERIA_GODLO) mb = 1;
+    else flaga_big_klawiszem();
+  }
   // The pixel of kt under the pointer, from its copy in memory; the globe
   // is the pointer's to light, not while the keys lead.
   rgb = klawiatura ? 0 : suma_kuli(mx, my);

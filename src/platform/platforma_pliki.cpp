@@ -107,6 +107,19 @@ bool plik_zamien(const std::string &plik, const std::string &na_miejsce) {
 
 void plik_usun(const std::string &plik) { unlink(plik.c_str()); }
 
+bool plik_jest(const std::string &sciezka) {
+  struct stat st;
+  return lstat(sciezka.c_str(), &st) == 0;
+}
+
+bool plik_przenies(const std::string &z, const std::string &na) {
+  if (plik_jest(na)) {
+    errno = EEXIST;
+    return false;
+  }
+  return rename(z.c_str(), na.c_str()) == 0;
+}
+
 bool zrob_folder(const std::string &folder, std::string &uwaga) {
   for (size_t i = 1; i <= folder.size(); i++) {
     if (i < folder.size() && folder[i] != '/') continue;

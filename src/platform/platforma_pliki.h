@@ -71,6 +71,13 @@ bool plik_zamien(const std::string &plik, const std::string &na_miejsce);
 
 void plik_usun(const std::string &plik);
 
+// A file or a folder is there under the name.
+bool plik_jest(const std::string &sciezka);
+
+// Moves a file or a folder to a new name, never over one that is there
+// (fails with EEXIST).
+bool plik_przenies(const std::string &z, const std::string &na);
+
 // Makes a folder and its parents; false with a note naming the one refused.
 bool zrob_folder(const std::string &folder, std::string &uwaga);
 

@@ -164,6 +164,14 @@ bool plik_zamien(const std::string &plik, const std::string &na_miejsce) {
 
 void plik_usun(const std::string &plik) { DeleteFileW(szeroko(plik).c_str()); }
 
+bool plik_jest(const std::string &sciezka) {
+  return GetFileAttributesW(szeroko(sciezka).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool plik_przenies(const std::string &z, const std::string &na) {
+  return MoveFileExW(szeroko(z).c_str(), szeroko(na).c_str(), MOVEFILE_WRITE_THROUGH) || blad_systemu();
+}
+
 static bool folder_jest(const std::string &folder) {
   DWORD a = GetFileAttributesW(szeroko(folder).c_str());
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);

@@ -95,6 +95,8 @@ void lap_sygnaly() {
 // where the player sees problems. Windows' side: platforma_system_windows.cpp.
 void przygotuj_folder() {}
 
+std::vector<std::string> argumenty(int argc, char **argv) { return std::vector<std::string>(argv + (argc > 0), argv + argc); }
+
 void pokaz_blad(const std::string &) {}
 
 void pokaz_uwage(const std::string &) {}

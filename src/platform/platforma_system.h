@@ -3,10 +3,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <allegro5/allegro.h>
 #endif
+
+// The command line's arguments after the program's name, in UTF-8 (on
+// Windows from its wide-character command line). Called by main.
+std::vector<std::string> argumenty(int argc, char **argv);
 
 // Sets the allocator up so pictures that are freed go back to the system. Called by init once the window is open.
 void ustaw_pamiec();

@@ -5,6 +5,7 @@
 
 #include <allegro5/allegro_windows.h>
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -21,6 +22,21 @@ void przygotuj_folder() {
   size_t kreska = exe.find_last_of(L"\\/");
   if (n == 0 || kreska == std::wstring::npos) return;
   SetCurrentDirectoryW(exe.substr(0, kreska).c_str());
+}
+
+std::vector<std::string> argumenty(int, char **) {
+  std::vector<std::string> a;
+  int n = 0;
+  LPWSTR *w = CommandLineToArgvW(GetCommandLineW(), &n);
+  if (!w) return a;
+  for (int i = 1; i < n; i++) {
+    int d = WideCharToMultiByte(CP_UTF8, 0, w[i], -1, nullptr, 0, nullptr, nullptr);
+    std::string s(d > 0 ? d - 1 : 0, '\0');
+    if (d > 1) WideCharToMultiByte(CP_UTF8, 0, w[i], -1, &s[0], d, nullptr, nullptr);
+    a.push_back(s);
+  }
+  LocalFree(w);
+  return a;
 }
 
 void pokaz_blad(const std::string &tekst) {

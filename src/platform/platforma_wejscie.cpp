@@ -24,6 +24,31 @@ void zamknij_kolejke() {
   zdarzenia = nullptr;
 }
 
+// The characters typed while a text is typed.
+static bool pisze = false;
+static Znak znaki[64];
+static int ile_znakow = 0;
+
+static void zapisz_znak(const ALLEGRO_EVENT &ev) {
+  if (!pisze || ile_znakow == 64) return;
+  znaki[ile_znakow++] = {ev.keyboard.keycode, ev.keyboard.unichar};
+  // A held key's repeats wake the poll's wait as a move would.
+  rytm_zdarzenie(rytm, RUCH, 0);
+}
+
+void pisanie(bool wlacz) {
+  pisze = wlacz;
+  ile_znakow = 0;
+}
+
+bool wez_znak(Znak &z) {
+  if (ile_znakow == 0) return false;
+  z = znaki[0];
+  for (int i = 1; i < ile_znakow; i++) znaki[i - 1] = znaki[i];
+  ile_znakow--;
+  return true;
+}
+
 // One event: the window's are acted on here, input is noted for the rules.
 // True when the picture must be shown again.
 static bool przyjmij(const ALLEGRO_EVENT &ev) {
@@ -55,6 +80,9 @@ static bool przyjmij(const ALLEGRO_EVENT &ev) {
       return false;
     case ALLEGRO_EVENT_KEY_UP:
       rytm_zdarzenie(rytm, KLAWISZ_W_GORE, ev.keyboard.keycode);
+      return false;
+    case ALLEGRO_EVENT_KEY_CHAR:
+      zapisz_znak(ev);
       return false;
     default:
       return false;
@@ -186,3 +214,8 @@ void pauza(double sekundy) {
   rytm_zapomnij(rytm);
   zapomnij_klawisze();
 }
+
+#ifndef __EMSCRIPTEN__
+void pole_tekstu(bool, const std::string &) {}
+bool tekst_z_pola(std::string &) { return false; }
+#endif

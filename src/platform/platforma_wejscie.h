@@ -4,6 +4,7 @@
 #pragma once
 
 #include <allegro5/allegro.h>
+#include <string>
 
 // Creates the event queue over the display, mouse and keyboard. Called by init after otworz_okno.
 void otworz_kolejke();
@@ -55,3 +56,21 @@ void czytaj_klawisze();
 // klaw, and shows ekran (paced to the display's refresh). Called by every
 // screen loop and the fades.
 void pokaz();
+
+// Typing a text (a player's name): while on, each character typed
+// (ALLEGRO_EVENT_KEY_CHAR, repeats too) waits for the screen with its key
+// code; off forgets those not taken.
+void pisanie(bool wlacz);
+struct Znak {
+  int klawisz;  // ALLEGRO_KEY_*
+  int unichar;  // the character, 0 or less for none
+};
+// The oldest character waiting; false when none.
+bool wez_znak(Znak &z);
+
+// The browser's text field over the picture, for a tablet's own keyboard:
+// shown with a text, or hidden. Elsewhere nothing.
+void pole_tekstu(bool pokaz, const std::string &tekst);
+// The field's text when it changed since the last call; Enter and Escape in
+// it come as characters (wez_znak). Elsewhere always false.
+bool tekst_z_pola(std::string &tekst);

@@ -7,6 +7,7 @@
 #include "shell/ekrany.h"
 #include "shell/przycisk_pomylek.h"
 #include "shell/stan.h"
+#include "shell/pamiec_gry.h"
 #include "storage/historia_wynikow.h"
 
 // The two lines of the best and the previous result; nothing before the first.
@@ -24,7 +25,7 @@ void dopiski_quizu(int traf, int pech, const char *ocena) {
   w.dobre = traf;
   w.zle = pech;
   w.ocena = ocena;
-  porownanie_quizu(zachowaj_wynik(w));
+  porownanie_quizu(zachowaj_wynik(folder_plikow(), w));
   rysuj_przycisk_pomylek(QUIZ_PX, QUIZ_PY);
 }
 

@@ -23,6 +23,11 @@ void ramka_flagi();
 void flaga_big();
 void nauka();
 
+// The emblem picker of "Kto gra?": the galleries continent by continent; a
+// click (or Enter) on a flag puts its name in wybrane_godlo, the "menu"
+// button leaves it "". The caller shows its own screen again.
+void wybor_godla();
+
 // Review of the missed flags
 void pomylki();
 
@@ -39,3 +44,13 @@ void wyniki_testu();
 
 // Information page
 void info();
+
+// Players: "Kto gra?" (hands back to the menu, or at the start opens it
+// when kto_gra_na_start), and the menu's sign of who plays, drawn on the
+// current target.
+void kto_gra();
+void rysuj_znak_gracza();
+
+// The teacher's view "Postępy": the players by continent, one player's
+// flags most often missed; hands back to its caller's screen.
+void postepy();

@@ -22,11 +22,12 @@ Akcja akcja_klawisza(Ekran e, int k, bool shift) {
       return AKCJA_NIC;
     case EKRAN_NAUKA:
     case EKRAN_TEST:
+    case EKRAN_GRACZE:
       if (k == ALLEGRO_KEY_LEFT) return AKCJA_WSTECZ;
       if (k == ALLEGRO_KEY_RIGHT) return AKCJA_DALEJ;
       if (k == ALLEGRO_KEY_UP) return AKCJA_GORA;
       if (k == ALLEGRO_KEY_DOWN) return AKCJA_DOL;
-      if (zatwierdza(k)) return e == EKRAN_TEST ? AKCJA_WYBIERZ : AKCJA_DUZA;
+      if (zatwierdza(k)) return e == EKRAN_NAUKA ? AKCJA_DUZA : AKCJA_WYBIERZ;
       if (e == EKRAN_NAUKA) {
         if (k == ALLEGRO_KEY_PGDN) return AKCJA_KONTYNENT_DALEJ;
         if (k == ALLEGRO_KEY_PGUP) return AKCJA_KONTYNENT_WSTECZ;
@@ -53,6 +54,14 @@ int krok_menu(int sel, int krok) {
   if (sel == 6) return krok > 0 ? 1 : 5;
   if (sel == 5 && krok > 0) return 6;
   return krok_listy(sel, krok, 5, true);
+}
+
+int krok_menu(int sel, int krok, bool powtorka, bool gracz) {
+  if (!gracz) return krok_menu(sel, krok);
+  const int przed = powtorka ? 6 : 5;  // the item before the sign
+  if (sel == 7) return krok > 0 ? 1 : przed;
+  if (sel == przed && krok > 0) return 7;
+  return krok_menu(sel, krok);
 }
 
 int krok_galerii(int sel, Akcja a, const int *fx, const int *fy, int n) {
@@ -104,7 +113,7 @@ int kontynent_obok(int wyb_, int krok) {
 
 static bool ruch(Akcja a) { return a == AKCJA_WSTECZ || a == AKCJA_DALEJ || a == AKCJA_GORA || a == AKCJA_DOL; }
 
-Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
+Akcja klawisze_ekranu(Ekran e, int &sel, int n, const int *kx, const int *ky, bool powtorka) {
   // The learning mode's Powtórka box after the cells.
   const bool pole = e == EKRAN_NAUKA && pole_powtorki;
   const int komorek = n;
@@ -122,6 +131,8 @@ Akcja klawisze_ekranu(Ekran e, int &sel, int n) {
       const int krok = a == AKCJA_DALEJ ? 1 : -1;
       sel = pole                                ? krok_nauki(sel, a, fx, fy, komorek)
             : e == EKRAN_NAUKA || e == EKRAN_TEST ? krok_galerii(sel, a, fx, fy, n)
+            : e == EKRAN_GRACZE                 ? krok_galerii(sel, a, kx, ky, n)
+            : e == EKRAN_MENU && n == 7         ? krok_menu(sel, krok, powtorka, true)
             : e == EKRAN_MENU && n == 6         ? krok_menu(sel, krok)
                                                 : krok_listy(sel, krok, n, true);
       klawiatura = true;

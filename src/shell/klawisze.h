@@ -5,7 +5,7 @@
 #include <allegro5/allegro.h>
 
 // The screens, as far as their keys differ.
-enum Ekran { EKRAN_MENU, EKRAN_NAUKA, EKRAN_TEST, EKRAN_WYNIKI, EKRAN_QUIZ, EKRAN_INFO };
+enum Ekran { EKRAN_MENU, EKRAN_NAUKA, EKRAN_TEST, EKRAN_WYNIKI, EKRAN_QUIZ, EKRAN_INFO, EKRAN_GRACZE };
 
 // What one key press does on a screen.
 enum Akcja {
@@ -40,6 +40,11 @@ int krok_listy(int sel, int krok, int n, bool zawijaj);
 // last item (WYJŚCIE) goes to the button, and from the button Down to the
 // first item, Up back to the last.
 int krok_menu(int sel, int krok);
+// The same with the sign of who plays (POLE_GRACZA_MENU, 7) after the
+// button when `gracz`: Down from the button (or from WYJŚCIE when the button
+// does not act, `powtorka` false) reaches it, Down from it goes to the
+// first item and Up back.
+int krok_menu(int sel, int krok, bool powtorka, bool gracz);
 
 // A move in a gallery of cells 1..n with top-left corners fx[i], fy[i]:
 // AKCJA_WSTECZ / AKCJA_DALEJ step through the reading order (cell order),
@@ -72,7 +77,11 @@ int kontynent_obok(int wyb, int krok);
 // 1..4 in the quiz set mz and mb as a left click there would; Backspace sets
 // mz to the "menu" button and mb to 1. Returns the first press that does more than
 // move (later ones wait for the next pass); AKCJA_NIC when there is none.
-Akcja klawisze_ekranu(Ekran e, int &sel, int n);
+// The menu with the sign of who plays passes n 7 (`powtorka`: whether its
+// button acts); "Kto gra?" passes its items' corners in kx, ky (1..n),
+// which the arrows move over as over a gallery.
+Akcja klawisze_ekranu(Ekran e, int &sel, int n, const int *kx = nullptr, const int *ky = nullptr,
+                      bool powtorka = true);
 
 // Whether a keyboard state holds a key of the large view down (Space, Enter).
 bool klawisz_duzej(const ALLEGRO_KEYBOARD_STATE &k);

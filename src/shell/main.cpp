@@ -1,11 +1,22 @@
+#include <cstdio>
+
 #include "shell/ekrany.h"
+#include "shell/polecenie.h"
 #include "platform/platforma_dzwiek.h"
 #include "platform/platforma_system.h"
 #include "media/zasoby.h"
 
-int main() {
+int main(int argc, char **argv) {
   lap_sygnaly();
   przygotuj_folder();
+  const Polecenie p = z_argumentow(argumenty(argc, argv));
+  std::string blad = p.blad;
+  if (blad.empty()) gracz_na_start(p, blad);
+  if (!blad.empty()) {
+    std::fprintf(stderr, "trezalia: %s\n", blad.c_str());
+    pokaz_blad(blad);
+    return 2;
+  }
   przycisz_biblioteki_dzwieku();
   // The media are checked while the window opens; init takes the result
   // before it loads any of them.

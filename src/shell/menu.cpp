@@ -44,6 +44,7 @@ void szykowanie_menu() {
   }
   al_draw_text(f20, al_map_rgb(0, 66, 66), 512, 50, ALLEGRO_ALIGN_CENTRE, podpowiedz_f11(EK));
   przycisk_powtorki();
+  rysuj_znak_gracza();
   cel_tylny();
 }
 
@@ -75,18 +76,28 @@ static void przelacz_tryb() {
 }
 
 void menu() {
-  szykowanie_menu();
-  ukazywanie_obrazu();
+  // Two players or more: who plays is asked first; the screen hands over
+  // to the menu.
+  if (kto_gra_na_start) {
+    kto_gra();
+  } else {
+    szykowanie_menu();
+    ukazywanie_obrazu();
+  }
   ALLEGRO_COLOR kp = al_map_rgba(50, 250, 250, 0);
   al_draw_bitmap(bufor, 0, 0, 0);
   int wybor = 0;  // the item the keys selected
   while (ekran_trwa()) {
     mouse();
     czytaj_klawisze();
+    // The sign of who plays is item 7, after the Powtórka button.
     const int pozycji = powtorka_czynna ? 6 : 5;
-    mz = pozycja_menu(mx, my, pozycji);
-    klawisze_ekranu(EKRAN_MENU, wybor, pozycji);
-    if (mz != 0) {
+    mz = na_znaku_gracza(mx, my) ? POLE_GRACZA_MENU : pozycja_menu(mx, my, pozycji);
+    klawisze_ekranu(EKRAN_MENU, wybor, POLE_GRACZA_MENU, nullptr, nullptr, powtorka_czynna);
+    if (mz == POLE_GRACZA_MENU) {
+      al_draw_tinted_bitmap_region(bufor, kp, ZNAK_GRACZA_X, ZNAK_GRACZA_Y, ZNAK_GRACZA_W, ZNAK_GRACZA_H,
+                                   ZNAK_GRACZA_X, ZNAK_GRACZA_Y, 0);
+    } else if (mz != 0) {
       int px, pw;
       pas_menu(mz, px, pw);
       al_draw_tinted_bitmap_region(bufor, kp, px, 259 + 50 * mz, pw, 24, px, 259 + 50 * mz, 0);
@@ -97,6 +108,7 @@ void menu() {
     if (mz == 4 && mb == 1) info();
     if (mz == 5 && mb == 1) break;
     if (mz == 6 && mb == 1) powtorka_z_menu();
+    if (mz == POLE_GRACZA_MENU && mb == 1) kto_gra();
     if (al_key_down(&klaw, ALLEGRO_KEY_F11)) przelacz_tryb();
     pokaz();
     al_draw_bitmap(bufor, 0, 0, 0);

@@ -3,10 +3,31 @@
 #include "platform/platforma_pliki.h"
 #include "shell/stan.h"
 #include "storage/pamiec.h"
+#include "storage/historia_wynikow.h"
 #include "storage/uwagi.h"
 
+std::string folder_plikow() {
+  const std::string dane = folder_gracza();
+  if (gracz.id.empty() && !dane.empty()) {
+    const ListaGraczy l = wczytaj_graczy(dane);
+    if (!l.gracze.empty()) gracz = l.gracze[0];
+  }
+  return dane.empty() ? dane : folder_gracza_w(dane, gracz.id);
+}
+
+void graj_jako(const Gracz &g) {
+  zachowaj_pamiec();
+  gracz = g;
+  pamiec.clear();
+  niezapisane.clear();
+  for (auto &p : pomylone) p.clear();
+  odswiez_pamiec();
+  std::string uwaga;
+  if (!g.id.empty() && zagral(folder_gracza(), g.id, teraz(), uwaga) == ZMIANA_BLAD) uwaga_graczy(uwaga);
+}
+
 void odswiez_pamiec() {
-  const std::string folder = folder_gracza();
+  const std::string folder = folder_plikow();
   std::string uwaga = brak_folderu_gracza();
   // On a problem, or with no file, this run's memory stays as it is.
   if (folder.empty() || !wczytaj_ponownie(folder, pamiec, niezapisane, uwaga)) uwaga_pamieci(uwaga);
@@ -24,7 +45,7 @@ void zapamietaj(const std::string &nazwa, bool dobrze) {
 static bool zachowaj(std::string &uwaga) {
   if (niezapisane.empty()) return true;
   Pamiec zapisana = pamiec;
-  if (!zapisz_pamiec(folder_gracza(), zapisana, niezapisane, uwaga)) return false;
+  if (!zapisz_pamiec(folder_plikow(), zapisana, niezapisane, uwaga)) return false;
   pamiec = zapisana;
   wiesci_pamieci(uwaga);
   return true;

@@ -5,6 +5,18 @@
 
 #include <string>
 
+#include "storage/gracze.h"
+
+// The folder of the player's files: the data folder's top with no player,
+// else the player's own. With no player while another copy of the game
+// named the first one, the top files are that player's now: it plays on
+// as that player.
+std::string folder_plikow();
+
+// Another player plays: what the one before left waiting is saved, the new
+// one's memory read, the moment noted in the players list.
+void graj_jako(const Gracz &g);
+
 // The memory read again from the file (another copy may have saved), with
 // this copy's answers not yet saved laid over it; with no file (the folder
 // deleted while the game ran) the memory stays, to be saved whole.

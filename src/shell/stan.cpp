@@ -53,4 +53,8 @@ std::vector<Odpowiedz> niezapisane;
 int kontynent_powtorki = 0;
 bool pole_powtorki = false;
 
+Gracz gracz;
+bool kto_gra_na_start = false;
+std::string wybrane_godlo;
+
 int EK = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/gracze.h"
 #include "storage/pamiec.h"
 
 // Display and pictures
@@ -72,6 +73,7 @@ extern int zmenu;   // gallery built for: GALERIA_TEST, GALERIA_NAUKA or GALERIA
 const int GALERIA_TEST = 1;   // zmenu of the test stages
 const int GALERIA_NAUKA = 3;  // zmenu of the learning mode
 const int GALERIA_POMYLKI = 4; // zmenu of the review of misses
+const int GALERIA_GODLO = 5;   // zmenu of the emblem picker of "Kto gra?"
 
 // Test counters per continent 1..6
 extern int traf[7], pech[7];
@@ -88,6 +90,12 @@ extern std::vector<Odpowiedz> niezapisane;  // answers waiting for a save that f
 extern int kontynent_powtorki;              // the round Powtórka plays: continent 1..6, 0 all
 extern bool pole_powtorki;                  // the learning mode's Powtórka box acts (its round has flags):
                                             // the pointer and the keys reach it
+
+// Who plays: the player chosen on "Kto gra?", by --gracz or the only one;
+// id "" with no players (the files at the top of the data folder)
+extern Gracz gracz;
+extern bool kto_gra_na_start;
+extern std::string wybrane_godlo;  // the flag the emblem picker took, "" none  // the game starts at "Kto gra?" (two players or more)
 
 // Display mode: 0 window, 1 full screen
 extern int EK;

@@ -38,6 +38,11 @@ bool na_polu_powtorki(int px, int py) {
          py < POWTORKA_NAUKA_Y + POWTORKA_NAUKA_H - 8;
 }
 
+bool na_znaku_gracza(int px, int py) {
+  return ZNAK_GRACZA_X < px && px < ZNAK_GRACZA_X + ZNAK_GRACZA_W && ZNAK_GRACZA_Y < py &&
+         py < ZNAK_GRACZA_Y + ZNAK_GRACZA_H;
+}
+
 const char *podpowiedz_f11(int tryb) {
   return tryb == 1 ? "[F11] - Okno" : "[F11] - Pełny ekran";
 }

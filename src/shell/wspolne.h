@@ -14,6 +14,13 @@ void pas_menu(int k, int &x, int &w);
 // The "Powtórka" button's face on the main menu.
 constexpr int POWTORKA_MENU_X = 375, POWTORKA_MENU_Y = 555, POWTORKA_MENU_W = 270, POWTORKA_MENU_H = 32;
 
+// The menu's small sign of who plays, at its top left (the emblem and the
+// name; with no players the words "Kto gra?"): its box and its item number
+// in the menu. A click there opens "Kto gra?".
+constexpr int ZNAK_GRACZA_X = 16, ZNAK_GRACZA_Y = 14, ZNAK_GRACZA_W = 300, ZNAK_GRACZA_H = 44;
+constexpr int POLE_GRACZA_MENU = 7;
+bool na_znaku_gracza(int px, int py);
+
 // Gallery cell (1..ile), the "menu" hot area (POLE_MENU) or, while it acts,
 // the learning mode's Powtórka box (POLE_POWTORKI) at a position, 0 for none.
 int pole_pod(int px, int py);

@@ -229,8 +229,7 @@ bool dopisz_wynik(const std::string &folder, const std::string &linia, std::stri
   return ok;
 }
 
-Porownanie zachowaj_wynik(const Wynik &w) {
-  const std::string folder = folder_gracza();
+Porownanie zachowaj_wynik(const std::string &folder, const Wynik &w) {
   std::vector<Wynik> wyniki;
   std::string uwaga;
   bool mozna = !folder.empty() && wczytaj_wyniki(folder + "/" + PLIK_WYNIKOW, wyniki, uwaga);

@@ -1,6 +1,7 @@
 // Results kept between games: one line per finished quiz or test in
-// wyniki.tsv in the player's folder (folder_gracza: on Linux
-// $XDG_DATA_HOME/trezalia, by default ~/.local/share/trezalia/).
+// wyniki.tsv in the player's folder (the data folder, folder_gracza: on
+// Linux $XDG_DATA_HOME/trezalia, by default ~/.local/share/trezalia/; with
+// players its gracze/<id>/).
 // The format, tab-separated, after the header line "trezalia-wyniki<TAB>1"
 // (a UTF-8 byte order mark before it and CR LF line ends are read too):
 //   date and time <TAB> quiz|test <TAB> right <TAB> wrong <TAB> grade word
@@ -76,7 +77,7 @@ bool wczytaj_wyniki(const std::string &plik, std::vector<Wynik> &wyniki, std::st
 // two games ending at once both keep theirs. False with a note on failure.
 bool dopisz_wynik(const std::string &folder, const std::string &linia, std::string &uwaga);
 
-// What a finished game does with its result: reads the earlier ones, adds
-// this one, and returns how it compares. Problems go to standard error as
+// What a finished game does with its result in the player's folder: reads
+// the earlier ones, adds this one, and returns how it compares. Problems go to standard error as
 // one short note; the game goes on.
-Porownanie zachowaj_wynik(const Wynik &w);
+Porownanie zachowaj_wynik(const std::string &folder, const Wynik &w);

@@ -1,14 +1,13 @@
 #include "storage/pamiec.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <set>
 
 #include "platform/platforma_pliki.h"
 #include "storage/linie.h"
+#include "storage/zapis.h"
 
 const char *const NAGLOWEK_PAMIECI = "trezalia-pamiec\t1";
 const char *const PLIK_PAMIECI = "pamiec.tsv";
@@ -193,6 +192,15 @@ bool z_tekstu_pamieci(const std::string &tekst, Pamiec &p, Reszta *reszta) {
   return true;
 }
 
+Pamiec scal_pamieci(const Pamiec &a, const Pamiec &b) {
+  Pamiec p = a;
+  for (const auto &e : b) {
+    auto it = p.find(e.first);
+    if (it == p.end() || pozniejsza(e.second, it->second)) p[e.first] = e.second;
+  }
+  return p;
+}
+
 Pamiec scal(const Pamiec &z_pliku, const std::vector<Odpowiedz> &nowe) {
   Pamiec p = z_pliku;
   for (const Odpowiedz &o : nowe) zapisz_odpowiedz(p, o);
@@ -200,58 +208,12 @@ Pamiec scal(const Pamiec &z_pliku, const std::vector<Odpowiedz> &nowe) {
 }
 
 static std::string plik_w(const std::string &folder) { return folder + "/" + PLIK_PAMIECI; }
-static std::string opis(const std::string &plik) { return plik + ": " + std::strerror(errno); }
-
-void (*po_pliku_tymczasowym)(const std::string &) = nullptr;
-
-// The whole file; a missing one (or a folder not there) gives "" and true.
-static bool przeczytaj(const std::string &plik, std::string &tekst, std::string &uwaga) {
-  tekst.clear();
-  int fd = plik_otworz(plik, PLIK_DO_CZYTANIA);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return true;
-    uwaga = opis(plik);
-    return false;
-  }
-  int64_t rozmiar = 0;
-  bool ok = plik_zwykly(fd, &rozmiar) && rozmiar <= (int64_t)LIMIT_PAMIECI;
-  if (!ok) uwaga = plik + ": not a regular file of at most " + std::to_string(LIMIT_PAMIECI) + " bytes";
-  if (ok && !plik_czytaj(fd, 0, (size_t)rozmiar, tekst)) {
-    uwaga = opis(plik);
-    ok = false;
-  }
-  plik_zamknij(fd);
-  return ok;
-}
-
-// The text in place of the file: a temporary file in the same folder,
-// flushed to disk, renamed over it, and the folder flushed so that the new
-// name stays. Under the lock: one temporary name serves every copy of the game.
-static bool zastap(const std::string &folder, const std::string &tekst, std::string &uwaga) {
-  const std::string plik = plik_w(folder), tmp = folder + "/." + PLIK_PAMIECI + ".tmp";
-  int fd = plik_otworz(tmp, PLIK_NOWY_DO_ZAPISU);
-  if (fd < 0) {
-    uwaga = opis(tmp);
-    return false;
-  }
-  bool ok = plik_zapisz(fd, tekst) && plik_na_dysk(fd);
-  if (!ok) uwaga = opis(tmp);
-  plik_zamknij(fd);
-  if (ok && po_pliku_tymczasowym) po_pliku_tymczasowym(tmp);
-  if (ok && !plik_zamien(tmp, plik)) {
-    uwaga = opis(plik);
-    ok = false;
-  }
-  if (!ok) plik_usun(tmp);
-  if (ok) folder_na_dysk(folder);
-  return ok;
-}
 
 // The file's cards and what else it holds. `jest`: the file holds anything
 // at all (none, or one made whose first write never came, is an empty memory).
 static bool wczytaj(const std::string &folder, Pamiec &p, Reszta &reszta, bool &jest, std::string &uwaga) {
   std::string tekst;
-  if (!przeczytaj(plik_w(folder), tekst, uwaga)) return false;
+  if (!przeczytaj_caly(plik_w(folder), LIMIT_PAMIECI, tekst, uwaga)) return false;
   jest = !tekst.empty();
   Pamiec r;
   if (jest && !z_tekstu_pamieci(tekst, r, &reszta)) {
@@ -286,14 +248,9 @@ bool zapisz_pamiec(const std::string &folder, Pamiec &p, std::vector<Odpowiedz> 
   if (!zrob_folder(folder, uwaga)) return false;
   // Two copies saving at once take turns; the later one reads what the
   // earlier one wrote.
-  const std::string zamek = folder + "/.pamiec.lock", plik = plik_w(folder);
-  int blokada = plik_otworz(zamek, PLIK_NOWY_DO_ZAPISU);
-  if (blokada < 0) {
-    uwaga = opis(zamek);
-    return false;
-  }
-  bool ok = plik_zablokuj_na(blokada, 2000);
-  if (!ok) uwaga = zamek + ": kept locked by another copy of the game";
+  const std::string plik = plik_w(folder);
+  int blokada = zablokuj(folder, ".pamiec.lock", uwaga);
+  bool ok = blokada >= 0;
   Pamiec z_pliku, nowa_p;
   Reszta reszta;
   bool jest = false;
@@ -314,8 +271,8 @@ bool zapisz_pamiec(const std::string &folder, Pamiec &p, std::vector<Odpowiedz> 
       ok = false;
     }
   }
-  if (ok) ok = zastap(folder, tekst, uwaga);
-  plik_zamknij(blokada);
+  if (ok) ok = zastap_plik(folder, PLIK_PAMIECI, tekst, uwaga);
+  if (blokada >= 0) plik_zamknij(blokada);
   if (!ok) return false;
   pliki_zapisane();
   p = nowa_p;

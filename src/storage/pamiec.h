@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/zapis.h"
+
 // The header line, without its line break, and the file's name.
 extern const char *const NAGLOWEK_PAMIECI;
 extern const char *const PLIK_PAMIECI;
@@ -105,6 +107,11 @@ std::string tekst_pamieci(const Pamiec &p, const std::string &zachowane = "");
 // answers, then the later line).
 bool z_tekstu_pamieci(const std::string &tekst, Pamiec &p, Reszta *reszta = nullptr);
 
+// Two memories of one player made one (progress brought from another
+// computer): per flag the card seen last (the later day last seen; on the
+// same day the one with more answers, then b's).
+Pamiec scal_pamieci(const Pamiec &a, const Pamiec &b);
+
 // The later save of two: the answers this copy of the game gave since its
 // last save, laid over the memory as another copy left it in the file.
 // Nothing either copy learnt is lost.
@@ -139,10 +146,6 @@ bool wczytaj_ponownie(const std::string &folder, Pamiec &p, const std::vector<Od
 // failure (a note) both stay as they were and the answers wait for the next
 // save. A foreign or later file, and a read-only one, is never written.
 bool zapisz_pamiec(const std::string &folder, Pamiec &p, std::vector<Odpowiedz> &nowe, std::string &uwaga);
-
-// Called after the temporary file is on disk, before the rename (tests stop
-// a writer there).
-extern void (*po_pliku_tymczasowym)(const std::string &tymczasowy);
 
 // Today, as a day number of the local calendar.
 int dzisiaj();

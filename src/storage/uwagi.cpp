@@ -34,3 +34,8 @@ void wiesci_pamieci(const std::string &tekst) {
     od = nl + 1;
   }
 }
+
+void uwaga_graczy(const std::string &tekst) {
+  static std::set<std::string> byly;
+  if (byly.insert(tekst).second) napisz("trezalia: players not kept: " + tekst);
+}

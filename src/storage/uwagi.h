@@ -14,3 +14,6 @@ void uwaga_pamieci(const std::string &tekst);
 // "trezalia: <line>" for each line of a note on the learning memory that is
 // no failure (lines kept, flags merged): each line once a run.
 void wiesci_pamieci(const std::string &tekst);
+// "trezalia: players not kept: <tekst>" for the players list: each
+// different note once a run.
+void uwaga_graczy(const std::string &tekst);

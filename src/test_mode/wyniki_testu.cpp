@@ -8,6 +8,7 @@
 #include "shell/ekrany.h"
 #include "shell/przycisk_pomylek.h"
 #include "shell/stan.h"
+#include "shell/pamiec_gry.h"
 #include "storage/historia_wynikow.h"
 #include "test_mode/test_mode.h"
 
@@ -98,7 +99,7 @@ void dopiski_testu() {
     w.zle += pech[k];
   }
   w.ocena = ocena_testu(w.dobre).slowo;
-  porownanie_testu(zachowaj_wynik(w));
+  porownanie_testu(zachowaj_wynik(folder_plikow(), w));
   rysuj_przycisk_pomylek(TEST_PX, TEST_PY);
   if (kopia) al_destroy_bitmap(kopia);
   const int flagi = al_get_new_bitmap_flags();

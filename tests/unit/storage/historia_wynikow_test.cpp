@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "lib/pliki.h"
+#include "platform/platforma_pliki.h"
 #include "storage/historia_wynikow.h"
 
 namespace fs = std::filesystem;
@@ -161,7 +162,7 @@ TEST_F(Wyniki, ForeignFileLeftAlone) {
     // What the game does at its end: nothing is added to such a file.
     ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
     testing::internal::CaptureStderr();
-    zachowaj_wynik(quiz_z("2026-12-03 10:00:00", 47));
+    zachowaj_wynik(folder_gracza(), quiz_z("2026-12-03 10:00:00", 47));
     std::string err = testing::internal::GetCapturedStderr();
     ::unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(err.rfind("trezalia: ", 0), 0u) << err;
@@ -209,7 +210,7 @@ TEST_F(Wyniki, FolderThatCannotBeMade) {
   // The game's own path: one short note, the comparison empty.
   ::setenv("XDG_DATA_HOME", (dir / "plik" / "dane").c_str(), 1);
   testing::internal::CaptureStderr();
-  Porownanie p = zachowaj_wynik(quiz_z("2026-12-03 10:00:00", 47));
+  Porownanie p = zachowaj_wynik(folder_gracza(), quiz_z("2026-12-03 10:00:00", 47));
   std::string err = testing::internal::GetCapturedStderr();
   ::unsetenv("XDG_DATA_HOME");
   EXPECT_FALSE(p.jest);
@@ -293,7 +294,7 @@ TEST_F(Wyniki, WindowsEditorsFileReadAndAppended) {
     EXPECT_EQ(linia_wyniku(v[1]), b) << p.opis;
     std::string uwaga;
     ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
-    Porownanie por = zachowaj_wynik(nowy);
+    Porownanie por = zachowaj_wynik(folder_gracza(), nowy);
     ::unsetenv("XDG_DATA_HOME");
     EXPECT_TRUE(por.jest) << p.opis;
     EXPECT_EQ(por.poprzedni.dobre, 30) << p.opis;

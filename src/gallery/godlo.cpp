@@ -1,0 +1,31 @@
+// The emblem picker: a player's sign chosen among the galleries' flags.
+#include "gallery/galeria.h"
+#include "shell/ekrany.h"
+#include "shell/klawisze.h"
+#include "shell/stan.h"
+
+static const char *const WYBIERZ_GODLO = "Wybierz godło";
+
+static bool wziete() {
+  if (1 <= mz && mz <= ile && mb == 1) {
+    wybrane_godlo = nazwy[mz];
+    return true;
+  }
+  return false;
+}
+
+static void inny_kontynent(int krok) {
+  wyb = kontynent_obok(wyb, krok);
+  szykowanie_danych_rys();
+  if (wyb > 5) wyb = 0;
+}
+
+void wybor_godla() {
+  wybrane_godlo.clear();
+  const int stary = zmenu;
+  wyb = 1;
+  zmenu = GALERIA_GODLO;
+  ekran_galerii(WYBIERZ_GODLO, inny_kontynent, wziete);
+  zmenu = stary;
+  ile = 0;  // no gallery cells under the next screen's pointer
+}

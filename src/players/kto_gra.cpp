@@ -1,0 +1,470 @@
+// "Kto gra?": who plays, on the menu's background in its fonts.
+#include "players/kto_gra.h"
+
+#include <allegro5/allegro_font.h>
+#include <allegro5/allegro_primitives.h>
+#include <set>
+
+#include "media/zasoby.h"
+#include "platform/platforma_pliki.h"
+#include "platform/platforma_system.h"
+#include "platform/platforma_wejscie.h"
+#include "players/napisy_graczy.h"
+#include "shell/ekrany.h"
+#include "shell/klawisze.h"
+#include "shell/pamiec_gry.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
+#include "storage/gracze.h"
+#include "storage/uwagi.h"
+
+bool w_polu(const Pole &p, int px, int py) {
+  return p.x <= px && px < p.x + p.w && p.y <= py && py < p.y + p.h;
+}
+
+Pole pole_gracza(int i, int n) {
+  if (n <= 12) {
+    const int w = 300, h = 100, odstep = 20;
+    return {(1024 - 3 * w - 2 * odstep) / 2 + (i % 3) * (w + odstep), 116 + (i / 3) * (h + 12), w, h};
+  }
+  const int w = 235, h = 46, odstep = 8;
+  return {(1024 - 4 * w - 3 * odstep) / 2 + (i % 4) * (w + odstep), 106 + (i / 4) * (h + 5), w, h};
+}
+
+Pole przycisk_kto_gra(int k) { return {22 + k * 198, 640, 190, 41}; }
+
+int pozycja_kto_gra(int px, int py, int n) {
+  if (925 < px && px <= 995 && 25 < py && py <= 45) return POLE_MENU;
+  for (int i = 0; i < n; i++)
+    if (w_polu(pole_gracza(i, n), px, py)) return i + 1;
+  for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++)
+    if (w_polu(przycisk_kto_gra(k), px, py)) return n + 1 + k;
+  return 0;
+}
+
+bool godlo_z_katalogu(const std::string &nazwa) {
+  static std::set<std::string> katalog;
+  if (katalog.empty())
+    for (int k = 1; k <= 6; k++) {
+      std::vector<std::string> l;
+      czytaj_linie("media/n" + std::to_string(k) + ".txt", 59, l);
+      for (const std::string &s : l)
+        if (!s.empty()) katalog.insert(s);
+    }
+  return !nazwa.empty() && katalog.count(nazwa);
+}
+
+// --- Drawing ---
+
+static const ALLEGRO_COLOR &zielony() {
+  static const ALLEGRO_COLOR c = al_map_rgb(105, 160, 105);
+  return c;
+}
+
+// An emblem fitted into a box of height h at (x, y), framed; nothing for
+// a flag the catalogue lacks.
+static void rysuj_godlo(const std::string &godlo, int x, int y, int h) {
+  if (!godlo_z_katalogu(godlo)) return;
+  ALLEGRO_BITMAP *f = obraz("media/gf/" + godlo + ".png");
+  const int fw = al_get_bitmap_width(f), fh = al_get_bitmap_height(f);
+  const int w = fh > 0 ? fw * h / fh : h;
+  al_draw_scaled_bitmap(f, 0, 0, fw, fh, x, y, w, h, 0);
+  if (godlo != "Nepal") al_draw_rectangle(x, y, x + w, y + h, al_map_rgb(0, 0, 0), 1);
+  al_destroy_bitmap(f);
+}
+
+// A text in the largest of the fonts that fits the width, cut to it at worst.
+static void napis_w(const std::string &t, int x, int y, int szer, ALLEGRO_COLOR c, ALLEGRO_FONT *const *fonty, int ile) {
+  for (int i = 0; i < ile; i++) {
+    if (al_get_text_width(fonty[i], t.c_str()) <= szer || i == ile - 1) {
+      int cx, cy, cw, ch;
+      al_get_clipping_rectangle(&cx, &cy, &cw, &ch);
+      al_set_clipping_rectangle(x, 0, szer, 768);
+      al_draw_text(fonty[i], c, x, y - al_get_font_line_height(fonty[i]) / 2, ALLEGRO_ALIGN_LEFT, t.c_str());
+      al_set_clipping_rectangle(cx, cy, cw, ch);
+      return;
+    }
+  }
+}
+
+static void rysuj_przycisk(const Pole &p, const char *napis) {
+  al_draw_scaled_bitmap(el, 0, 0, 200, 41, p.x, p.y, p.w, p.h, 0);
+  al_draw_text(f20, zielony(), p.x + p.w / 2, p.y + 10, ALLEGRO_ALIGN_CENTRE, napis);
+}
+
+static void rysuj_gracza(const Gracz &g, const Pole &p, bool duzy) {
+  al_draw_scaled_bitmap(el, 0, 0, 200, 41, p.x, p.y, p.w, p.h, 0);
+  const int h = duzy ? 54 : 28, x = p.x + (duzy ? 18 : 12);
+  rysuj_godlo(g.godlo, x, p.y + (p.h - h) / 2, h);
+  const int tx = x + h * 3 / 2 + (duzy ? 16 : 10);
+  ALLEGRO_FONT *duze[3] = {f30, f20, f10}, *male[2] = {f20, f10};
+  const ALLEGRO_COLOR c = g.id == gracz.id ? al_map_rgb(222, 222, 0) : zielony();
+  napis_w(g.imie, tx, p.y + p.h / 2, p.x + p.w - 12 - tx, c, duzy ? duze : male, duzy ? 3 : 2);
+}
+
+void rysuj_znak_gracza() {
+  const int x = ZNAK_GRACZA_X + 6, sr = ZNAK_GRACZA_Y + ZNAK_GRACZA_H / 2;
+  if (gracz.id.empty()) {
+    al_draw_text(f20, al_map_rgb(150, 170, 170), x, sr - 12, ALLEGRO_ALIGN_LEFT, KTO_GRA);
+    return;
+  }
+  int tx = x;
+  if (godlo_z_katalogu(gracz.godlo)) {
+    rysuj_godlo(gracz.godlo, x, sr - 13, 26);
+    tx += 50;
+  }
+  ALLEGRO_FONT *f[2] = {f20, f10};
+  napis_w(gracz.imie, tx, sr, ZNAK_GRACZA_X + ZNAK_GRACZA_W - tx, al_map_rgb(200, 200, 200), f, 2);
+}
+
+// --- The screen ---
+
+enum Tryb { GRAJ, IMIE, GODLO, USUWANIE };
+
+static std::vector<Gracz> lista;
+static bool zapisywalna = true;
+static Tryb tryb = GRAJ;
+static std::string komunikat;  // a line for the player: why something was refused
+
+static void wczytaj_liste() {
+  ListaGraczy l = wczytaj_graczy(folder_gracza());
+  lista = l.gracze;
+  zapisywalna = l.zapisywalna;
+  if (!l.uwaga.empty()) uwaga_graczy(l.uwaga);
+}
+
+static const char *napis_przycisku(int k) {
+  static const char *napisy[PRZYCISKOW_KTO_GRA] = {NOWY_GRACZ, ZMIEN_IMIE, ZMIEN_GODLO, USUN, POSTEPY};
+  if ((k == 1 && tryb == IMIE) || (k == 2 && tryb == GODLO) || (k == 3 && tryb == USUWANIE)) return ANULUJ;
+  return napisy[k];
+}
+
+// The title with the menu heading's black outline.
+static void tytul(const char *t, int x, int y) {
+  const ALLEGRO_COLOR cz = al_map_rgb(0, 0, 0);
+  al_draw_text(f40, cz, x - 1, y, ALLEGRO_ALIGN_CENTRE, t);
+  al_draw_text(f40, cz, x, y - 1, ALLEGRO_ALIGN_CENTRE, t);
+  al_draw_text(f40, cz, x + 1, y, ALLEGRO_ALIGN_CENTRE, t);
+  al_draw_text(f40, cz, x, y + 1, ALLEGRO_ALIGN_CENTRE, t);
+  al_draw_text(f40, al_map_rgb(222, 222, 0), x, y, ALLEGRO_ALIGN_CENTRE, t);
+}
+
+static void szykowanie_kto_gra() {
+  wczytaj(bufor, "media/tlo2.png");
+  wczytaj(el, "media/el.png");
+  al_set_target_bitmap(bufor);
+  tytul(KTO_GRA, 512, 30);
+  const int n = (int)lista.size();
+  for (int i = 0; i < n; i++) rysuj_gracza(lista[i], pole_gracza(i, n), n <= 12);
+  for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++) rysuj_przycisk(przycisk_kto_gra(k), napis_przycisku(k));
+  const char *pytanie = tryb == IMIE ? KOGO_IMIE : tryb == GODLO ? KOGO_GODLO : tryb == USUWANIE ? KOGO_USUNAC : "";
+  al_draw_text(f20, al_map_rgb(200, 250, 250), 512, 80, ALLEGRO_ALIGN_CENTRE, pytanie);
+  al_draw_text(f20, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat.c_str());
+  rysuj_przycisk_menu();
+  cel_tylny();
+}
+
+// The item's box lit as the menu lights its items.
+static void podswietl(int z, int n) {
+  Pole p;
+  if (1 <= z && z <= n) p = pole_gracza(z - 1, n);
+  else if (n < z && z <= n + PRZYCISKOW_KTO_GRA) p = przycisk_kto_gra(z - n - 1);
+  else return;
+  al_draw_tinted_bitmap_region(bufor, al_map_rgba(50, 250, 250, 0), p.x + 4, p.y + 4, p.w - 8, p.h - 8, p.x + 4,
+                               p.y + 4, 0);
+}
+
+// A panel over the dimmed screen, for typing and asking.
+static void panel(int y, int h) {
+  al_draw_filled_rectangle(0, 0, 1024, 768, al_map_rgba(0, 0, 0, 150));
+  al_draw_filled_rectangle(212, y, 812, y + h, al_map_rgb(12, 30, 46));
+  al_draw_rectangle(212, y, 812, y + h, al_map_rgb(0, 150, 150), 2);
+}
+
+static const Pole POLE_TAK = {312, 420, 180, 41}, POLE_NIE = {532, 420, 180, 41};
+
+// Waits until Escape is up again, so that a panel left by it ends no more.
+static void po_escape() {
+  ALLEGRO_KEYBOARD_STATE k;
+  for (;;) {
+    al_get_keyboard_state(&k);
+    if (!al_key_down(&k, ALLEGRO_KEY_ESCAPE) || koniec_zadany()) break;
+    mouse();
+    al_rest(0.01);
+  }
+  zapomnij_klawisze();
+  al_get_keyboard_state(&klaw);
+}
+
+// Reads a name typed into the panel: true with it on Enter or "Zapisz",
+// false on Escape or "Anuluj". `sprawdz` tells why a name is refused ("" for
+// a good one); the panel then stays with the reason under the field.
+static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*sprawdz)(const std::string &)) {
+  std::string powod;
+  bool wynik = false, koniec = false;
+  pisanie(true);
+  pole_tekstu(true, imie);
+  czekaj_na_puszczenie(0.01);
+  while (!koniec && !koniec_zadany()) {
+    mouse();
+    obsluz_okno();
+    Znak z;
+    std::string z_pola;
+    if (tekst_z_pola(z_pola)) imie = z_pola;
+    while (!koniec && wez_znak(z)) {
+      if (z.klawisz == ALLEGRO_KEY_ESCAPE) {
+        koniec = true;
+      } else if (z.klawisz == ALLEGRO_KEY_ENTER || z.klawisz == ALLEGRO_KEY_PAD_ENTER) {
+        powod = sprawdz(imie);
+        koniec = wynik = powod.empty();
+      } else if (z.klawisz == ALLEGRO_KEY_BACKSPACE) {
+        while (!imie.empty() && (imie.back() & 0xC0) == 0x80) imie.pop_back();
+        if (!imie.empty()) imie.pop_back();
+        pole_tekstu(true, imie);
+      } else if (z.unichar >= 0x20 && z.unichar != 0x7F && znakow(imie) < DLUGOSC_IMIENIA + 10) {
+        ALLEGRO_USTR *u = al_ustr_new("");
+        al_ustr_append_chr(u, z.unichar);
+        imie += al_cstr(u);
+        al_ustr_free(u);
+      }
+    }
+    const Pole zapisz = POLE_TAK, anuluj = POLE_NIE;
+    const int klik = mb == 1 ? (w_polu(zapisz, mx, my) ? 1 : w_polu(anuluj, mx, my) ? 2 : 0) : 0;
+    if (klik == 1) {
+      powod = sprawdz(imie);
+      koniec = wynik = powod.empty();
+    } else if (klik == 2) {
+      koniec = true;
+    }
+    al_draw_bitmap(bufor, 0, 0, 0);
+    panel(260, 230);
+    al_draw_text(f30, al_map_rgb(200, 200, 0), 512, 280, ALLEGRO_ALIGN_CENTRE, pytanie);
+    al_draw_filled_rectangle(262, 330, 762, 374, al_map_rgb(230, 230, 220));
+    al_draw_text(f30, al_map_rgb(20, 20, 20), 272, 334, ALLEGRO_ALIGN_LEFT, imie.c_str());
+    const int kursor = 272 + al_get_text_width(f30, imie.c_str()) + 2;
+    al_draw_line(kursor, 336, kursor, 368, al_map_rgb(20, 20, 20), 2);
+    al_draw_text(f20, al_map_rgb(250, 200, 60), 512, 384, ALLEGRO_ALIGN_CENTRE, powod.c_str());
+    rysuj_przycisk(zapisz, ZAPISZ);
+    rysuj_przycisk(anuluj, ANULUJ);
+    al_draw_text(f10, al_map_rgb(200, 200, 200), 512, 466, ALLEGRO_ALIGN_CENTRE, PODPOWIEDZ_PISANIA);
+    if (klik) czekaj_na_puszczenie(0.01);
+    pokaz();
+    al_rest(0.001);
+  }
+  pisanie(false);
+  pole_tekstu(false, "");
+  po_escape();
+  mb = 0;
+  return wynik;
+}
+
+// Asks whether to remove a player: true for "Tak" (a click, or Enter on
+// it after Left), false for "Nie", Escape or Backspace.
+static bool potwierdz_usuniecie(const Gracz &g) {
+  int wybor = 2;  // "Nie" first
+  bool wynik = false, koniec = false;
+  czekaj_na_puszczenie(0.01);
+  zapomnij_klawisze();
+  while (!koniec && !koniec_zadany()) {
+    mouse();
+    czytaj_klawisze();
+    obsluz_okno();
+    for (int i = 0; i < ile_nacisniec() && !koniec; i++) {
+      const int k = nacisniecie(i).klawisz;
+      if (k == ALLEGRO_KEY_LEFT || k == ALLEGRO_KEY_RIGHT) wybor = 3 - wybor;
+      if (k == ALLEGRO_KEY_ESCAPE || k == ALLEGRO_KEY_BACKSPACE) koniec = true;
+      if (k == ALLEGRO_KEY_ENTER || k == ALLEGRO_KEY_PAD_ENTER || k == ALLEGRO_KEY_SPACE) {
+        koniec = true;
+        wynik = wybor == 1;
+      }
+    }
+    zdejmij_nacisniecia(ile_nacisniec());
+    if (mb == 1 && w_polu(POLE_TAK, mx, my)) koniec = wynik = true;
+    if (mb == 1 && w_polu(POLE_NIE, mx, my)) koniec = true;
+    al_draw_bitmap(bufor, 0, 0, 0);
+    panel(300, 190);
+    const std::string pytanie = std::string(CZY_USUNAC) + " " + g.imie + "?";
+    al_draw_text(f30, al_map_rgb(200, 200, 0), 512, 320, ALLEGRO_ALIGN_CENTRE, pytanie.c_str());
+    al_draw_text(f20, al_map_rgb(200, 200, 200), 512, 370, ALLEGRO_ALIGN_CENTRE, USUNIETY_NA_BOK);
+    rysuj_przycisk(POLE_TAK, TAK);
+    rysuj_przycisk(POLE_NIE, NIE);
+    const Pole lit = wybor == 1 ? POLE_TAK : POLE_NIE;
+    al_draw_rectangle(lit.x + 2, lit.y + 2, lit.x + lit.w - 2, lit.y + lit.h - 2, al_map_rgb(255, 255, 0), 2);
+    pokaz();
+    al_rest(0.001);
+  }
+  czekaj_na_puszczenie(0.01);
+  po_escape();
+  mb = 0;
+  return wynik;
+}
+
+// The emblem picker; false when left without a flag.
+static bool wybierz_godlo(std::string &godlo) {
+  czekaj_na_puszczenie(0.01);
+  wybor_godla();
+  czekaj_na_puszczenie(0.01);
+  mb = 0;
+  if (wybrane_godlo.empty()) return false;
+  godlo = wybrane_godlo;
+  return true;
+}
+
+static std::string id_zmieniane;  // the player renamed: his own name is no clash
+static std::string sprawdz_nowe(const std::string &imie) { return powod_imienia(sprawdz_imie(imie, lista, id_zmieniane)); }
+
+// The result of a change of the list, as the player sees it.
+static void po_zmianie(Zmiana z, Imie imie, const std::string &uwaga) {
+  komunikat.clear();
+  if (z == ZMIANA_ZLE_IMIE) komunikat = powod_imienia(imie);
+  if (z == ZMIANA_ZA_DUZO) komunikat = ZA_DUZO_GRACZY;
+  if (z == ZMIANA_BLAD) komunikat = zapisywalna ? NIE_ZAPISANO : LISTA_USZKODZONA;
+  if (!uwaga.empty()) uwaga_graczy(uwaga);
+}
+
+// The screen composed again and shown, after a panel or the emblem picker.
+static void odswiez(bool zanikanie) {
+  wczytaj_liste();
+  if (zanikanie) znikanie_obrazu();
+  szykowanie_kto_gra();
+  if (zanikanie) ukazywanie_obrazu();
+  al_draw_bitmap(bufor, 0, 0, 0);
+}
+
+// A new player named and given an emblem; true when added.
+static bool nowy_gracz() {
+  if (!zapisywalna) {
+    komunikat = LISTA_USZKODZONA;
+    return false;
+  }
+  if ((int)lista.size() >= NAJWIECEJ_GRACZY) {
+    komunikat = ZA_DUZO_GRACZY;
+    return false;
+  }
+  Gracz g;
+  id_zmieniane.clear();
+  if (!wpisz_imie(IMIE_NOWEGO, g.imie, sprawdz_nowe)) return false;
+  if (!ekran_trwa()) return false;
+  wybierz_godlo(g.godlo);
+  if (!ekran_trwa()) return false;
+  const bool pierwszy = lista.empty();
+  // The answers waiting go to the files at the top first: the first player takes them.
+  if (pierwszy) zachowaj_pamiec();
+  Imie imie = IMIE_DOBRE;
+  std::string uwaga;
+  const Zmiana z = dodaj_gracza(folder_gracza(), g, imie, uwaga);
+  po_zmianie(z, imie, uwaga);
+  if (z == ZMIANA_ZROBIONA && pierwszy) graj_jako(g);
+  return z == ZMIANA_ZROBIONA;
+}
+
+static void zmien(Tryb t, const Gracz &g) {
+  Gracz nowy = g;
+  if (t == IMIE) {
+    id_zmieniane = g.id;
+    if (!wpisz_imie(NOWE_IMIE, nowy.imie, sprawdz_nowe)) return;
+  } else if (!wybierz_godlo(nowy.godlo)) {
+    return;
+  }
+  if (!ekran_trwa()) return;
+  Imie imie = IMIE_DOBRE;
+  std::string uwaga;
+  const Zmiana z = zmien_gracza(folder_gracza(), nowy, imie, uwaga);
+  po_zmianie(z, imie, uwaga);
+  if (z == ZMIANA_ZROBIONA && g.id == gracz.id) {
+    gracz.imie = przytnij(nowy.imie);
+    gracz.godlo = nowy.godlo;
+  }
+}
+
+static void usun(const Gracz &g) {
+  if (!potwierdz_usuniecie(g)) return;
+  std::string uwaga;
+  const Zmiana z = usun_gracza(folder_gracza(), g.id, uwaga);
+  po_zmianie(z, IMIE_DOBRE, uwaga);
+  if (z == ZMIANA_ZROBIONA && g.id == gracz.id) {
+    // Who played is gone: the first player left plays on, or no one.
+    wczytaj_liste();
+    graj_jako(lista.empty() ? Gracz{} : lista[0]);
+  }
+}
+
+void kto_gra() {
+  const bool na_start = kto_gra_na_start;
+  kto_gra_na_start = false;
+  if (!na_start) znikanie_obrazu();
+  tryb = GRAJ;
+  komunikat.clear();
+  wczytaj_liste();
+  szykowanie_kto_gra();
+  ukazywanie_obrazu();
+  al_draw_bitmap(bufor, 0, 0, 0);
+  // The player who plays (at the start: played last) lit, as by the keys.
+  int wybor = 0;
+  for (size_t i = 0; i < lista.size(); i++)
+    if (lista[i].id == gracz.id) wybor = (int)i + 1;
+  klawiatura = wybor > 0;
+  while (ekran_trwa()) {
+    mouse();
+    czytaj_klawisze();
+    const int n = (int)lista.size(), pozycji = n + PRZYCISKOW_KTO_GRA;
+    mz = pozycja_kto_gra(mx, my, n);
+    int kx[64], ky[64];
+    for (int i = 1; i <= pozycji; i++) {
+      const Pole p = i <= n ? pole_gracza(i - 1, n) : przycisk_kto_gra(i - n - 1);
+      kx[i] = p.x;
+      ky[i] = p.y;
+    }
+    klawisze_ekranu(EKRAN_GRACZE, wybor, pozycji, kx, ky);
+    al_draw_bitmap(bufor, 0, 0, 0);
+    podswietl(mz, n);
+    const int z = mb == 1 ? mz : 0;
+    if (1 <= z && z <= n) {
+      const Gracz g = lista[z - 1];
+      const Tryb t = tryb;
+      tryb = GRAJ;
+      if (t == GRAJ) {
+        graj_jako(g);
+        break;
+      }
+      if (t == USUWANIE) usun(g);
+      else zmien(t, g);
+      if (!ekran_trwa()) break;
+      odswiez(t == GODLO);
+      continue;
+    }
+    if (n < z && z <= pozycji) {
+      const int k = z - n - 1;
+      komunikat.clear();
+      if (k == 0) {
+        tryb = GRAJ;
+        const bool dodany = nowy_gracz();
+        if (!ekran_trwa()) break;
+        odswiez(true);
+        // The new player, last in the list, lit.
+        if (dodany) {
+          wybor = (int)lista.size();
+          klawiatura = true;
+        }
+        continue;
+      }
+      if (k == 4) {
+        postepy();
+        if (!ekran_trwa()) break;
+        odswiez(true);
+        continue;
+      }
+      const Tryb t = k == 1 ? IMIE : k == 2 ? GODLO : USUWANIE;
+      tryb = tryb == t ? GRAJ : t;
+      if (tryb != GRAJ && !zapisywalna) {
+        tryb = GRAJ;
+        komunikat = LISTA_USZKODZONA;
+      }
+      czekaj_na_puszczenie(0.01);
+      odswiez(false);
+      continue;
+    }
+    if (koniec_klatki()) break;
+  }
+  powrot_do_menu();
+}

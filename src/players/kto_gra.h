@@ -1,0 +1,31 @@
+// "Kto gra?": the players of the computer as large buttons (name and
+// emblem), a new player, a name changed, an emblem changed, a player
+// removed. The screen is entered through shell/ekrany.h; this is its
+// geometry, which needs no display.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Pole {
+  int x, y, w, h;
+};
+
+// Whether a position lies inside a box (its edges included).
+bool w_polu(const Pole &p, int px, int py);
+
+// Player i (0-based) of n: 3 columns of large buttons for up to 12 players,
+// 4 columns of 10 rows for more (up to 40), all above the buttons' row.
+Pole pole_gracza(int i, int n);
+
+// The row of buttons below the players: 0 "Nowy gracz", 1 "Zmień imię",
+// 2 "Zmień godło", 3 "Usuń", 4 "Postępy".
+constexpr int PRZYCISKOW_KTO_GRA = 5;
+Pole przycisk_kto_gra(int k);
+
+// The item at a position: 1..n a player, n + 1 + k button k, POLE_MENU
+// the small "menu" button, 0 nothing.
+int pozycja_kto_gra(int px, int py, int n);
+
+// Emblems offered: the flags of the six galleries (media/n1..n6.txt).
+bool godlo_z_katalogu(const std::string &nazwa);

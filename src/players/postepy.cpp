@@ -1,0 +1,4 @@
+// "Postępy": the teacher's view of the players.
+#include "shell/ekrany.h"
+
+void postepy() {}

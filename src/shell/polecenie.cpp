@@ -1,0 +1,69 @@
+#include "shell/polecenie.h"
+
+#include "platform/platforma_pliki.h"
+#include "shell/pamiec_gry.h"
+#include "shell/stan.h"
+#include "storage/gracze.h"
+#include "storage/uwagi.h"
+
+Polecenie z_argumentow(const std::vector<std::string> &a) {
+  Polecenie p;
+  for (size_t i = 0; i < a.size() && p.blad.empty(); i++) {
+    std::string opcja = a[i], wartosc;
+    const size_t rowna = opcja.find('=');
+    const bool z_rowna = opcja.compare(0, 2, "--") == 0 && rowna != std::string::npos;
+    if (z_rowna) {
+      wartosc = opcja.substr(rowna + 1);
+      opcja = opcja.substr(0, rowna);
+    }
+    std::string *cel = opcja == "--gracz" ? &p.gracz : opcja == "--raport" ? &p.raport
+                       : opcja == "--wczytaj" ? &p.wczytaj : nullptr;
+    if (!cel) {
+      p.blad = "unknown option: " + a[i] + " (known: --gracz NAME, --raport FILE.csv|FILE.html, --wczytaj FILE)";
+      break;
+    }
+    if (!z_rowna) {
+      if (i + 1 >= a.size()) {
+        p.blad = opcja + " needs a value";
+        break;
+      }
+      wartosc = a[++i];
+    }
+    if (wartosc.empty()) p.blad = opcja + " needs a value";
+    *cel = wartosc;
+    if (cel == &p.gracz) p.jest_gracz = true;
+  }
+  return p;
+}
+
+bool gracz_na_start(const Polecenie &p, std::string &blad) {
+  const std::string dane = folder_gracza();
+  const ListaGraczy l = wczytaj_graczy(dane);
+  if (!l.uwaga.empty()) uwaga_graczy(l.uwaga);
+  if (!l.gracze.empty()) {
+    // Files left at the top (a move cut short, a copy that played on
+    // without a player) are the first player's.
+    std::string uwaga;
+    const std::string pierwszy = folder_gracza_w(dane, l.gracze[0].id);
+    if (!przygarnij_pliki(dane, pierwszy, uwaga)) uwaga_graczy(uwaga);
+  }
+  if (p.jest_gracz) {
+    const int i = gracz_o_imieniu(l.gracze, p.gracz);
+    if (i < 0) {
+      blad = "no player named \"" + p.gracz + "\"";
+      if (l.gracze.empty()) blad += " (there are no players yet)";
+      else {
+        blad += "; the players:";
+        for (const Gracz &g : l.gracze) blad += " \"" + g.imie + "\"";
+      }
+      return false;
+    }
+    graj_jako(l.gracze[i]);
+  } else if (l.gracze.size() >= 2) {
+    gracz = l.gracze[ostatni_gracz(l.gracze)];
+    kto_gra_na_start = true;
+  } else if (l.gracze.size() == 1) {
+    graj_jako(l.gracze[0]);
+  }
+  return true;
+}

@@ -1,0 +1,25 @@
+// The command line: who plays, a report written without a window, progress
+// loaded from a file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Polecenie {
+  bool jest_gracz = false;
+  std::string gracz;    // --gracz NAME: starts as that player
+  std::string raport;   // --raport FILE.csv|FILE.html: writes the class's report, no window
+  std::string wczytaj;  // --wczytaj FILE: loads a player's progress (<name>.trezalia)
+  std::string blad;     // what is wrong with the command line, "" when nothing
+};
+
+// The options read from the arguments (after the program's name), as
+// "--opcja WARTOSC" or "--opcja=WARTOSC".
+Polecenie z_argumentow(const std::vector<std::string> &a);
+
+// Who plays at the start (gracz, kto_gra_na_start), after the players list:
+// the player of p.gracz; else with two players or more "Kto gra?" first,
+// the player played last lit; with one that one; with none the files at the
+// data folder's top, as before players came. False with a message when
+// p.gracz names no player.
+bool gracz_na_start(const Polecenie &p, std::string &blad);
