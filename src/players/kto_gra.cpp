@@ -28,7 +28,7 @@ Pole pole_gracza(int i, int n) {
     return {(1024 - 3 * w - 2 * odstep) / 2 + (i % 3) * (w + odstep), 116 + (i / 3) * (h + 12), w, h};
   }
   const int w = 235, h = 46, odstep = 8;
-  return {(1024 - 4 * w - 3 * odstep) / 2 + (i % 4) * (w + odstep), 106 + (i / 4) * (h + 5), w, h};
+  return {(1024 - 4 * w - 3 * odstep) / 2 + (i % 4) * (w + odstep), 114 + (i / 4) * (h + 5), w, h};
 }
 
 Pole przycisk_kto_gra(int k) { return {22 + k * 198, 640, 190, 41}; }
@@ -139,26 +139,17 @@ static const char *napis_przycisku(int k) {
   return napisy[k];
 }
 
-// The title with the menu heading's black outline.
-static void tytul(const char *t, int x, int y) {
-  const ALLEGRO_COLOR cz = al_map_rgb(0, 0, 0);
-  al_draw_text(f40, cz, x - 1, y, ALLEGRO_ALIGN_CENTRE, t);
-  al_draw_text(f40, cz, x, y - 1, ALLEGRO_ALIGN_CENTRE, t);
-  al_draw_text(f40, cz, x + 1, y, ALLEGRO_ALIGN_CENTRE, t);
-  al_draw_text(f40, cz, x, y + 1, ALLEGRO_ALIGN_CENTRE, t);
-  al_draw_text(f40, al_map_rgb(222, 222, 0), x, y, ALLEGRO_ALIGN_CENTRE, t);
-}
-
 static void szykowanie_kto_gra() {
   wczytaj(bufor, "media/tlo2.png");
   wczytaj(el, "media/el.png");
   al_set_target_bitmap(bufor);
-  tytul(KTO_GRA, 512, 30);
+  // The heading on the background's ribbon, as the menu's F11 hint.
+  al_draw_text(f30, al_map_rgb(0, 66, 66), 512, 44, ALLEGRO_ALIGN_CENTRE, KTO_GRA);
   const int n = (int)lista.size();
   for (int i = 0; i < n; i++) rysuj_gracza(lista[i], pole_gracza(i, n), n <= 12);
   for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++) rysuj_przycisk(przycisk_kto_gra(k), napis_przycisku(k));
   const char *pytanie = tryb == IMIE ? KOGO_IMIE : tryb == GODLO ? KOGO_GODLO : tryb == USUWANIE ? KOGO_USUNAC : "";
-  al_draw_text(f20, al_map_rgb(200, 250, 250), 512, 80, ALLEGRO_ALIGN_CENTRE, pytanie);
+  al_draw_text(f20, al_map_rgb(200, 250, 250), 512, 86, ALLEGRO_ALIGN_CENTRE, pytanie);
   al_draw_text(f20, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat.c_str());
   rysuj_przycisk_menu();
   cel_tylny();
