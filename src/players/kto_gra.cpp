@@ -390,16 +390,19 @@ void kto_gra() {
   szykowanie_kto_gra();
   ukazywanie_obrazu();
   al_draw_bitmap(bufor, 0, 0, 0);
-  // The player who plays (at the start: played last) lit, as by the keys.
+  // The player who plays (at the start: played last) is lit while the
+  // pointer is on nothing: Enter plays as that player.
   int wybor = 0;
-  for (size_t i = 0; i < lista.size(); i++)
-    if (lista[i].id == gracz.id) wybor = (int)i + 1;
-  klawiatura = wybor > 0;
+  klawiatura = false;
   while (ekran_trwa()) {
     mouse();
     czytaj_klawisze();
     const int n = (int)lista.size(), pozycji = n + PRZYCISKOW_KTO_GRA;
-    mz = pozycja_kto_gra(mx, my, n);
+    int biezacy = 0;
+    for (int i = 0; i < n; i++)
+      if (lista[i].id == gracz.id) biezacy = i + 1;
+    const int pod = pozycja_kto_gra(mx, my, n);
+    mz = pod ? pod : biezacy;
     int kx[64], ky[64];
     for (int i = 1; i <= pozycji; i++) {
       const Pole p = i <= n ? pole_gracza(i - 1, n) : przycisk_kto_gra(i - n - 1);
@@ -409,7 +412,8 @@ void kto_gra() {
     klawisze_ekranu(EKRAN_GRACZE, wybor, pozycji, kx, ky);
     al_draw_bitmap(bufor, 0, 0, 0);
     podswietl(mz, n);
-    const int z = mb == 1 ? mz : 0;
+    // A click acts on what is under the pointer, the keys on their selection.
+    const int z = mb == 1 && (klawiatura || pod != 0) ? mz : 0;
     if (1 <= z && z <= n) {
       const Gracz g = lista[z - 1];
       const Tryb t = tryb;
