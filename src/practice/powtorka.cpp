@@ -229,7 +229,7 @@ void powtorka() {
           jeszcze_raz(kolejka, poz);
           if (std::find(poprawiane.begin(), poprawiane.end(), n) == poprawiane.end()) poprawiane.push_back(n);
         }
-        zapamietaj(n, dobrze);
+        zapamietaj(n, dobrze, odp[t]);
         poz++;
         ile = (int)(kolejka.size() - poz);
         po_odpowiedzi(n, dobrze);

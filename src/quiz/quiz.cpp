@@ -182,7 +182,7 @@ void quiz() {
         const bool dobrze = dd[los] == dd[t];
         policz_odpowiedz(dobrze, traf, pech);
         if (!dobrze) pomylka_quizu(nazwy[dd[los]]);
-        zapamietaj(nazwy[dd[los]], dobrze);
+        zapamietaj(nazwy[dd[los]], dobrze, nazwy[dd[t]]);
         pokaz_odpowiedz(los, t, ile, traf, pech, cc);
         b = 0;
       }

@@ -33,9 +33,9 @@ void odswiez_pamiec() {
   if (folder.empty() || !wczytaj_ponownie(folder, pamiec, niezapisane, uwaga)) uwaga_pamieci(uwaga);
 }
 
-void zapamietaj(const std::string &nazwa, bool dobrze) {
+void zapamietaj(const std::string &nazwa, bool dobrze, const std::string &wybrana) {
   if (nazwa.empty()) return;
-  const Odpowiedz o{nazwa, dobrze, dzisiaj()};
+  const Odpowiedz o{nazwa, dobrze, dzisiaj(), dobrze ? "" : wybrana};
   zapisz_odpowiedz(pamiec, o);
   niezapisane.push_back(o);
 }

@@ -22,9 +22,10 @@ void graj_jako(const Gracz &g);
 // deleted while the game ran) the memory stays, to be saved whole.
 void odswiez_pamiec();
 
-// One answer given in the quiz, the test or Powtórka, noted in the memory;
-// it waits in niezapisane for the next save.
-void zapamietaj(const std::string &nazwa, bool dobrze);
+// One answer given in the quiz, the test or Powtórka, noted in the memory
+// (a wrong one with the name chosen in its place); it waits in niezapisane
+// for the next save.
+void zapamietaj(const std::string &nazwa, bool dobrze, const std::string &wybrana = "");
 
 // Saves the answers waiting after each answer, once its feedback shows: a
 // crash loses at most the answer being saved. A failure gives no note here:

@@ -9,7 +9,8 @@
 #include "storage/linie.h"
 #include "storage/zapis.h"
 
-const char *const NAGLOWEK_PAMIECI = "trezalia-pamiec\t1";
+const char *const NAGLOWEK_PAMIECI = "trezalia-pamiec\t2";
+const char *const NAGLOWEK_PAMIECI_1 = "trezalia-pamiec\t1";
 const char *const PLIK_PAMIECI = "pamiec.tsv";
 const int INTERWALY[PUDELKA] = {1, 2, 4, 8, 16, 32};
 
@@ -59,6 +60,11 @@ bool dzien_z_daty(const std::string &s, int &z) {
   return true;
 }
 
+// A count: digits only, as many as LICZBA_MAX has.
+static bool liczba(const std::string &s, int &v) {
+  return !s.empty() && s.size() <= 9 && cyfry(s, 0, s.size(), v);
+}
+
 static int w_zakresie(int v, int od, int do_) { return v < od ? od : v > do_ ? do_ : v; }
 static int dzien_pliku(int d) { return w_zakresie(d, DZIEN_MIN, DZIEN_MAX); }
 static int liczba_pliku(int n) { return w_zakresie(n, 0, LICZBA_MAX); }
@@ -75,6 +81,10 @@ void zapisz_odpowiedz(Pamiec &p, const Odpowiedz &o) {
     k.pudelko = 0;
     k.termin = d;
     k.zle = liczba_pliku(k.zle + 1);
+    if (nazwa_mylona(o.wybrana) && o.wybrana != o.nazwa) {
+      int &n = k.mylone[o.wybrana];
+      n = liczba_pliku(n + 1);
+    }
   }
   k.widziana = d;
 }
@@ -122,24 +132,49 @@ bool nazwa_karty(const std::string &nazwa) {
   return true;
 }
 
-std::string linia_karty(const std::string &nazwa, const Karta &k) {
-  return nazwa + "\t" + std::to_string(w_zakresie(k.pudelko, 0, PUDELKA - 1)) + "\t" +
-         data_z_dnia(dzien_pliku(k.termin)) + "\t" + std::to_string(liczba_pliku(k.dobre)) + "\t" +
-         std::to_string(liczba_pliku(k.zle)) + "\t" + data_z_dnia(dzien_pliku(k.widziana)) + "\n";
+bool nazwa_mylona(const std::string &nazwa) {
+  return nazwa_karty(nazwa) && nazwa.find_first_of("=|") == std::string::npos;
 }
 
-// A count: digits only, as many as LICZBA_MAX has.
-static bool liczba(const std::string &s, int &v) {
-  return !s.empty() && s.size() <= 9 && cyfry(s, 0, s.size(), v);
+std::string linia_karty(const std::string &nazwa, const Karta &k) {
+  std::string s = nazwa + "\t" + std::to_string(w_zakresie(k.pudelko, 0, PUDELKA - 1)) + "\t" +
+                  data_z_dnia(dzien_pliku(k.termin)) + "\t" + std::to_string(liczba_pliku(k.dobre)) + "\t" +
+                  std::to_string(liczba_pliku(k.zle)) + "\t" + data_z_dnia(dzien_pliku(k.widziana));
+  std::string m;
+  for (const auto &e : k.mylone)
+    if (nazwa_mylona(e.first) && e.second > 0)
+      m += (m.empty() ? "" : "|") + e.first + "=" + std::to_string(liczba_pliku(e.second));
+  if (!m.empty()) s += "\t" + m;
+  return s + "\n";
+}
+
+// The wrong names field: "name=count|..."; false when it is not one.
+static bool z_mylonych(const std::string &pole, std::map<std::string, int> &m) {
+  m.clear();
+  size_t od = 0;
+  while (od <= pole.size()) {
+    size_t kreska = pole.find('|', od);
+    if (kreska == std::string::npos) kreska = pole.size();
+    const std::string e = pole.substr(od, kreska - od);
+    const size_t rowna = e.rfind('=');
+    int n;
+    if (rowna == std::string::npos || !nazwa_mylona(e.substr(0, rowna)) || !liczba(e.substr(rowna + 1), n) || n == 0 ||
+        m.count(e.substr(0, rowna)))
+      return false;
+    m[e.substr(0, rowna)] = n;
+    od = kreska + 1;
+  }
+  return true;
 }
 
 bool z_linii_karty(const std::string &linia, std::string &nazwa, Karta &k) {
   const std::vector<std::string> p = pola(linia);
   Karta r;
-  if (p.size() != 6 || !nazwa_karty(p[0])) return false;
+  if ((p.size() != 6 && p.size() != 7) || !nazwa_karty(p[0])) return false;
   if (!liczba(p[1], r.pudelko) || r.pudelko >= PUDELKA) return false;
   if (!dzien_z_daty(p[2], r.termin) || !liczba(p[3], r.dobre) || !liczba(p[4], r.zle)) return false;
   if (!dzien_z_daty(p[5], r.widziana)) return false;
+  if (p.size() == 7 && !z_mylonych(p[6], r.mylone)) return false;
   nazwa = p[0];
   k = r;
   return true;
@@ -165,7 +200,8 @@ bool z_tekstu_pamieci(const std::string &tekst, Pamiec &p, Reszta *reszta) {
   size_t od = poczatek_tekstu(tekst);
   std::string linia;
   bool cala = false;
-  if (!nastepna_linia(tekst, od, linia, cala) || !cala || linia != NAGLOWEK_PAMIECI) return false;
+  if (!nastepna_linia(tekst, od, linia, cala) || !cala || (linia != NAGLOWEK_PAMIECI && linia != NAGLOWEK_PAMIECI_1))
+    return false;
   // The game replaces the file whole, so a last line without its line break
   // was left so by an editor: taken when it is a whole card.
   std::set<std::string> dwa_razy;

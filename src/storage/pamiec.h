@@ -1,8 +1,11 @@
 // The learning memory: for every flag the player has met, a Leitner box
 // 0..5, the day it is due again, the right and wrong answers and the day it
 // was last seen. Kept in pamiec.tsv beside the results file, after the
-// header line "trezalia-pamiec<TAB>1", one line per flag:
+// header line "trezalia-pamiec<TAB>2", one line per flag:
 //   name <TAB> box <TAB> due YYYY-MM-DD <TAB> right <TAB> wrong <TAB> last seen YYYY-MM-DD
+//   [<TAB> the wrong names chosen for it: name=count|name=count...]
+// A file of version 1 (no wrong names) is read alike and written as
+// version 2 at the next save; a game of version 1 leaves version 2 alone.
 // Days are counted as whole days since 1970-01-01 (the local calendar).
 // The file may start with a UTF-8 byte order mark and end its lines in CR LF
 // (a Windows editor); it is written back without them.
@@ -16,6 +19,8 @@
 
 // The header line, without its line break, and the file's name.
 extern const char *const NAGLOWEK_PAMIECI;
+// The header of the version before, read too.
+extern const char *const NAGLOWEK_PAMIECI_1;
 extern const char *const PLIK_PAMIECI;
 
 // Box intervals in days: a right answer in box b brings the flag back after
@@ -36,6 +41,7 @@ struct Karta {
   int termin = 0;    // the day it is due
   int dobre = 0, zle = 0;
   int widziana = 0;  // the day last seen
+  std::map<std::string, int> mylone;  // the wrong names chosen for it, how often
 };
 
 // The memory: flag name (as in the lists) -> its card. A name missing is a
@@ -47,6 +53,7 @@ struct Odpowiedz {
   std::string nazwa;
   bool dobrze = false;
   int dzien = 0;
+  std::string wybrana;  // a wrong answer's name chosen (the quiz, the test, Powtórka), "" none
 };
 
 // --- Calendar ---
@@ -62,7 +69,7 @@ int dzien(int rok, int miesiac, int dzien_m);
 
 // A right answer moves the flag one box up (at most the last) and makes it
 // due after the interval of the box it was in; a wrong one sends it back to
-// box 0, due the same day. The counts and the day seen follow. Days are
+// box 0, due the same day, and counts the name chosen in its place. The counts and the day seen follow. Days are
 // kept within the file's range; a name the file cannot hold is not noted.
 void zapisz_odpowiedz(Pamiec &p, const Odpowiedz &o);
 
@@ -84,6 +91,8 @@ int ile_do_powtorki(const Pamiec &p, int dzis);
 
 // A name a line can hold: 1 to 200 bytes, no control characters.
 bool nazwa_karty(const std::string &nazwa);
+// A wrong name chosen that a line can hold: a card's name without '=' or '|'.
+bool nazwa_mylona(const std::string &nazwa);
 // One line of the file for a flag, with its line break; every field is
 // brought into the range the reader takes.
 std::string linia_karty(const std::string &nazwa, const Karta &k);

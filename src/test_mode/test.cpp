@@ -58,7 +58,7 @@ static bool nowy_etap() {
 static void odpowiedz() {
   const int sx = slot_x(pr);
   al_set_target_bitmap(bufor);
-  zapamietaj(nazwy[los], mz == los);
+  zapamietaj(nazwy[los], mz == los, nazwy[mz]);
   if (mz == los) {
     traf[wyb]++;
     ss1();

@@ -38,11 +38,12 @@ unblock() { rm -f "$XDG_DATA_HOME/trezalia"; }
 
 # Answers counted in the memory file (right plus wrong of every line).
 answers() { awk -F'\t' 'NR > 1 { s += $4 + $5 } END { print s + 0 }' "$PLIK" 2>/dev/null || echo 0; }
-# The file whole: the header, then only well-formed card lines.
+# The file whole: the header, then only well-formed card lines (a seventh
+# field: the wrong names chosen).
 whole() {
   awk -F'\t' -v d='^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$' '
-    NR == 1 { ok = $0 == "trezalia-pamiec\t1"; next }
-    NF != 6 || $2 !~ /^[0-5]$/ || $3 !~ d || $4 !~ /^[0-9]+$/ || $5 !~ /^[0-9]+$/ || $6 !~ d { ok = 0 }
+    NR == 1 { ok = $0 == "trezalia-pamiec\t2"; next }
+    (NF != 6 && !(NF == 7 && $7 ~ /^[^=|]+=[0-9]+(\|[^=|]+=[0-9]+)*$/)) || $2 !~ /^[0-5]$/ || $3 !~ d || $4 !~ /^[0-9]+$/ || $5 !~ /^[0-9]+$/ || $6 !~ d { ok = 0 }
     END { exit !(NR >= 1 && ok) }' "$PLIK"
 }
 ended_well() {  # what

@@ -26,7 +26,7 @@ struct Katalog {
   }
 };
 
-static Karta karta(int pudelko, int termin) { return {pudelko, termin, 1, 0, D - 10}; }
+static Karta karta(int pudelko, int termin) { return {pudelko, termin, 1, 0, D - 10, {}}; }
 
 // A seeded draw, like rand(): the same seed gives the same round.
 static std::function<int()> los(unsigned ziarno) {
@@ -211,7 +211,7 @@ TEST(PowtorkaPostep, StagesAndTheRoundsEnd) {
   // missed, then right.
   for (auto o : std::vector<std::pair<std::string, bool>>{
            {"E1", true}, {"E2", false}, {"E3", true}, {"E4", true}, {"E5", false}, {"E2", true}, {"E5", true}})
-    zapisz_odpowiedz(po, {o.first, o.second, D});
+    zapisz_odpowiedz(po, {o.first, o.second, D, ""});
   EXPECT_EQ(ETAP_NOWA, etap(przed, "E4"));
   EXPECT_EQ(ETAP_W_DRODZE, etap(po, "E4"));
   EXPECT_EQ(ETAP_OPANOWANA, etap(po, "A1"));

@@ -192,7 +192,7 @@ TEST_F(GraczeNaDysku, FilesLeftAtTheTopMerged) {
   std::string uwaga;
   ASSERT_TRUE(przygarnij_pliki(dane(), dane() + "/gracze/1", uwaga)) << uwaga;
   EXPECT_EQ(czytaj("gracze/1/pamiec.tsv"),
-            "trezalia-pamiec\t1\nCzad\t0\t2026-12-14\t2\t1\t2026-12-14\nPeru\t1\t2026-12-15\t1\t0\t2026-12-14\nzepsuta\n");
+            "trezalia-pamiec\t2\nCzad\t0\t2026-12-14\t2\t1\t2026-12-14\nPeru\t1\t2026-12-15\t1\t0\t2026-12-14\nzepsuta\n");
   EXPECT_EQ(czytaj("gracze/1/wyniki.tsv"), WYNIKI + "2026-12-14 10:00:00\tquiz\t40\t10\tdobry\n")
       << "each result once";
   EXPECT_FALSE(fs::exists(fs::path(dane()) / "pamiec.tsv"));

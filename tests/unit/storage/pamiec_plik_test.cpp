@@ -55,14 +55,14 @@ TEST_F(PamiecNaDysku, SavedAndReadBack) {
   std::string uwaga;
   ASSERT_TRUE(wczytaj_pamiec(folder(), p, uwaga)) << "no file yet: an empty memory";
   EXPECT_TRUE(p.empty());
-  std::vector<Odpowiedz> nowe = {{"Czad", true, D}, {"Peru", false, D}, {"Czad", true, D + 1}};
+  std::vector<Odpowiedz> nowe = {{"Czad", true, D, ""}, {"Peru", false, D, ""}, {"Czad", true, D + 1, ""}};
   for (const Odpowiedz &o : nowe) zapisz_odpowiedz(p, o);
   ASSERT_TRUE(zapisz_pamiec(folder(), p, nowe, uwaga)) << uwaga;
   EXPECT_TRUE(nowe.empty());
   EXPECT_EQ("", uwaga) << "nothing to tell";
   EXPECT_EQ(2, p.at("Czad").pudelko);
   EXPECT_EQ(
-      "trezalia-pamiec\t1\n"
+      "trezalia-pamiec\t2\n"
       "Czad\t2\t2026-12-15\t2\t0\t2026-12-13\n"
       "Peru\t0\t2026-12-12\t0\t1\t2026-12-12\n",
       czytaj_plik(plik()));
@@ -75,7 +75,7 @@ TEST_F(PamiecNaDysku, SavedAndReadBack) {
 }
 
 TEST_F(PamiecNaDysku, ForeignOrLaterFileLeftAlone) {
-  for (const std::string &t : {std::string("trezalia-pamiec\t2\nCzad\t1\t2026-12-13\t1\t0\t2026-12-12\n"),
+  for (const std::string &t : {std::string("trezalia-pamiec\t3\nCzad\t1\t2026-12-13\t1\t0\t2026-12-12\n"),
                                std::string("my notes\n"), std::string("\x89PNG\r\n\x1a\n", 8)}) {
     pisz(t);
     Pamiec p;
@@ -83,7 +83,7 @@ TEST_F(PamiecNaDysku, ForeignOrLaterFileLeftAlone) {
     std::string uwaga;
     EXPECT_FALSE(wczytaj_pamiec(folder(), p, uwaga));
     EXPECT_NE(std::string::npos, uwaga.find(PLIK_PAMIECI)) << uwaga;
-    std::vector<Odpowiedz> nowe = {{"Czad", true, D}};
+    std::vector<Odpowiedz> nowe = {{"Czad", true, D, ""}};
     EXPECT_FALSE(zapisz_pamiec(folder(), p, nowe, uwaga));
     EXPECT_EQ(1u, nowe.size()) << "the answer waits";
     EXPECT_EQ(t, czytaj_plik(plik())) << "never overwritten";
@@ -103,7 +103,7 @@ TEST_F(PamiecNaDysku, FolderThatCannotBeMade) {
   fs::create_directories(dir);
   std::ofstream(dir / "a") << "a file, not a folder\n";
   Pamiec p;
-  std::vector<Odpowiedz> nowe = {{"Czad", true, D}};
+  std::vector<Odpowiedz> nowe = {{"Czad", true, D, ""}};
   std::string uwaga;
   EXPECT_FALSE(zapisz_pamiec(folder(), p, nowe, uwaga));
   EXPECT_NE(std::string::npos, uwaga.find((dir / "a").string())) << uwaga;
@@ -119,14 +119,14 @@ TEST_F(PamiecNaDysku, FolderThatCannotBeMade) {
 TEST_F(PamiecNaDysku, CrashBetweenTemporaryFileAndRename) {
   Pamiec p;
   std::string uwaga;
-  ASSERT_TRUE(zapisz(folder(), p, {{"Czad", true, D}}, uwaga));
+  ASSERT_TRUE(zapisz(folder(), p, {{"Czad", true, D, ""}}, uwaga));
   const std::string stary = czytaj_plik(plik());
   pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     po_pliku_tymczasowym = [](const std::string &) { _exit(3); };
     Pamiec q;
-    std::vector<Odpowiedz> n = {{"Peru", false, D}, {"Czad", false, D}};
+    std::vector<Odpowiedz> n = {{"Peru", false, D, ""}, {"Czad", false, D, ""}};
     std::string u;
     zapisz_pamiec(folder(), q, n, u);
     _exit(0);
@@ -139,7 +139,7 @@ TEST_F(PamiecNaDysku, CrashBetweenTemporaryFileAndRename) {
   ASSERT_TRUE(wczytaj_pamiec(folder(), q, uwaga));
   EXPECT_EQ(1, q.at("Czad").pudelko);
   EXPECT_EQ(0u, q.count("Peru"));
-  ASSERT_TRUE(zapisz(folder(), q, {{"Peru", true, D}}, uwaga)) << uwaga;
+  ASSERT_TRUE(zapisz(folder(), q, {{"Peru", true, D, ""}}, uwaga)) << uwaga;
   EXPECT_EQ(2u, q.size());
 }
 
@@ -158,8 +158,8 @@ TEST_F(PamiecNaDysku, TwoCopiesSavingAtOnceLoseNothing) {
     if (dzieci[c] == 0) {
       Pamiec q;
       for (int i = 0; i < N; i++) {
-        std::vector<Odpowiedz> n = {{std::string(c ? "B" : "A") + std::to_string(i), i % 3 != 0, D},
-                                    {"Wspolna", false, D}};
+        std::vector<Odpowiedz> n = {{std::string(c ? "B" : "A") + std::to_string(i), i % 3 != 0, D, ""},
+                                    {"Wspolna", false, D, ""}};
         std::string u;
         if (!zapisz(folder(), q, n, u)) _exit(1);
       }
@@ -199,18 +199,18 @@ TEST_F(PamiecNaDysku, WindowsEditorsFileReadAndSaved) {
     std::string uwaga;
     ASSERT_TRUE(wczytaj_pamiec(folder(), p, uwaga)) << uwaga;
     EXPECT_EQ(3, ile_do_powtorki(p, D + 3)) << "Powtórka (3)";
-    ASSERT_TRUE(zapisz(folder(), p, {{"Peru", false, D}}, uwaga)) << uwaga;
+    ASSERT_TRUE(zapisz(folder(), p, {{"Peru", false, D, ""}}, uwaga)) << uwaga;
     const std::string zapisany = czytaj_plik(plik());
     EXPECT_EQ(4u, karty(zapisany));
-    EXPECT_EQ(0u, zapisany.find("trezalia-pamiec\t1\n")) << "no mark, LF";
+    EXPECT_EQ(0u, zapisany.find("trezalia-pamiec\t2\n")) << "no mark, LF";
     EXPECT_EQ(std::string::npos, zapisany.find('\r'));
   }
-  const std::string pozniejszy = bom + "trezalia-pamiec\t2\r\n" + karty3;
+  const std::string pozniejszy = bom + "trezalia-pamiec\t3\r\n" + karty3;
   pisz(pozniejszy);
   Pamiec p;
   std::string uwaga;
   EXPECT_FALSE(wczytaj_pamiec(folder(), p, uwaga));
-  EXPECT_FALSE(zapisz(folder(), p, {{"Peru", false, D}}, uwaga));
+  EXPECT_FALSE(zapisz(folder(), p, {{"Peru", false, D, ""}}, uwaga));
   EXPECT_EQ(pozniejszy, czytaj_plik(plik()));
 }
 
@@ -225,13 +225,13 @@ TEST_F(PamiecNaDysku, LinesNotUnderstoodKeptByteForByte) {
   Pamiec p;
   std::string uwaga;
   ASSERT_TRUE(wczytaj_pamiec(folder(), p, uwaga));
-  ASSERT_TRUE(zapisz(folder(), p, {{"Mali", true, D}}, uwaga)) << uwaga;
-  EXPECT_EQ("trezalia-pamiec\t1\n"
+  ASSERT_TRUE(zapisz(folder(), p, {{"Mali", true, D, ""}}, uwaga)) << uwaga;
+  EXPECT_EQ("trezalia-pamiec\t2\n"
             "Mali\t1\t2026-12-13\t1\t0\t2026-12-12\n"
             "Niger\t1\t2026-12-13\t1\t0\t2026-12-12\n" + obce,
             czytaj_plik(plik()));
   EXPECT_EQ(plik().string() + ": 4 lines not understood, kept as they were at the end of the file", uwaga);
-  ASSERT_TRUE(zapisz(folder(), p, {{"Mali", true, D + 1}}, uwaga)) << uwaga;
+  ASSERT_TRUE(zapisz(folder(), p, {{"Mali", true, D + 1, ""}}, uwaga)) << uwaga;
   const std::string drugi = czytaj_plik(plik());
   EXPECT_EQ(obce, drugi.substr(drugi.size() - obce.size())) << "kept again";
   EXPECT_EQ(2u, karty(drugi));
@@ -248,8 +248,8 @@ TEST_F(PamiecNaDysku, FlagOnTwoLinesMergedIntoOne) {
   std::string uwaga;
   ASSERT_TRUE(wczytaj_pamiec(folder(), p, uwaga));
   EXPECT_EQ(5, p.at("Czad").pudelko);
-  ASSERT_TRUE(zapisz(folder(), p, {{"Peru", true, D + 7}}, uwaga)) << uwaga;
-  EXPECT_EQ("trezalia-pamiec\t1\n"
+  ASSERT_TRUE(zapisz(folder(), p, {{"Peru", true, D + 7, ""}}, uwaga)) << uwaga;
+  EXPECT_EQ("trezalia-pamiec\t2\n"
             "Czad\t5\t2027-01-20\t40\t2\t2026-12-19\n"
             "Peru\t1\t2026-12-20\t1\t1\t2026-12-19\n",
             czytaj_plik(plik()));
@@ -265,7 +265,7 @@ TEST_F(PamiecNaDysku, ReadOnlyFileNotReplaced) {
   Pamiec p;
   std::string uwaga;
   ASSERT_TRUE(wczytaj_pamiec(folder(), p, uwaga)) << "read as ever";
-  std::vector<Odpowiedz> nowe = {{"Peru", false, D}};
+  std::vector<Odpowiedz> nowe = {{"Peru", false, D, ""}};
   zapisz_odpowiedz(p, nowe[0]);
   EXPECT_FALSE(zapisz_pamiec(folder(), p, nowe, uwaga));
   EXPECT_EQ(plik().string() + ": read-only, left as it is", uwaga);
@@ -287,13 +287,13 @@ TEST_F(PamiecNaDysku, FolderDeletedMidGameWholeMemorySaved) {
   Pamiec p;
   std::string uwaga;
   std::vector<Odpowiedz> nowe;
-  for (int i = 0; i < 29; i++) nowe.push_back({"Flaga " + std::to_string(i), i % 4 != 0, D});
+  for (int i = 0; i < 29; i++) nowe.push_back({"Flaga " + std::to_string(i), i % 4 != 0, D, ""});
   ASSERT_TRUE(zapisz(folder(), p, nowe, uwaga)) << uwaga;
   fs::remove_all(dir);
   const Pamiec przed = p;
   ASSERT_TRUE(wczytaj_ponownie(folder(), p, {}, uwaga)) << uwaga;
   EXPECT_EQ(tekst_pamieci(przed), tekst_pamieci(p)) << "no file: the memory stays";
-  nowe = {{"Czad", true, D + 1}, {"Peru", false, D + 1}, {"Flaga 3", true, D + 1}};
+  nowe = {{"Czad", true, D + 1, ""}, {"Peru", false, D + 1, ""}, {"Flaga 3", true, D + 1, ""}};
   ASSERT_TRUE(zapisz(folder(), p, nowe, uwaga)) << uwaga;
   Pamiec q;
   ASSERT_TRUE(wczytaj_pamiec(folder(), q, uwaga));
@@ -306,9 +306,9 @@ TEST_F(PamiecNaDysku, FolderDeletedMidGameWholeMemorySaved) {
 // reader takes (kept lines near the limit, one card more) is not written.
 TEST_F(PamiecNaDysku, NeverWritesWhatItCannotReadBack) {
   Pamiec p;
-  p["Licznik"] = {2, D, LICZBA_MAX, 1000000, D};
+  p["Licznik"] = {2, D, LICZBA_MAX, 1000000, D, {}};
   std::string uwaga;
-  ASSERT_TRUE(zapisz(folder(), p, {{"Czad", false, -1}, {"Peru", true, DZIEN_MAX}}, uwaga)) << uwaga;
+  ASSERT_TRUE(zapisz(folder(), p, {{"Czad", false, -1, ""}, {"Peru", true, DZIEN_MAX, ""}}, uwaga)) << uwaga;
   Pamiec q;
   ASSERT_TRUE(wczytaj_pamiec(folder(), q, uwaga)) << uwaga;
   EXPECT_EQ(3u, q.size());
@@ -319,7 +319,7 @@ TEST_F(PamiecNaDysku, NeverWritesWhatItCannotReadBack) {
   const std::string prawie = naglowek + std::string(LIMIT_PAMIECI - naglowek.size() - 1, '#') + "\n";
   pisz(prawie);
   ASSERT_TRUE(wczytaj_pamiec(folder(), q, uwaga)) << uwaga;
-  EXPECT_FALSE(zapisz(folder(), q, {{"Czad", true, D}}, uwaga));
+  EXPECT_FALSE(zapisz(folder(), q, {{"Czad", true, D, ""}}, uwaga));
   EXPECT_NE(std::string::npos, uwaga.find("left as it is")) << uwaga;
   EXPECT_EQ(prawie, czytaj_plik(plik()));
 }

@@ -55,7 +55,7 @@ TEST(PamiecHarmonogram, BoxesAndDueDays) {
     Pamiec pam;
     int dobre = 0, zle = 0;
     for (const Krok &k : p.kroki) {
-      zapisz_odpowiedz(pam, {"Czad", k.dobrze, D + k.dzien});
+      zapisz_odpowiedz(pam, {"Czad", k.dobrze, D + k.dzien, ""});
       (k.dobrze ? dobre : zle)++;
       const Karta &c = pam.at("Czad");
       EXPECT_EQ(k.pudelko, c.pudelko) << p.opis << ", day " << k.dzien;
@@ -69,10 +69,10 @@ TEST(PamiecHarmonogram, BoxesAndDueDays) {
 
 TEST(PamiecHarmonogram, DueNewAndKnown) {
   Pamiec pam;
-  pam["Polska"] = {3, D + 4, 3, 0, D};   // known, due in four days
-  pam["Czad"] = {0, D, 1, 2, D};         // missed today
-  pam["Chile"] = {2, D - 3, 2, 0, D - 5}; // overdue
-  pam["Peru"] = {5, D + 1, 9, 1, D};      // known, due tomorrow
+  pam["Polska"] = {3, D + 4, 3, 0, D, {}};   // known, due in four days
+  pam["Czad"] = {0, D, 1, 2, D, {}};         // missed today
+  pam["Chile"] = {2, D - 3, 2, 0, D - 5, {}}; // overdue
+  pam["Peru"] = {5, D + 1, 9, 1, D, {}};      // known, due tomorrow
   const std::vector<std::string> nazwy = {"Polska", "Czad", "Chile", "Peru", "Niemcy", "Francja"};
   EXPECT_TRUE(nowa(pam, "Niemcy"));
   EXPECT_FALSE(do_powtorki(pam, "Niemcy", D)) << "a flag never seen is not due";
@@ -85,18 +85,18 @@ TEST(PamiecHarmonogram, DueNewAndKnown) {
   EXPECT_EQ(2, ile_nowych(pam, nazwy));
   // Box 2 is not known yet; one more right answer makes it so.
   EXPECT_FALSE(opanowana(pam, "Chile"));
-  zapisz_odpowiedz(pam, {"Chile", true, D});
+  zapisz_odpowiedz(pam, {"Chile", true, D, ""});
   EXPECT_TRUE(opanowana(pam, "Chile"));
 }
 
 TEST(PamiecPlik, LinesRoundTrip) {
   Pamiec pam;
-  pam["Wybrzeze Kosci Sloniowej"] = {4, dzien(2027, 1, 3), 12, 3, dzien(2026, 12, 26)};
-  pam["Slowacja."] = {0, D, 0, 1, D};
-  pam["Sahara Zachodnia"] = {5, dzien(2028, 2, 29), 100, 0, dzien(2028, 1, 28)};
+  pam["Wybrzeze Kosci Sloniowej"] = {4, dzien(2027, 1, 3), 12, 3, dzien(2026, 12, 26), {}};
+  pam["Slowacja."] = {0, D, 0, 1, D, {}};
+  pam["Sahara Zachodnia"] = {5, dzien(2028, 2, 29), 100, 0, dzien(2028, 1, 28), {}};
   const std::string t = tekst_pamieci(pam);
   EXPECT_EQ(
-      "trezalia-pamiec\t1\n"
+      "trezalia-pamiec\t2\n"
       "Sahara Zachodnia\t5\t2028-02-29\t100\t0\t2028-01-28\n"
       "Slowacja.\t0\t2026-12-12\t0\t1\t2026-12-12\n"
       "Wybrzeze Kosci Sloniowej\t4\t2027-01-03\t12\t3\t2026-12-26\n",
@@ -174,7 +174,7 @@ TEST(PamiecPlik, ByteOrderMarkAndCrLfReadAsAbsent) {
     EXPECT_EQ(tekst_pamieci(wzor), tekst_pamieci(pam)) << p.opis;
     EXPECT_EQ(0, r.ile) << p.opis;
   }
-  for (const std::string &obcy : {bom + "trezalia-pamiec\t2\r\n" + linie[1] + "\r\n",
+  for (const std::string &obcy : {bom + "trezalia-pamiec\t3\r\n" + linie[1] + "\r\n",
                                   bom + "name\tbox\r\n", bom + bom + plik("", "\n", true)}) {
     Pamiec pam;
     EXPECT_FALSE(z_tekstu_pamieci(obcy, pam)) << obcy;
@@ -202,7 +202,7 @@ TEST(PamiecPlik, LinesNotTakenKeptByteForByte) {
   std::string wszystkie;
   for (const std::string &o : obce) wszystkie += o;
   EXPECT_EQ(wszystkie, r.linie);
-  EXPECT_EQ(naglowek + czad + wszystkie, tekst_pamieci(pam, r.linie));
+  EXPECT_EQ(std::string(NAGLOWEK_PAMIECI) + "\n" + czad + wszystkie, tekst_pamieci(pam, r.linie));
 }
 
 // Two lines for one flag (two files put together, an edit): the card seen
@@ -242,20 +242,20 @@ TEST(PamiecPlik, FlagOnTwoLinesTheCardSeenLastCounts) {
 // back as the memory holds it.
 TEST(PamiecPlik, ExtremesRoundTrip) {
   Pamiec pam;
-  pam["A"] = {0, DZIEN_MIN, 0, 0, DZIEN_MIN};
-  pam["B"] = {PUDELKA - 1, DZIEN_MAX, LICZBA_MAX, LICZBA_MAX, DZIEN_MAX};
-  pam[std::string(200, 'x')] = {3, 0, 999999, 1000000, 0};
-  pam["Wybrzeże Kości Słoniowej"] = {2, -1, 1, 1, -1};
-  zapisz_odpowiedz(pam, {"Przed epoka", true, -1});           // 1969-12-31
-  zapisz_odpowiedz(pam, {"Przed zakresem", false, DZIEN_MIN - 5});
-  pam["Ostatni dzien"] = {PUDELKA - 1, DZIEN_MAX, 7, 0, DZIEN_MAX - 1};
-  zapisz_odpowiedz(pam, {"Ostatni dzien", true, DZIEN_MAX});  // due 32 days after the last
-  pam["Licznik"] = {1, D, LICZBA_MAX, LICZBA_MAX, D};
-  zapisz_odpowiedz(pam, {"Licznik", true, D});
-  zapisz_odpowiedz(pam, {"Licznik", false, D});
+  pam["A"] = {0, DZIEN_MIN, 0, 0, DZIEN_MIN, {}};
+  pam["B"] = {PUDELKA - 1, DZIEN_MAX, LICZBA_MAX, LICZBA_MAX, DZIEN_MAX, {}};
+  pam[std::string(200, 'x')] = {3, 0, 999999, 1000000, 0, {}};
+  pam["Wybrzeże Kości Słoniowej"] = {2, -1, 1, 1, -1, {}};
+  zapisz_odpowiedz(pam, {"Przed epoka", true, -1, ""});           // 1969-12-31
+  zapisz_odpowiedz(pam, {"Przed zakresem", false, DZIEN_MIN - 5, ""});
+  pam["Ostatni dzien"] = {PUDELKA - 1, DZIEN_MAX, 7, 0, DZIEN_MAX - 1, {}};
+  zapisz_odpowiedz(pam, {"Ostatni dzien", true, DZIEN_MAX, ""});  // due 32 days after the last
+  pam["Licznik"] = {1, D, LICZBA_MAX, LICZBA_MAX, D, {}};
+  zapisz_odpowiedz(pam, {"Licznik", true, D, ""});
+  zapisz_odpowiedz(pam, {"Licznik", false, D, ""});
   // Names a line cannot hold are never noted.
-  zapisz_odpowiedz(pam, {std::string(201, 'y'), true, D});
-  zapisz_odpowiedz(pam, {"Tab\tulator", true, D});
+  zapisz_odpowiedz(pam, {std::string(201, 'y'), true, D, ""});
+  zapisz_odpowiedz(pam, {"Tab\tulator", true, D, ""});
   EXPECT_EQ(8u, pam.size());
   EXPECT_EQ(DZIEN_MAX, pam.at("Ostatni dzien").termin);
   EXPECT_EQ(LICZBA_MAX, pam.at("Licznik").dobre);
@@ -276,14 +276,14 @@ TEST(PamiecPlik, ExtremesRoundTrip) {
   // A card set past the range by hand is written within it, never refused.
   Karta k;
   std::string nazwa;
-  const std::string linia = linia_karty("Reka", {9, DZIEN_MIN - 1, -3, LICZBA_MAX + 1, DZIEN_MAX + 1});
+  const std::string linia = linia_karty("Reka", {9, DZIEN_MIN - 1, -3, LICZBA_MAX + 1, DZIEN_MAX + 1, {}});
   ASSERT_TRUE(z_linii_karty(linia.substr(0, linia.size() - 1), nazwa, k)) << linia;
   EXPECT_EQ("Reka\t5\t0000-01-01\t0\t999999999\t9999-12-31\n", linia);
 }
 
 TEST(PamiecPlik, ForeignHeaderIsRefused) {
   const std::string linia = "Czad\t1\t2026-12-13\t1\t0\t2026-12-12\n";
-  for (const char *naglowek : {"trezalia-pamiec\t2\n", "trezalia-wyniki\t1\n", "name\tbox\n", "", "trezalia-pamiec"}) {
+  for (const char *naglowek : {"trezalia-pamiec\t3\n", "trezalia-wyniki\t1\n", "name\tbox\n", "", "trezalia-pamiec"}) {
     Pamiec pam;
     pam["x"] = {};
     EXPECT_FALSE(z_tekstu_pamieci(naglowek + (naglowek[0] ? linia : ""), pam)) << naglowek;
@@ -294,9 +294,9 @@ TEST(PamiecPlik, ForeignHeaderIsRefused) {
 TEST(PamiecScalanie, AnswersOfTheLaterSaveGoOverTheOthers) {
   // Copy A answered Czad and Peru; meanwhile copy B saved Czad and Chile.
   Pamiec plik;
-  zapisz_odpowiedz(plik, {"Czad", true, D});
-  zapisz_odpowiedz(plik, {"Chile", false, D});
-  std::vector<Odpowiedz> a = {{"Czad", true, D}, {"Peru", false, D}};
+  zapisz_odpowiedz(plik, {"Czad", true, D, ""});
+  zapisz_odpowiedz(plik, {"Chile", false, D, ""});
+  std::vector<Odpowiedz> a = {{"Czad", true, D, ""}, {"Peru", false, D, ""}};
   Pamiec p = scal(plik, a);
   ASSERT_EQ(3u, p.size());
   EXPECT_EQ(2, p.at("Czad").pudelko) << "both right answers count";
@@ -304,4 +304,53 @@ TEST(PamiecScalanie, AnswersOfTheLaterSaveGoOverTheOthers) {
   EXPECT_EQ(0, p.at("Chile").pudelko);
   EXPECT_EQ(1, p.at("Chile").zle);
   EXPECT_EQ(1, p.at("Peru").zle);
+}
+
+// Version 2 keeps, for each flag, the wrong names chosen for it: a wrong
+// answer counts the name chosen, a right one none; a version 1 file is read
+// alike and written as version 2; the field is refused when it is not one.
+TEST(PamiecWersja, WrongNamesKeptAndVersionOneUpgraded) {
+  Pamiec pam;
+  zapisz_odpowiedz(pam, {"Czad", false, D, "Rumunia"});
+  zapisz_odpowiedz(pam, {"Czad", false, D, "Rumunia"});
+  zapisz_odpowiedz(pam, {"Czad", false, D, "Andora"});
+  zapisz_odpowiedz(pam, {"Czad", true, D, ""});
+  zapisz_odpowiedz(pam, {"Czad", false, D, "Czad"});        // not a confusion
+  zapisz_odpowiedz(pam, {"Czad", false, D, "Zla|nazwa"});   // a name the field cannot hold
+  const std::map<std::string, int> want = {{"Andora", 1}, {"Rumunia", 2}};
+  EXPECT_EQ(pam.at("Czad").mylone, want);
+  EXPECT_EQ(pam.at("Czad").zle, 5);
+  const std::string t = tekst_pamieci(pam);
+  EXPECT_EQ("trezalia-pamiec\t2\nCzad\t0\t2026-12-12\t1\t5\t2026-12-12\tAndora=1|Rumunia=2\n", t);
+  Pamiec q;
+  ASSERT_TRUE(z_tekstu_pamieci(t, q));
+  EXPECT_EQ(q.at("Czad").mylone, want);
+
+  const std::string v1 = "trezalia-pamiec\t1\nPeru\t2\t2026-12-15\t2\t1\t2026-12-13\n";
+  Reszta r;
+  ASSERT_TRUE(z_tekstu_pamieci(v1, q, &r));
+  EXPECT_EQ(0, r.ile);
+  EXPECT_EQ("trezalia-pamiec\t2\nPeru\t2\t2026-12-15\t2\t1\t2026-12-13\n", tekst_pamieci(q));
+  for (const char *pole : {"", "Rumunia", "Rumunia=0", "Rumunia=x", "=3", "Rumunia=1|", "Rumunia=1|Rumunia=2",
+                           "Rumunia=1234567890"}) {
+    ASSERT_TRUE(z_tekstu_pamieci("trezalia-pamiec\t2\nPeru\t2\t2026-12-15\t2\t1\t2026-12-13\t" + std::string(pole) + "\n", q, &r));
+    EXPECT_EQ(1, r.ile) << "'" << pole << "' taken";
+  }
+}
+
+// Progress brought from another computer: per flag the card seen last.
+TEST(PamiecWersja, TwoMemoriesMerged) {
+  Pamiec a, b;
+  a["Czad"] = {2, D + 2, 2, 0, D - 1, {}};
+  a["Peru"] = {3, D + 4, 3, 0, D, {}};
+  b["Czad"] = {0, D, 2, 1, D, {{"Rumunia", 1}}};  // seen later
+  b["Peru"] = {1, D + 1, 1, 0, D - 5, {}};        // seen earlier
+  b["Mali"] = {1, D + 1, 1, 0, D, {}};
+  const Pamiec p = scal_pamieci(a, b);
+  EXPECT_EQ(3u, p.size());
+  EXPECT_EQ(0, p.at("Czad").pudelko);
+  EXPECT_EQ(1, p.at("Czad").mylone.at("Rumunia"));
+  EXPECT_EQ(3, p.at("Peru").pudelko);
+  EXPECT_EQ(1, p.at("Mali").pudelko);
+  EXPECT_EQ(tekst_pamieci(scal_pamieci(p, p)), tekst_pamieci(p)) << "merging twice adds nothing";
 }
