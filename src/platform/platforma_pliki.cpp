@@ -24,6 +24,43 @@ std::string folder_gracza() { return folder_gracza(std::getenv("XDG_DATA_HOME"),
 
 const char *brak_folderu_gracza() { return "neither XDG_DATA_HOME nor HOME is set"; }
 
+std::string sciezka_uzytkownika(const std::string &sciezka) {
+  if (sciezka.empty() || sciezka[0] == '/') return sciezka;
+  const char *k = std::getenv("TREZALIA_KATALOG");
+  std::string katalog;
+  if (k && k[0] == '/') {
+    katalog = k;
+  } else {
+    char buf[4096];
+    if (getcwd(buf, sizeof buf)) katalog = buf;
+  }
+  return katalog.empty() ? sciezka : katalog + "/" + sciezka;
+}
+
+std::string folder_dokumentow() {
+  const char *home = std::getenv("HOME");
+  if (!home || !home[0]) return "";
+  // XDG_DOCUMENTS_DIR="$HOME/Dokumenty" in the user's folders file.
+  const char *cfg = std::getenv("XDG_CONFIG_HOME");
+  const std::string plik = (cfg && cfg[0] == '/' ? std::string(cfg) : std::string(home) + "/.config") + "/user-dirs.dirs";
+  std::FILE *f = std::fopen(plik.c_str(), "r");
+  std::string folder;
+  char linia[4096];
+  while (f && std::fgets(linia, sizeof linia, f)) {
+    std::string l = linia;
+    const std::string klucz = "XDG_DOCUMENTS_DIR=\"";
+    if (l.compare(0, klucz.size(), klucz) != 0) continue;
+    l = l.substr(klucz.size());
+    l = l.substr(0, l.find('"'));
+    if (l.compare(0, 5, "$HOME") == 0) l = std::string(home) + l.substr(5);
+    if (!l.empty() && l[0] == '/') folder = l;
+  }
+  if (f) std::fclose(f);
+  struct stat st;
+  if (folder.empty() || stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) folder = home;
+  return folder;
+}
+
 int plik_otworz(const std::string &plik, TrybPliku tryb) {
   int flagi = O_CLOEXEC | O_NONBLOCK;
   switch (tryb) {

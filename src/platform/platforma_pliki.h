@@ -18,6 +18,16 @@ std::string folder_gracza();
 // Why folder_gracza() gave "", for a note.
 const char *brak_folderu_gracza();
 
+// A path given on the command line as the player meant it: a relative one
+// from the folder the game was started in (TREZALIA_KATALOG, which the
+// launcher sets before it moves to the media's folder), else from the
+// working folder. Called by main before the working folder changes.
+std::string sciezka_uzytkownika(const std::string &sciezka);
+
+// The player's documents folder (XDG_DOCUMENTS_DIR of user-dirs.dirs, else
+// the home folder; on Windows its Documents), "" when none is known.
+std::string folder_dokumentow();
+
 // How a file is opened. Never blocking: a pipe or a device under the name
 // cannot stall the game.
 enum TrybPliku {

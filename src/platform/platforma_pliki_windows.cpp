@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <cstdlib>
 #include <cwchar>
 
 std::wstring szeroko(const std::string &s) {
@@ -63,6 +64,22 @@ std::string folder_gracza() {
 }
 
 const char *brak_folderu_gracza() { return "the folder APPDATA is not known"; }
+
+std::string sciezka_uzytkownika(const std::string &sciezka) {
+  wchar_t *pelna = _wfullpath(nullptr, szeroko(sciezka).c_str(), 0);
+  if (!pelna) return sciezka;
+  const std::string s = z_szerokiego(pelna);
+  std::free(pelna);
+  return s;
+}
+
+std::string folder_dokumentow() {
+  std::string folder;
+  PWSTR znany = nullptr;
+  if (SHGetKnownFolderPath(FOLDERID_Documents, 0, nullptr, &znany) == S_OK) folder = z_szerokiego(znany);
+  CoTaskMemFree(znany);
+  return folder;
+}
 
 int plik_otworz(const std::string &plik, TrybPliku tryb) {
   // Appending with FILE_APPEND_DATA alone puts every write at the end in one

@@ -1,6 +1,8 @@
 // The program's procedures: screens, their parts and the shared services.
 #pragma once
 
+#include <string>
+
 // Start-up
 void init();
 
@@ -54,3 +56,6 @@ void rysuj_znak_gracza();
 // The teacher's view "Postępy": the players by continent, one player's
 // flags most often missed; hands back to its caller's screen.
 void postepy();
+// The class's report written into a file, CSV or HTML by its name's end
+// (--raport, "Zapisz raport"); false with a message.
+bool zapisz_raport(const std::string &plik, const std::string &dane, std::string &blad);

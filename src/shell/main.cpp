@@ -3,14 +3,27 @@
 #include "shell/ekrany.h"
 #include "shell/polecenie.h"
 #include "platform/platforma_dzwiek.h"
+#include "platform/platforma_pliki.h"
 #include "platform/platforma_system.h"
 #include "media/zasoby.h"
 
 int main(int argc, char **argv) {
   lap_sygnaly();
+  Polecenie p = z_argumentow(argumenty(argc, argv));
+  // Paths as the player meant them, before the working folder may change.
+  p.raport = sciezka_uzytkownika(p.raport);
+  p.wczytaj = sciezka_uzytkownika(p.wczytaj);
   przygotuj_folder();
-  const Polecenie p = z_argumentow(argumenty(argc, argv));
   std::string blad = p.blad;
+  // A report is written without a window: for teachers who script.
+  if (blad.empty() && !p.raport.empty()) {
+    if (!wykonaj_bez_okna(p, blad)) {
+      std::fprintf(stderr, "trezalia: %s\n", blad.c_str());
+      pokaz_blad(blad);
+      return 1;
+    }
+    return 0;
+  }
   if (blad.empty()) gracz_na_start(p, blad);
   if (!blad.empty()) {
     std::fprintf(stderr, "trezalia: %s\n", blad.c_str());

@@ -1,10 +1,20 @@
 #include "shell/polecenie.h"
 
+#include <cctype>
+
 #include "platform/platforma_pliki.h"
 #include "shell/pamiec_gry.h"
 #include "shell/stan.h"
 #include "storage/gracze.h"
 #include "storage/uwagi.h"
+#include "shell/ekrany.h"
+
+static bool konczy_sie(const std::string &s, const std::string &k) {
+  if (s.size() < k.size()) return false;
+  for (size_t i = 0; i < k.size(); i++)
+    if (std::tolower((unsigned char)s[s.size() - k.size() + i]) != k[i]) return false;
+  return true;
+}
 
 Polecenie z_argumentow(const std::vector<std::string> &a) {
   Polecenie p;
@@ -30,6 +40,8 @@ Polecenie z_argumentow(const std::vector<std::string> &a) {
       wartosc = a[++i];
     }
     if (wartosc.empty()) p.blad = opcja + " needs a value";
+    if (cel == &p.raport && !konczy_sie(wartosc, ".csv") && !konczy_sie(wartosc, ".html") && !konczy_sie(wartosc, ".htm"))
+      p.blad = "--raport " + wartosc + ": the report is written as .csv or .html";
     *cel = wartosc;
     if (cel == &p.gracz) p.jest_gracz = true;
   }
@@ -66,4 +78,8 @@ bool gracz_na_start(const Polecenie &p, std::string &blad) {
     graj_jako(l.gracze[0]);
   }
   return true;
+}
+
+bool wykonaj_bez_okna(const Polecenie &p, std::string &blad) {
+  return zapisz_raport(p.raport, folder_gracza(), blad);
 }

@@ -23,3 +23,7 @@ Polecenie z_argumentow(const std::vector<std::string> &a);
 // data folder's top, as before players came. False with a message when
 // p.gracz names no player.
 bool gracz_na_start(const Polecenie &p, std::string &blad);
+
+// What the command line asks for without a window (--raport, with
+// --wczytaj first when given); false with a message.
+bool wykonaj_bez_okna(const Polecenie &p, std::string &blad);

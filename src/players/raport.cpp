@@ -1,0 +1,205 @@
+#include "players/raport.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <set>
+
+#include "gallery/galeria.h"
+#include "media/zasoby.h"
+#include "platform/platforma_pliki.h"
+#include "shell/ekrany.h"
+#include "shell/stan.h"
+
+PostepGracza postep_gracza(const Gracz &g, const Pamiec &p, const std::vector<Wynik> &wyniki,
+                           const std::vector<std::string> listy[7], int dzis, size_t najwiecej) {
+  PostepGracza r;
+  r.gracz = g;
+  std::set<std::string> galerie;
+  for (int k = 1; k <= 6; k++) {
+    r.flag[k] = (int)listy[k].size();
+    r.znane[k] = ile_opanowanych(p, listy[k]);
+    r.flag[0] += r.flag[k];
+    r.znane[0] += r.znane[k];
+    r.do_powtorki += ile_do_powtorki(p, listy[k], dzis);
+    galerie.insert(listy[k].begin(), listy[k].end());
+  }
+  const Porownanie q = porownaj(wyniki, "quiz"), t = porownaj(wyniki, "test");
+  r.jest_quiz = q.jest;
+  r.quiz = q.najlepszy;
+  r.jest_test = t.jest;
+  r.test = t.najlepszy;
+  for (const auto &e : p) {
+    if (e.second.zle > 0) r.mylone.push_back({e.first, "", e.second.zle});
+    for (const auto &m : e.second.mylone) r.pary.push_back({e.first, m.first, m.second});
+  }
+  // Most first; of equals, in the name's order.
+  auto wiecej = [](const Pomylka &a, const Pomylka &b) {
+    if (a.ile != b.ile) return a.ile > b.ile;
+    return a.flaga != b.flaga ? a.flaga < b.flaga : a.wybrana < b.wybrana;
+  };
+  std::sort(r.mylone.begin(), r.mylone.end(), wiecej);
+  std::sort(r.pary.begin(), r.pary.end(), wiecej);
+  if (r.mylone.size() > najwiecej) r.mylone.resize(najwiecej);
+  if (r.pary.size() > najwiecej) r.pary.resize(najwiecej);
+  return r;
+}
+
+void listy_galerii(std::vector<std::string> listy[7]) {
+  for (int k = 1; k <= 6; k++) {
+    std::vector<std::string> l;
+    czytaj_linie("media/n" + std::to_string(k) + ".txt", 59, l);
+    listy[k].clear();
+    for (const std::string &s : l)
+      if (!s.empty()) listy[k].push_back(s);
+  }
+}
+
+std::vector<PostepGracza> postepy_klasy(const std::string &dane, const std::vector<std::string> listy[7], int dzis) {
+  std::vector<Gracz> gracze = wczytaj_graczy(dane).gracze;
+  if (gracze.empty()) gracze.push_back({"", "Gracz", "", "", ""});
+  std::vector<PostepGracza> klasa;
+  for (const Gracz &g : gracze) {
+    const std::string folder = folder_gracza_w(dane, g.id);
+    Pamiec p;
+    std::vector<Wynik> w;
+    std::string u1, u2;
+    if (!dane.empty()) {
+      wczytaj_pamiec(folder, p, u1);
+      wczytaj_wyniki(folder + "/" + PLIK_WYNIKOW, w, u2);
+    }
+    klasa.push_back(postep_gracza(g, p, w, listy, dzis));
+    klasa.back().uwaga = u1.empty() ? u2 : u1;
+  }
+  return klasa;
+}
+
+// --- The report ---
+
+static std::string wynik(bool jest, const Wynik &w) { return jest ? std::to_string(w.dobre) : ""; }
+
+static std::string procent(int a, int b) {
+  if (b <= 0) return "0";
+  const int dziesiate = (int)((a * 1000LL + b / 2) / b);
+  return std::to_string(dziesiate / 10) + "," + std::to_string(dziesiate % 10);
+}
+
+// A field as a spreadsheet reads it: in quotes when it holds a separator,
+// a quote or a line break.
+static std::string pole_csv(const std::string &s) {
+  if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
+  std::string r = "\"";
+  for (char c : s) r += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return r + "\"";
+}
+
+std::string raport_csv(const std::vector<PostepGracza> &klasa, const std::string &dzien) {
+  std::string s = "\xEF\xBB\xBF";
+  const int n = klasa.empty() ? 0 : klasa[0].flag[0];
+  s += "Trezalia: postępy, " + dzien + "\r\n";
+  s += "Gracz";
+  for (int k = 1; k <= 6; k++)
+    s += ";" + pole_csv(kontynent[k] + " (z " + std::to_string(klasa.empty() ? 0 : klasa[0].flag[k]) + ")");
+  s += ";Razem (z " + std::to_string(n) + ");Razem %;Ostatnio;Najlepszy quiz (z 50);Najlepszy test (ze 140);"
+       "Do powtórki dziś\r\n";
+  for (const PostepGracza &p : klasa) {
+    s += pole_csv(p.gracz.imie);
+    for (int k = 1; k <= 6; k++) s += ";" + std::to_string(p.znane[k]);
+    s += ";" + std::to_string(p.znane[0]) + ";" + procent(p.znane[0], p.flag[0]);
+    s += ";" + p.gracz.ostatnio.substr(0, 10);
+    s += ";" + wynik(p.jest_quiz, p.quiz) + ";" + wynik(p.jest_test, p.test);
+    s += ";" + std::to_string(p.do_powtorki) + "\r\n";
+  }
+  return s;
+}
+
+static std::string html(const std::string &t) {
+  std::string r;
+  for (char c : t) {
+    if (c == '<') r += "&lt;";
+    else if (c == '>') r += "&gt;";
+    else if (c == '&') r += "&amp;";
+    else if (c == '"') r += "&quot;";
+    else r += c;
+  }
+  return r;
+}
+
+// The colour of a share known, from red through yellow to green; the
+// number beside it says the same.
+static std::string kolor(int a, int b) {
+  const int p = b > 0 ? a * 100 / b : 0;
+  const int r = p < 50 ? 250 : 250 - (p - 50) * 3, g = p < 50 ? 170 + p * 3 / 2 : 245;
+  return "rgb(" + std::to_string(r) + "," + std::to_string(g) + ",160)";
+}
+
+std::string raport_html(const std::vector<PostepGracza> &klasa, const std::string &dzien) {
+  std::string s =
+      "<!doctype html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n<title>Trezalia: postępy, " + dzien +
+      "</title>\n<style>\nbody { font-family: sans-serif; margin: 1.5em; }\n"
+      "table { border-collapse: collapse; }\nth, td { border: 1px solid #888; padding: 0.3em 0.6em; text-align: "
+      "center; }\ntd.imie { text-align: left; font-weight: bold; }\n"
+      "@media print { body { margin: 0; } h2 { break-before: auto; } }\n</style>\n</head>\n<body>\n"
+      "<h1>Trezalia: postępy</h1>\n<p>" + dzien +
+      ". Liczby: flagi opanowane (trzy razy dobrze, każdy raz innego dnia) spośród flag kontynentu.</p>\n"
+      "<table>\n<tr><th>Gracz</th>";
+  for (int k = 1; k <= 6; k++) s += "<th>" + html(kontynent[k]) + "</th>";
+  s += "<th>Razem</th><th>Ostatnio</th><th>Najlepszy quiz</th><th>Najlepszy test</th><th>Do powtórki dziś</th></tr>\n";
+  for (const PostepGracza &p : klasa) {
+    s += "<tr><td class=\"imie\">" + html(p.gracz.imie) + "</td>";
+    for (int k = 0; k <= 6; k++) {
+      const int j = k == 6 ? 0 : k + 1;  // the six, then all
+      s += "<td style=\"background:" + kolor(p.znane[j], p.flag[j]) + "\">" + std::to_string(p.znane[j]) + " / " +
+           std::to_string(p.flag[j]) + "</td>";
+    }
+    s += "<td>" + html(p.gracz.ostatnio.substr(0, 10)) + "</td>";
+    s += "<td>" + (p.jest_quiz ? std::to_string(p.quiz.dobre) + " / 50" : std::string("")) + "</td>";
+    s += "<td>" + (p.jest_test ? std::to_string(p.test.dobre) + " / 140" : std::string("")) + "</td>";
+    s += "<td>" + std::to_string(p.do_powtorki) + "</td></tr>\n";
+  }
+  s += "</table>\n";
+  for (const PostepGracza &p : klasa) {
+    if (p.mylone.empty()) continue;
+    s += "<h2>" + html(p.gracz.imie) + "</h2>\n<p>Najczęściej mylone flagi: ";
+    for (size_t i = 0; i < p.mylone.size(); i++)
+      s += (i ? ", " : "") + html(nazwa_wyswietlana(p.mylone[i].flaga)) + " (" + std::to_string(p.mylone[i].ile) + ")";
+    s += ".</p>\n";
+    if (!p.pary.empty()) {
+      s += "<p>Brane za inne: ";
+      for (size_t i = 0; i < p.pary.size(); i++)
+        s += (i ? ", " : "") + html(nazwa_wyswietlana(p.pary[i].flaga)) + " &rarr; " +
+             html(nazwa_wyswietlana(p.pary[i].wybrana)) + " (" + std::to_string(p.pary[i].ile) + ")";
+      s += ".</p>\n";
+    }
+  }
+  return s + "</body>\n</html>\n";
+}
+
+static bool konczy_sie(const std::string &s, const std::string &k) {
+  if (s.size() < k.size()) return false;
+  std::string ogon = s.substr(s.size() - k.size());
+  for (char &c : ogon) c = (char)std::tolower((unsigned char)c);
+  return ogon == k;
+}
+
+bool zapisz_raport(const std::string &plik, const std::string &dane, std::string &blad) {
+  const bool csv = konczy_sie(plik, ".csv");
+  if (!csv && !konczy_sie(plik, ".html") && !konczy_sie(plik, ".htm")) {
+    blad = plik + ": the report is written as .csv or .html";
+    return false;
+  }
+  std::vector<std::string> listy[7];
+  listy_galerii(listy);
+  const int dzis = dzisiaj();
+  const std::vector<PostepGracza> klasa = postepy_klasy(dane, listy, dzis);
+  const std::string tekst = csv ? raport_csv(klasa, data_z_dnia(dzis)) : raport_html(klasa, data_z_dnia(dzis));
+  const int fd = plik_otworz(plik, PLIK_NOWY_DO_ZAPISU);
+  if (fd < 0) {
+    blad = plik + ": " + std::strerror(errno);
+    return false;
+  }
+  const bool ok = plik_zapisz(fd, tekst) && plik_na_dysk(fd);
+  if (!ok) blad = plik + ": " + std::strerror(errno);
+  plik_zamknij(fd);
+  return ok;
+}

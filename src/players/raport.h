@@ -1,0 +1,50 @@
+// What the teacher's view shows and the report writes, worked out from the
+// players' files with no display: per player the flags known (box 3 and
+// up) of each continent, the last time played, the best quiz and test, the
+// flags due today, the flags most often missed and the names taken for them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "storage/gracze.h"
+#include "storage/historia_wynikow.h"
+#include "storage/pamiec.h"
+
+struct Pomylka {
+  std::string flaga;    // as in the lists
+  std::string wybrana;  // the name taken for it ("" for a flag's wrong answers in all)
+  int ile = 0;
+};
+
+struct PostepGracza {
+  Gracz gracz;
+  int znane[7] = {}, flag[7] = {};  // continents 1..6; [0]: all six
+  bool jest_quiz = false, jest_test = false;
+  Wynik quiz, test;                 // the best of each
+  int do_powtorki = 0;              // due today, of the galleries' flags
+  std::vector<Pomylka> mylone;      // the flags most often missed, most first
+  std::vector<Pomylka> pary;        // the names most often taken for a flag, most first
+  std::string uwaga;                // a file that could not be read, "" none
+};
+
+// One player's progress from their memory and results; `listy` the
+// galleries' names, 1..6.
+PostepGracza postep_gracza(const Gracz &g, const Pamiec &p, const std::vector<Wynik> &wyniki,
+                           const std::vector<std::string> listy[7], int dzis, size_t najwiecej = 10);
+
+// The galleries' names read from media/n1..n6.txt.
+void listy_galerii(std::vector<std::string> listy[7]);
+
+// Every player's progress from the data folder (with no players, the files
+// at its top as one player named "Gracz").
+std::vector<PostepGracza> postepy_klasy(const std::string &dane, const std::vector<std::string> listy[7], int dzis);
+
+// The class table as CSV for a Polish spreadsheet: UTF-8 with a byte order
+// mark, ';' between fields, a decimal comma, CR LF line ends.
+std::string raport_csv(const std::vector<PostepGracza> &klasa, const std::string &dzien);
+// The same as a printable HTML page, each player's flags most often missed
+// below the table.
+std::string raport_html(const std::vector<PostepGracza> &klasa, const std::string &dzien);
+
+// The report written into a file (zapisz_raport) is declared in shell/ekrany.h.
