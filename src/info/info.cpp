@@ -35,8 +35,13 @@ std::vector<LiniaInfo> linie_info() {
   };
 }
 
-void info() {
-  znikanie_obrazu();
+// The teacher's view "Postępy", at the bottom left.
+static const int POSTEPY_X = 40, POSTEPY_Y = 690, POSTEPY_W = 170, POSTEPY_H = 41;
+static bool na_postepach(int px, int py) {
+  return POSTEPY_X + 4 < px && px < POSTEPY_X + POSTEPY_W - 4 && POSTEPY_Y + 4 < py && py < POSTEPY_Y + POSTEPY_H - 4;
+}
+
+static void szykowanie_info() {
   wczytaj(bufor, "media/tlo1.png");
   al_set_target_bitmap(bufor);
   al_draw_tinted_scaled_bitmap(tlo, al_map_rgba(0, 30, 50, 150), 10, 10, 10, 10, 260, 180, 500, 400, 0);
@@ -54,8 +59,15 @@ void info() {
                              "Spacja (trzymana) - duża flaga,  Backspace - menu,  Esc - koniec",
                              "NAUKA: strzałka w dół pod galerię - Powtórka, Enter - start"};
   for (int i = 0; i < 4; i++) al_draw_text(f10, bi, 510, 596 + 20 * i, ALLEGRO_ALIGN_CENTRE, klawisze[i]);
-
+  al_draw_scaled_bitmap(el, 0, 0, 200, 41, POSTEPY_X, POSTEPY_Y, POSTEPY_W, POSTEPY_H, 0);
+  al_draw_text(f20, al_map_rgb(105, 160, 105), POSTEPY_X + POSTEPY_W / 2, POSTEPY_Y + 10, ALLEGRO_ALIGN_CENTRE,
+               "Postępy");
   cel_tylny();
+}
+
+void info() {
+  znikanie_obrazu();
+  szykowanie_info();
   ukazywanie_obrazu();
   int wybor = 0;
   while (ekran_trwa()) {
@@ -63,6 +75,18 @@ void info() {
     czytaj_klawisze();
     klawisze_ekranu(EKRAN_INFO, wybor, 0);
     al_draw_bitmap(bufor, 0, 0, 0);
+    if (na_postepach(mx, my)) {
+      al_draw_tinted_bitmap_region(bufor, al_map_rgba(50, 250, 250, 0), POSTEPY_X + 4, POSTEPY_Y + 4, POSTEPY_W - 8,
+                                   POSTEPY_H - 8, POSTEPY_X + 4, POSTEPY_Y + 4, 0);
+      if (mb == 1) {
+        postepy();
+        if (!ekran_trwa()) break;
+        znikanie_obrazu();
+        szykowanie_info();
+        ukazywanie_obrazu();
+        continue;
+      }
+    }
     if (koniec_klatki()) break;
   }
   powrot_do_menu();

@@ -1,4 +1,202 @@
-// "Postępy": the teacher's view of the players.
-#include "shell/ekrany.h"
+// "Postępy": the teacher's view. The players by continent (the flags known
+// of each, on a colour scale with the numbers), last played, the best quiz
+// and test, the flags due today; a player's row opens their page, with the
+// flags most often missed and the names taken for them. "Zapisz raport"
+// writes the table as CSV and HTML into the documents folder.
+#include <allegro5/allegro_font.h>
+#include <allegro5/allegro_primitives.h>
 
-void postepy() {}
+#include "gallery/galeria.h"
+#include "media/zasoby.h"
+#include "platform/platforma_pliki.h"
+#include "platform/platforma_wejscie.h"
+#include "players/kto_gra.h"
+#include "players/napisy_graczy.h"
+#include "players/raport.h"
+#include "shell/ekrany.h"
+#include "shell/klawisze.h"
+#include "shell/stan.h"
+#include "shell/wspolne.h"
+
+static const int WIERSZY = 20, WIERSZ_Y = 132, WIERSZ_H = 24;
+static const int KOL_X[7] = {0, 176, 254, 332, 410, 488, 566}, KOL_W = 74;
+static const Pole ZAPISZ_RAPORT = {22, 640, 220, 41}, WSTECZ = {700, 640, 60, 41}, DALEJ = {920, 640, 60, 41};
+
+// The colour of a share known, from red through yellow to green (the
+// numbers say the same).
+static ALLEGRO_COLOR skala(int a, int b) {
+  const int p = b > 0 ? a * 100 / b : 0;
+  return al_map_rgb(p < 50 ? 220 : 220 - (p - 50) * 3, p < 50 ? 90 + p * 2 : 190, 80);
+}
+
+static void przycisk(const Pole &p, const char *napis) {
+  al_draw_scaled_bitmap(el, 0, 0, 200, 41, p.x, p.y, p.w, p.h, 0);
+  al_draw_text(f20, al_map_rgb(105, 160, 105), p.x + p.w / 2, p.y + 10, ALLEGRO_ALIGN_CENTRE, napis);
+}
+
+static std::vector<PostepGracza> klasa;
+static int strona = 0;
+static std::string komunikat;
+
+static int stron() { return ((int)klasa.size() + WIERSZY - 1) / WIERSZY; }
+
+static void szykowanie_postepow() {
+  wczytaj(bufor, "media/tlo2.png");
+  wczytaj(el, "media/el.png");
+  al_set_target_bitmap(bufor);
+  al_draw_text(f30, al_map_rgb(0, 66, 66), 512, 44, ALLEGRO_ALIGN_CENTRE, POSTEPY);
+  const ALLEGRO_COLOR jasny = al_map_rgb(200, 200, 200), zolty = al_map_rgb(222, 222, 0);
+  static const char *kolumny[7] = {"", "Europa", "Azja", "Am. Płn.", "Am. Płd.", "Afryka", "Oceania"};
+  const int y0 = WIERSZ_Y - 30;
+  al_draw_text(f10, zolty, 24, y0, ALLEGRO_ALIGN_LEFT, "Gracz");
+  for (int k = 1; k <= 6; k++) al_draw_text(f10, zolty, KOL_X[k] + KOL_W / 2, y0, ALLEGRO_ALIGN_CENTRE, kolumny[k]);
+  al_draw_text(f10, zolty, 700, y0, ALLEGRO_ALIGN_CENTRE, "Ostatnio");
+  al_draw_text(f10, zolty, 800, y0, ALLEGRO_ALIGN_CENTRE, "Quiz");
+  al_draw_text(f10, zolty, 880, y0, ALLEGRO_ALIGN_CENTRE, "Test");
+  al_draw_text(f10, zolty, 960, y0, ALLEGRO_ALIGN_CENTRE, "Dziś");
+  for (int w = 0; w < WIERSZY; w++) {
+    const int i = strona * WIERSZY + w;
+    if (i >= (int)klasa.size()) break;
+    const PostepGracza &p = klasa[i];
+    const int y = WIERSZ_Y + w * WIERSZ_H;
+    al_draw_filled_rectangle(20, y, 1004, y + WIERSZ_H - 2, al_map_rgba(0, 0, 0, w % 2 ? 90 : 150));
+    int cx, cy, cw, ch;
+    al_get_clipping_rectangle(&cx, &cy, &cw, &ch);
+    al_set_clipping_rectangle(24, y, 148, WIERSZ_H);
+    al_draw_text(f10, jasny, 24, y + 2, ALLEGRO_ALIGN_LEFT, p.gracz.imie.c_str());
+    al_set_clipping_rectangle(cx, cy, cw, ch);
+    for (int k = 1; k <= 6; k++) {
+      al_draw_filled_rectangle(KOL_X[k], y + 1, KOL_X[k] + KOL_W, y + WIERSZ_H - 3, skala(p.znane[k], p.flag[k]));
+      const std::string t = std::to_string(p.znane[k]) + " / " + std::to_string(p.flag[k]);
+      al_draw_text(f10, al_map_rgb(0, 0, 0), KOL_X[k] + KOL_W / 2, y + 2, ALLEGRO_ALIGN_CENTRE, t.c_str());
+    }
+    al_draw_text(f10, jasny, 700, y + 2, ALLEGRO_ALIGN_CENTRE, p.gracz.ostatnio.substr(0, 10).c_str());
+    if (p.jest_quiz) al_draw_text(f10, jasny, 800, y + 2, ALLEGRO_ALIGN_CENTRE, (std::to_string(p.quiz.dobre) + " / 50").c_str());
+    if (p.jest_test) al_draw_text(f10, jasny, 880, y + 2, ALLEGRO_ALIGN_CENTRE, (std::to_string(p.test.dobre) + " / 140").c_str());
+    al_draw_text(f10, jasny, 960, y + 2, ALLEGRO_ALIGN_CENTRE, std::to_string(p.do_powtorki).c_str());
+  }
+  przycisk(ZAPISZ_RAPORT, "Zapisz raport");
+  if (stron() > 1) {
+    przycisk(WSTECZ, "<");
+    przycisk(DALEJ, ">");
+    const std::string s = "Strona " + std::to_string(strona + 1) + " / " + std::to_string(stron());
+    al_draw_text(f20, jasny, 840, 650, ALLEGRO_ALIGN_CENTRE, s.c_str());
+  }
+  al_draw_text(f10, jasny, 512, 612, ALLEGRO_ALIGN_CENTRE, "Liczby: flagi opanowane z flag kontynentu. Kliknij gracza - jego pomyłki.");
+  al_draw_text(f10, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat.c_str());
+  rysuj_przycisk_menu();
+  cel_tylny();
+}
+
+// One player's page: the flags most often missed and the names taken for them.
+static void szykowanie_gracza(const PostepGracza &p) {
+  wczytaj(bufor, "media/tlo2.png");
+  wczytaj(el, "media/el.png");
+  al_set_target_bitmap(bufor);
+  al_draw_text(f30, al_map_rgb(0, 66, 66), 512, 44, ALLEGRO_ALIGN_CENTRE, p.gracz.imie.c_str());
+  const ALLEGRO_COLOR jasny = al_map_rgb(200, 200, 200), zolty = al_map_rgb(222, 222, 0);
+  al_draw_text(f20, zolty, 40, 110, ALLEGRO_ALIGN_LEFT, "Najczęściej mylone flagi");
+  al_draw_text(f20, zolty, 530, 110, ALLEGRO_ALIGN_LEFT, "Brane za inne");
+  if (p.mylone.empty()) al_draw_text(f10, jasny, 40, 150, ALLEGRO_ALIGN_LEFT, "Jeszcze żadnej pomyłki.");
+  for (size_t i = 0; i < p.mylone.size(); i++) {
+    const int y = 150 + (int)i * 46;
+    ALLEGRO_BITMAP *f = obraz("media/gf/" + p.mylone[i].flaga + ".png");
+    al_draw_scaled_bitmap(f, 0, 0, al_get_bitmap_width(f), al_get_bitmap_height(f), 40, y, 54, 36, 0);
+    al_destroy_bitmap(f);
+    const std::string t = nazwa_wyswietlana(p.mylone[i].flaga) + ": " + std::to_string(p.mylone[i].ile);
+    al_draw_text(f10, jasny, 106, y + 8, ALLEGRO_ALIGN_LEFT, t.c_str());
+  }
+  for (size_t i = 0; i < p.pary.size(); i++) {
+    const int y = 150 + (int)i * 46;
+    const std::string t = nazwa_wyswietlana(p.pary[i].flaga) + " → " + nazwa_wyswietlana(p.pary[i].wybrana) + ": " +
+                          std::to_string(p.pary[i].ile);
+    al_draw_text(f10, jasny, 530, y + 8, ALLEGRO_ALIGN_LEFT, t.c_str());
+  }
+  rysuj_przycisk_menu();
+  cel_tylny();
+}
+
+// Whether a flag of the lists has its picture (a memory may name others).
+static void tylko_galerie(PostepGracza &p) {
+  std::vector<Pomylka> m;
+  for (const Pomylka &x : p.mylone)
+    if (godlo_z_katalogu(x.flaga)) m.push_back(x);
+  p.mylone = m;
+}
+
+static void strona_gracza(PostepGracza p) {
+  tylko_galerie(p);
+  znikanie_obrazu();
+  szykowanie_gracza(p);
+  ukazywanie_obrazu();
+  int wybor = 0;
+  czekaj_na_puszczenie(0.01);
+  mb = 0;
+  while (ekran_trwa()) {
+    mouse();
+    czytaj_klawisze();
+    mz = pozycja_kto_gra(mx, my, 0) == POLE_MENU ? POLE_MENU : 0;
+    klawisze_ekranu(EKRAN_INFO, wybor, 0);
+    al_draw_bitmap(bufor, 0, 0, 0);
+    if (koniec_klatki()) break;
+  }
+  czekaj_na_puszczenie(0.01);
+  mb = 0;
+}
+
+static void zapisz() {
+  const std::string folder = folder_dokumentow();
+  const std::string nazwa = folder + "/Trezalia-postepy-" + data_z_dnia(dzisiaj());
+  std::string blad;
+  if (folder.empty() || !zapisz_raport(nazwa + ".csv", folder_gracza(), blad) ||
+      !zapisz_raport(nazwa + ".html", folder_gracza(), blad)) {
+    komunikat = "Nie udało się zapisać raportu: " + (blad.empty() ? std::string("brak folderu dokumentów") : blad);
+    return;
+  }
+  komunikat = "Zapisano: " + nazwa + ".csv i .html";
+}
+
+void postepy() {
+  znikanie_obrazu();
+  std::vector<std::string> listy[7];
+  listy_galerii(listy);
+  klasa = postepy_klasy(folder_gracza(), listy, dzisiaj());
+  strona = 0;
+  komunikat.clear();
+  szykowanie_postepow();
+  ukazywanie_obrazu();
+  int wybor = 0;
+  while (ekran_trwa()) {
+    mouse();
+    czytaj_klawisze();
+    mz = pozycja_kto_gra(mx, my, 0) == POLE_MENU ? POLE_MENU : 0;
+    const Akcja a = klawisze_ekranu(EKRAN_INFO, wybor, 0);
+    al_draw_bitmap(bufor, 0, 0, 0);
+    const int w = (my - WIERSZ_Y) / WIERSZ_H, i = strona * WIERSZY + w;
+    const bool na_wierszu = my >= WIERSZ_Y && w < WIERSZY && i < (int)klasa.size() && 20 <= mx && mx < 1004;
+    if (na_wierszu)
+      al_draw_tinted_bitmap_region(bufor, al_map_rgba(50, 250, 250, 0), 20, WIERSZ_Y + w * WIERSZ_H, 984, WIERSZ_H - 2, 20,
+                                   WIERSZ_Y + w * WIERSZ_H, 0);
+    const bool klik = mb == 1 && a == AKCJA_NIC;
+    if (klik && na_wierszu) {
+      strona_gracza(klasa[i]);
+      if (!ekran_trwa()) break;
+      znikanie_obrazu();
+      szykowanie_postepow();
+      ukazywanie_obrazu();
+      continue;
+    }
+    const int zmiana = klik && stron() > 1 ? (w_polu(WSTECZ, mx, my) ? -1 : w_polu(DALEJ, mx, my) ? 1 : 0) : 0;
+    if (zmiana || (klik && w_polu(ZAPISZ_RAPORT, mx, my))) {
+      if (zmiana) strona = (strona + zmiana + stron()) % stron();
+      else zapisz();
+      czekaj_na_puszczenie(0.01);
+      szykowanie_postepow();
+      al_draw_bitmap(bufor, 0, 0, 0);
+      continue;
+    }
+    if (koniec_klatki()) break;
+  }
+  czekaj_na_puszczenie(0.01);
+  mb = 0;
+}
