@@ -13,6 +13,7 @@
 #include "players/kto_gra.h"
 #include "players/napisy_graczy.h"
 #include "players/raport.h"
+#include "storage/eksport.h"
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
 #include "shell/stan.h"
@@ -20,6 +21,7 @@
 
 static const int WIERSZY = 20, WIERSZ_Y = 132, WIERSZ_H = 24;
 static const int KOL_X[7] = {0, 176, 254, 332, 410, 488, 566}, KOL_W = 74;
+static const Pole ZAPISZ_POSTEPY = {22, 640, 240, 41};
 static const Pole ZAPISZ_RAPORT = {22, 640, 220, 41}, WSTECZ = {700, 640, 60, 41}, DALEJ = {920, 640, 60, 41};
 
 // The colour of a share known, from red through yellow to green (the
@@ -37,6 +39,7 @@ static void przycisk(const Pole &p, const char *napis) {
 static std::vector<PostepGracza> klasa;
 static int strona = 0;
 static std::string komunikat;
+static std::string komunikat_gracza;
 
 static int stron() { return ((int)klasa.size() + WIERSZY - 1) / WIERSZY; }
 
@@ -112,6 +115,8 @@ static void szykowanie_gracza(const PostepGracza &p) {
                           std::to_string(p.pary[i].ile);
     al_draw_text(f10, jasny, 530, y + 8, ALLEGRO_ALIGN_LEFT, t.c_str());
   }
+  if (!p.gracz.id.empty()) przycisk(ZAPISZ_POSTEPY, "Zapisz postępy");
+  al_draw_text(f10, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat_gracza.c_str());
   rysuj_przycisk_menu();
   cel_tylny();
 }
@@ -124,8 +129,19 @@ static void tylko_galerie(PostepGracza &p) {
   p.mylone = m;
 }
 
+// The player's progress as <name>.trezalia in the documents folder.
+static void zapisz_gracza(const Gracz &g) {
+  const std::string folder = folder_dokumentow(), plik = folder + "/" + nazwa_eksportu(g.imie);
+  std::string uwaga;
+  if (folder.empty() || !zapisz_postepy(g, folder_gracza_w(folder_gracza(), g.id), plik, uwaga))
+    komunikat_gracza = "Nie udało się zapisać: " + (uwaga.empty() ? std::string("brak folderu dokumentów") : uwaga);
+  else
+    komunikat_gracza = "Zapisano: " + plik;
+}
+
 static void strona_gracza(PostepGracza p) {
   tylko_galerie(p);
+  komunikat_gracza.clear();
   znikanie_obrazu();
   szykowanie_gracza(p);
   ukazywanie_obrazu();
@@ -136,8 +152,14 @@ static void strona_gracza(PostepGracza p) {
     mouse();
     czytaj_klawisze();
     mz = pozycja_kto_gra(mx, my, 0) == POLE_MENU ? POLE_MENU : 0;
-    klawisze_ekranu(EKRAN_INFO, wybor, 0);
+    const Akcja a = klawisze_ekranu(EKRAN_INFO, wybor, 0);
     al_draw_bitmap(bufor, 0, 0, 0);
+    if (!p.gracz.id.empty() && mb == 1 && a == AKCJA_NIC && w_polu(ZAPISZ_POSTEPY, mx, my)) {
+      zapisz_gracza(p.gracz);
+      czekaj_na_puszczenie(0.01);
+      szykowanie_gracza(p);
+      continue;
+    }
     if (koniec_klatki()) break;
   }
   czekaj_na_puszczenie(0.01);

@@ -15,8 +15,9 @@ int main(int argc, char **argv) {
   p.wczytaj = sciezka_uzytkownika(p.wczytaj);
   przygotuj_folder();
   std::string blad = p.blad;
-  // A report is written without a window: for teachers who script.
-  if (blad.empty() && !p.raport.empty()) {
+  // Progress loaded and a report written without a window: for teachers
+  // who script.
+  if (blad.empty() && (!p.raport.empty() || !p.wczytaj.empty())) {
     if (!wykonaj_bez_okna(p, blad)) {
       std::fprintf(stderr, "trezalia: %s\n", blad.c_str());
       pokaz_blad(blad);

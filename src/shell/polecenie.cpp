@@ -5,6 +5,7 @@
 #include "platform/platforma_pliki.h"
 #include "shell/pamiec_gry.h"
 #include "shell/stan.h"
+#include "storage/eksport.h"
 #include "storage/gracze.h"
 #include "storage/uwagi.h"
 #include "shell/ekrany.h"
@@ -81,5 +82,7 @@ bool gracz_na_start(const Polecenie &p, std::string &blad) {
 }
 
 bool wykonaj_bez_okna(const Polecenie &p, std::string &blad) {
-  return zapisz_raport(p.raport, folder_gracza(), blad);
+  std::string kto;
+  if (!p.wczytaj.empty() && !wczytaj_postepy(p.wczytaj, folder_gracza(), kto, blad)) return false;
+  return p.raport.empty() || zapisz_raport(p.raport, folder_gracza(), blad);
 }

@@ -24,6 +24,6 @@ Polecenie z_argumentow(const std::vector<std::string> &a);
 // p.gracz names no player.
 bool gracz_na_start(const Polecenie &p, std::string &blad);
 
-// What the command line asks for without a window (--raport, with
-// --wczytaj first when given); false with a message.
+// What the command line asks for without a window: --wczytaj (a player's
+// progress loaded), then --raport; false with a message.
 bool wykonaj_bez_okna(const Polecenie &p, std::string &blad);
