@@ -218,4 +218,32 @@ void pauza(double sekundy) {
 #ifndef __EMSCRIPTEN__
 void pole_tekstu(bool, const std::string &) {}
 bool tekst_z_pola(std::string &) { return false; }
+#else
+#include <emscripten.h>
+
+EM_JS(void, pole_strony, (int pokaz, const char *tekst), {
+  if (Module['trezaliaPole']) Module['trezaliaPole'](pokaz, UTF8ToString(tekst));
+});
+// The field's text into buf when it changed since the last look: its
+// length in bytes, or -1.
+EM_JS(int, tekst_strony, (char *buf, int n), {
+  var t = Module['trezaliaPoleTekst'] ? Module['trezaliaPoleTekst']() : null;
+  if (t === null) return -1;
+  stringToUTF8(t, buf, n);
+  return lengthBytesUTF8(t);
+});
+// Enter (1) or Escape (2) pressed in the field, 0 none.
+EM_JS(int, klawisz_strony, (), { return Module['trezaliaPoleKlawisz'] ? Module['trezaliaPoleKlawisz']() : 0; });
+
+void pole_tekstu(bool pokaz, const std::string &tekst) { pole_strony(pokaz ? 1 : 0, tekst.c_str()); }
+
+bool tekst_z_pola(std::string &tekst) {
+  const int k = klawisz_strony();
+  if (k && ile_znakow < 64) znaki[ile_znakow++] = {k == 1 ? ALLEGRO_KEY_ENTER : ALLEGRO_KEY_ESCAPE, 0};
+  char buf[256];
+  const int n = tekst_strony(buf, sizeof buf);
+  if (n < 0 || n >= (int)sizeof buf) return false;
+  tekst.assign(buf, n);
+  return true;
+}
 #endif

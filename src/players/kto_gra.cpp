@@ -202,6 +202,7 @@ static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*spr
     Znak z;
     std::string z_pola;
     if (tekst_z_pola(z_pola)) imie = z_pola;
+    const std::string przed = imie;
     while (!koniec && wez_znak(z)) {
       if (z.klawisz == ALLEGRO_KEY_ESCAPE) {
         koniec = true;
@@ -211,7 +212,6 @@ static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*spr
       } else if (z.klawisz == ALLEGRO_KEY_BACKSPACE) {
         while (!imie.empty() && (imie.back() & 0xC0) == 0x80) imie.pop_back();
         if (!imie.empty()) imie.pop_back();
-        pole_tekstu(true, imie);
       } else if (z.unichar >= 0x20 && z.unichar != 0x7F && znakow(imie) < DLUGOSC_IMIENIA + 10) {
         ALLEGRO_USTR *u = al_ustr_new("");
         al_ustr_append_chr(u, z.unichar);
@@ -219,6 +219,7 @@ static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*spr
         al_ustr_free(u);
       }
     }
+    if (imie != przed && !koniec) pole_tekstu(true, imie);
     const Pole zapisz = POLE_TAK, anuluj = POLE_NIE;
     const int klik = mb == 1 ? (w_polu(zapisz, mx, my) ? 1 : w_polu(anuluj, mx, my) ? 2 : 0) : 0;
     if (klik == 1) {
