@@ -3,6 +3,7 @@
 
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
+#include <algorithm>
 #include <set>
 
 #include "media/zasoby.h"
@@ -62,15 +63,16 @@ static const ALLEGRO_COLOR &zielony() {
 }
 
 // An emblem fitted into a box of height h at (x, y), framed; nothing for
-// a flag the catalogue lacks.
-static void rysuj_godlo(const std::string &godlo, int x, int y, int h) {
-  if (!godlo_z_katalogu(godlo)) return;
+// a flag the catalogue lacks. Its width.
+static int rysuj_godlo(const std::string &godlo, int x, int y, int h) {
+  if (!godlo_z_katalogu(godlo)) return 0;
   ALLEGRO_BITMAP *f = obraz("media/gf/" + godlo + ".png");
   const int fw = al_get_bitmap_width(f), fh = al_get_bitmap_height(f);
   const int w = fh > 0 ? fw * h / fh : h;
   al_draw_scaled_bitmap(f, 0, 0, fw, fh, x, y, w, h, 0);
   if (godlo != "Nepal") al_draw_rectangle(x, y, x + w, y + h, al_map_rgb(0, 0, 0), 1);
   al_destroy_bitmap(f);
+  return w;
 }
 
 // A text in the largest of the fonts that fits the width, cut to it at worst.
@@ -95,8 +97,9 @@ static void rysuj_przycisk(const Pole &p, const char *napis) {
 static void rysuj_gracza(const Gracz &g, const Pole &p, bool duzy) {
   al_draw_scaled_bitmap(el, 0, 0, 200, 41, p.x, p.y, p.w, p.h, 0);
   const int h = duzy ? 54 : 28, x = p.x + (duzy ? 18 : 12);
+  // Names start in one column whatever the flags' shapes (2:1 the widest).
   rysuj_godlo(g.godlo, x, p.y + (p.h - h) / 2, h);
-  const int tx = x + h * 3 / 2 + (duzy ? 16 : 10);
+  const int tx = x + 2 * h + (duzy ? 10 : 6);
   ALLEGRO_FONT *duze[3] = {f30, f20, f10}, *male[2] = {f20, f10};
   const ALLEGRO_COLOR c = g.id == gracz.id ? al_map_rgb(222, 222, 0) : zielony();
   napis_w(g.imie, tx, p.y + p.h / 2, p.x + p.w - 12 - tx, c, duzy ? duze : male, duzy ? 3 : 2);
@@ -109,10 +112,7 @@ void rysuj_znak_gracza() {
     return;
   }
   int tx = x;
-  if (godlo_z_katalogu(gracz.godlo)) {
-    rysuj_godlo(gracz.godlo, x, sr - 13, 26);
-    tx += 50;
-  }
+  if (godlo_z_katalogu(gracz.godlo)) tx += rysuj_godlo(gracz.godlo, x, sr - 13, 26) + 11;
   ALLEGRO_FONT *f[2] = {f20, f10};
   napis_w(gracz.imie, tx, sr, ZNAK_GRACZA_X + ZNAK_GRACZA_W - tx, al_map_rgb(200, 200, 200), f, 2);
 }
