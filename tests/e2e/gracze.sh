@@ -106,10 +106,9 @@ grep -q trezalia: "$E2E_TMP/err" && fail "messages on standard error: $(game_std
 # --- Two players: "Kto gra?" first, Ola lit ---
 start_game
 kto_gra_up
-keep last start
-plain=$(pixel start 60 120)   # Zośka's button, at the same place in it
-lit=$(pixel start 380 120)
-near "$lit" "$(band_lit "$plain")" 30 || fail "Ola's button is not lit ($lit, plain $plain)"
+# Ola's button lit: a point of it as the same point of Zośka's, lit.
+ola_lit() { near "$(pixel "$1" 380 120)" "$(band_lit "$(pixel "$1" 60 120)")" 30; }
+wait_for "Ola's button lit" ola_lit
 click 190 166   # Zośka
 move 5 760
 wait_menu
