@@ -1,0 +1,67 @@
+// "Kto gra?"'s geometry and the progress the teacher's view shows.
+#include <gtest/gtest.h>
+
+#include "players/kto_gra.h"
+#include "players/raport.h"
+#include "shell/stan.h"
+
+// Every player's button on the screen, above the buttons' row, none
+// overlapping another, for any class size; a position finds its item.
+TEST(KtoGra, ButtonsFitAndAreFound) {
+  for (int n = 0; n <= NAJWIECEJ_GRACZY; n++) {
+    for (int i = 0; i < n; i++) {
+      const Pole p = pole_gracza(i, n);
+      EXPECT_GE(p.x, 0);
+      EXPECT_LE(p.x + p.w, 1024);
+      EXPECT_GE(p.y, 100) << "below the heading";
+      EXPECT_LT(p.y + p.h, przycisk_kto_gra(0).y) << n << " players, " << i;
+      for (int j = 0; j < i; j++) {
+        const Pole q = pole_gracza(j, n);
+        EXPECT_TRUE(p.x >= q.x + q.w || q.x >= p.x + p.w || p.y >= q.y + q.h || q.y >= p.y + p.h) << n << ": " << i << ", " << j;
+      }
+      EXPECT_EQ(pozycja_kto_gra(p.x + p.w / 2, p.y + p.h / 2, n), i + 1);
+    }
+    for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++) {
+      const Pole b = przycisk_kto_gra(k);
+      EXPECT_LE(b.x + b.w, 1024);
+      EXPECT_EQ(pozycja_kto_gra(b.x + b.w / 2, b.y + b.h / 2, n), n + 1 + k);
+    }
+  }
+  EXPECT_EQ(pozycja_kto_gra(960, 35, 3), POLE_MENU);
+  EXPECT_EQ(pozycja_kto_gra(512, 600, 3), 0);
+  EXPECT_EQ(pole_gracza(0, 12).w, 300) << "large buttons up to 12";
+  EXPECT_LT(pole_gracza(0, 13).w, 300);
+}
+
+TEST(Raport, ProgressOfAPlayer) {
+  const std::vector<std::string> listy[7] = {{}, {"Polska", "Niemcy", "Czechy"}, {"Japonia"}, {}, {}, {"Czad", "Mali"}, {}};
+  const int D = dzien(2026, 12, 13);
+  Pamiec p;
+  p["Polska"] = {3, D + 4, 3, 0, D - 1, {}};
+  p["Niemcy"] = {5, D + 9, 5, 0, D - 1, {}};
+  p["Japonia"] = {2, D, 2, 1, D - 2, {{"Chiny", 1}}};
+  p["Czad"] = {0, D - 1, 0, 4, D - 1, {{"Rumunia", 3}, {"Mali", 1}}};
+  p["Niue"] = {0, D - 1, 0, 1, D - 1, {}};  // the quiz's own: no gallery counts it
+  std::vector<Wynik> w(3);
+  w[0].gra = "quiz", w[0].dobre = 40, w[1].gra = "quiz", w[1].dobre = 47, w[2].gra = "test", w[2].dobre = 100;
+  const PostepGracza r = postep_gracza({"1", "Ala", "", "", "2026-12-12 10:00:00"}, p, w, listy, D, 2);
+  EXPECT_EQ(r.znane[1], 2);
+  EXPECT_EQ(r.flag[1], 3);
+  EXPECT_EQ(r.znane[2], 0);
+  EXPECT_EQ(r.znane[0], 2);
+  EXPECT_EQ(r.flag[0], 6);
+  EXPECT_EQ(r.do_powtorki, 2) << "Japonia and Czad, not Niue";
+  EXPECT_EQ(r.quiz.dobre, 47);
+  EXPECT_EQ(r.test.dobre, 100);
+  ASSERT_EQ(r.mylone.size(), 2u) << "at most as many as asked";
+  EXPECT_EQ(r.mylone[0].flaga, "Czad");
+  EXPECT_EQ(r.mylone[0].ile, 4);
+  ASSERT_EQ(r.pary.size(), 2u);
+  EXPECT_EQ(r.pary[0].wybrana, "Rumunia");
+  EXPECT_EQ(r.pary[0].ile, 3);
+  const std::string csv = raport_csv({r}, "2026-12-13");
+  EXPECT_EQ(csv.rfind("\xEF\xBB\xBF", 0), 0u);
+  EXPECT_NE(csv.find("\r\nAla;2;0;0;0;0;0;2;33,3;2026-12-12;47;100;2\r\n"), std::string::npos) << csv;
+  const std::string html = raport_html({r}, "2026-12-13");
+  EXPECT_NE(html.find("Czad &rarr; Rumunia (3)"), std::string::npos);
+}
