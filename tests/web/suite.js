@@ -273,6 +273,42 @@ test('3840 x 2160: the game fills the height; F11 to full screen and back is nev
   await waitScaledMenu(page, 'menu after the full screen');
 });
 
+// --- Players ---------------------------------------------------------------
+// A player made in the browser: the name typed into the page's text field
+// over the picture (a tablet's own keyboard), an emblem clicked; the list
+// and the player's folder are kept across a reload, and the game then
+// starts at the menu with the player's sign.
+// Whether the page's stored folder (saved, when asked) lists Zośka.
+const zoskaListed = (saved) => {
+  try {
+    return (!saved || Module.trezaliaZapisane()) &&
+      Module.FS.readFile('/dane/trezalia/gracze.tsv', { encoding: 'utf8' }).includes('\tZośka\t');
+  } catch (e) {
+    return false;
+  }
+};
+test('players: a name typed in the text field over the picture, kept after a reload', async (b) => {
+  const page = await openMenu(b, 'site');
+  await steady(page, 'the menu', (img) => isMenu(img));
+  await click(page, 60, 36);   // the sign "Kto gra?"
+  await steady(page, '"Kto gra?"', (img) => L.differing(img, REF, 410, 300, 200, 240, 10) > 5000);
+  await click(page, 117, 660);   // "Nowy gracz"
+  await L.waitPage(page, 'the text field, focused', () => {
+    const e = document.getElementById('imie');
+    return e && e.style.display === 'block' && document.activeElement === e;
+  });
+  await page.keyboard.type('Zośka');
+  await page.keyboard.press('Enter');
+  await L.waitPage(page, 'the text field hidden', () => document.getElementById('imie').style.display === 'none');
+  await steady(page, 'the emblem picker', (img) => L.differing(img, REF, 30, 150, 640, 520, 30) > 50000);
+  await click(page, 87, 192);
+  await L.waitPage(page, 'the players list saved', zoskaListed, true);
+  await page.reload();
+  await steady(page, 'the menu with the sign of who plays', (img) =>
+    L.differing(img, REF, 300, 100, 700, 600, 2) === 0 && L.differing(img, REF, 16, 14, 300, 44, 10) > 50);
+  await L.waitPage(page, 'the list after the reload', zoskaListed, false);
+});
+
 test('WYJŚCIE ends the game with the end page, whose button starts it again', async (b) => {
   const page = await openMenu(b);
   await settled(page, 'the menu', isMenu);
