@@ -57,8 +57,9 @@ find_picture() {
     [ $((ox + 1024)) -le 1280 ] && [ $((oy + 768)) -le 1024 ] || return 1
   picture_area "$ox" "$oy" 1024 768
 }
-# Runs an exe under Wine (GRA_EXE) from the folder given; like start_game.
-printf '#!/bin/sh\nexec "%s" "$GRA_EXE"\n' "$WINE" >"$E2E_TMP/gra"
+# Runs an exe under Wine (GRA_EXE, with the words of GRA_ARGS) from the
+# folder given; like start_game.
+printf '#!/bin/sh\nexec "%s" "$GRA_EXE" $GRA_ARGS\n' "$WINE" >"$E2E_TMP/gra"
 chmod +x "$E2E_TMP/gra"
 start_exe() {  # exe folder
   export GRA_EXE=$1
@@ -394,4 +395,32 @@ s=$(game_status)
 n=$(awk -F'\t' 'NR > 1 { s += $4 + $5 } END { print s + 0 }' "$DANE/pamiec.tsv" 2>/dev/null)
 [ "$n" = 3 ] || fail "the session's end: ${n:-no} answers in the learning memory, 3 given"
 gone
+
+# --- 9. Two players, each in a folder of their own under %APPDATA%\Trezalia\gracze\
+# Ala and Ola on the list, each started by --gracz, each gives one quiz
+# answer: it is in their own pamiec.tsv, and none at the folder's top.
+rm -rf "$DANE"
+mkdir -p "$DANE"
+printf 'trezalia-gracze\t1\n1\tAla\t-\t2026-12-01\t-\n2\tOla\t-\t2026-12-01\t-\n' >"$DANE/gracze.tsv"
+for kto in Ala Ola; do
+  export GRA_ARGS="--gracz $kto"
+  start_exe "$WORK/trezalia.exe" "$WORK"
+  menu_up
+  click 510 370
+  move 100 700
+  PREV=none
+  one_answer 1
+  next_question 2
+  click 960 35
+  menu_up
+  quit "$kto's game"
+  gone
+done
+unset GRA_ARGS
+for id in 1 2; do
+  n=$(awk -F'\t' 'NR > 1 { s += $4 + $5 } END { print s + 0 }' "$DANE/gracze/$id/pamiec.tsv" 2>/dev/null)
+  [ "$n" = 1 ] || fail "player $id: ${n:-no} answers in gracze\\$id\\pamiec.tsv, 1 given"
+done
+[ -e "$DANE/pamiec.tsv" ] && fail "an answer at the top of the folder"
+grep -q "^1	Ala	-	2026-12-01	$(date +%F) " "$DANE/gracze.tsv" || fail "Ala's last game not noted: $(cat "$DANE/gracze.tsv")"
 echo "wine: ok"
