@@ -26,6 +26,8 @@ bash -c '
 '
 echo "== saving the player's files on the disk of $BUILD (ms a save: median, spread over 200 saves)"
 TMPDIR="$BUILD" "$BUILD/bench/zapis_pamieci" 2>/dev/null
+echo "== the teacher's view: 40 players of 200 flags (Postępy's table, the report)"
+"$BUILD/bench/postepy_bench" --benchmark_min_time=0.5 2>/dev/null
 echo "== start-up and peak memory beside an empty Allegro window (tools/bench-startup.sh)"
 bash "$SRC/tools/bench-startup.sh" 2>/dev/null
 echo "== where the memory goes, on the menu (tools/bench-memory.sh parts)"
