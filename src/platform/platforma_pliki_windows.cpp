@@ -66,6 +66,7 @@ std::string folder_gracza() {
 const char *brak_folderu_gracza() { return "the folder APPDATA is not known"; }
 
 std::string sciezka_uzytkownika(const std::string &sciezka) {
+  if (sciezka.empty()) return sciezka;
   wchar_t *pelna = _wfullpath(nullptr, szeroko(sciezka).c_str(), 0);
   if (!pelna) return sciezka;
   const std::string s = z_szerokiego(pelna);
