@@ -5,7 +5,7 @@
 // Usage: node suite.js BASE_URL REFERENCE_MENU_PNG
 'use strict';
 const fs = require('fs');
-const { execFileSync } = require('child_process');
+const { execFileSync, spawn } = require('child_process');
 const L = require('./lib');
 
 const BASE = process.argv[2];
@@ -285,6 +285,148 @@ test('WYJŚCIE ends the game with the end page, whose button starts it again', a
   await settled(page, 'the menu again', isMenu);
 });
 
+// The web app: each case serves a copy of a built site on a server of its
+// own (so it can be stopped, or given another build), at a new origin.
+const WEB = process.env.WEB || SRC + '/build-web';
+async function serveCopy(site) {
+  const dir = fs.mkdtempSync('/tmp/trezalia-web-app.');
+  fs.cpSync(WEB + '/' + site, dir, { recursive: true });
+  const server = spawn('python3', [SRC + '/tools/web/serve.py', dir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const port = await new Promise((ok, fail) => {
+    server.stdout.once('data', (d) => ok(String(d).trim()));
+    server.once('exit', () => fail(new Error('the server of ' + dir + ' ended')));
+  });
+  servers.push({ server, dir });
+  return { url: 'http://127.0.0.1:' + port + '/', dir, stop: () => server.kill() };
+}
+const servers = [];
+function stopServers() {
+  for (const { server, dir } of servers.splice(0)) {
+    server.kill();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+// The build a page is of (its index.html's version).
+const pageVersion = (page) => page.evaluate(() => document.querySelector('meta[name="trezalia-wersja"]').content);
+// The game's files a page asks for, from now: [name, version asked, from the worker].
+const GAME_FILES = ['dane.js', 'trezalia.js', 'trezalia.wasm', 'trezalia.data'];
+function watchFiles(page) {
+  const got = [];
+  page.on('requestfinished', (r) => {
+    const u = new URL(r.url());
+    const name = u.pathname.split('/').pop();
+    if (GAME_FILES.includes(name)) got.push([name, u.searchParams.get('v'), r.response().fromServiceWorker()]);
+  });
+  return got;
+}
+// The offline worker controls the page and keeps exactly this build.
+const kept = (page, version) => L.waitPage(page, 'the site kept for build ' + version, async (v) =>
+  !!navigator.serviceWorker.controller && (await caches.keys()).filter((k) => k.startsWith('trezalia ')).join() ===
+    'trezalia ' + (await navigator.serviceWorker.ready).scope + ' ' + v, version);
+function allOf(files, version, fromWorker) {
+  for (const f of GAME_FILES) {
+    const asked = files.filter((x) => x[0] === f);
+    if (asked.length === 0) throw new Error(f + ' not loaded: ' + JSON.stringify(files));
+    for (const [, v, w] of asked) {
+      if (v !== version) throw new Error(f + ' of build ' + v + ' on a page of build ' + version);
+      if (fromWorker && !w) throw new Error(f + ' not from the offline copy');
+    }
+  }
+}
+
+test('offline: after one visit the site starts without the network, all from its copy, to the menu', async (b) => {
+  const s = await serveCopy('site');
+  const page = await L.newPage(b, 1024, 768);
+  await page.goto(s.url + 'index.html');
+  await settled(page, 'the menu', isMenu);
+  const v = await pageVersion(page);
+  await kept(page, v);
+  s.stop();
+  await page.setOfflineMode(true);
+  const files = watchFiles(page);
+  await page.reload();
+  await settled(page, 'the menu offline', isMenu);
+  allOf(files, v, true);
+});
+
+test('install: the manifest and the worker leave no installability error; "Zainstaluj" beside the picture', async (b) => {
+  // The browser's own profile: a private context is never installable.
+  const page = await b.defaultBrowserContext().newPage();
+  await page.setViewport({ width: 1280, height: 768 });
+  const s = await serveCopy('site');
+  await page.goto(s.url + 'index.html');
+  await kept(page, await pageVersion(page));
+  const cdp = await page.target().createCDPSession();
+  const m = await cdp.send('Page.getAppManifest');
+  if (m.errors.length) throw new Error('manifest: ' + JSON.stringify(m.errors));
+  const i = await cdp.send('Page.getInstallabilityErrors');
+  if (i.installabilityErrors.length) throw new Error('installability: ' + JSON.stringify(i.installabilityErrors));
+  const box = await L.waitPage(page, 'the Zainstaluj button', () => {
+    const z = document.getElementById('zainstaluj');
+    const r = z.getBoundingClientRect();
+    return !z.classList.contains('ukryty') && r.width > 0 &&
+      { text: z.textContent, right: r.right, canvas: document.getElementById('canvas').getBoundingClientRect().left };
+  });
+  if (box.text !== 'Zainstaluj' || box.right > box.canvas) throw new Error('the install button: ' + JSON.stringify(box));
+  await page.close();
+});
+
+test('a new build on the server replaces the kept one after a reload; a page never mixes two', async (b) => {
+  const s = await serveCopy('site');
+  const page = await L.newPage(b, 1024, 768);
+  await page.goto(s.url + 'index.html');
+  await settled(page, 'the menu', isMenu);
+  const v1 = await pageVersion(page);
+  await kept(page, v1);
+  // The second build: the gallery's fixture site in place of the first.
+  fs.rmSync(s.dir, { recursive: true, force: true });
+  fs.cpSync(WEB + '/site-gallery', s.dir, { recursive: true });
+  const v2 = /name="trezalia-wersja" content="([^"]*)"/.exec(fs.readFileSync(s.dir + '/index.html', 'utf8'))[1];
+  if (v2 === v1) throw new Error('the two builds have one version ' + v1);
+  let files = watchFiles(page);
+  // The visit still plays the kept build whole, and takes the new one in.
+  await page.reload();
+  await settled(page, 'the menu of the first build', isMenu);
+  if (await pageVersion(page) !== v1) throw new Error('the reload was not the kept build');
+  allOf(files, v1, true);
+  await kept(page, v2);
+  files = watchFiles(page);
+  await page.reload();
+  await fixtureMenu(page);
+  if (await pageVersion(page) !== v2) throw new Error('not the second build after the reload');
+  allOf(files.slice(files.length - GAME_FILES.length), v2, true);
+});
+
+test('without WebGL the page says in Polish that the browser cannot draw the game, what to try', async () => {
+  const nogl = await L.launch(['--disable-3d-apis']);
+  try {
+    const page = await L.newPage(nogl, 1024, 768);
+    const files = watchFiles(page);
+    await page.goto(site('site'));
+    const text = await L.waitPage(page, 'the page without WebGL', () => {
+      const n = document.getElementById('bezgrafiki');
+      return !n.classList.contains('ukryty') && document.getElementById('ladowanie').classList.contains('ukryty') &&
+        n.innerText;
+    });
+    for (const want of ['nie może narysować gry', 'akcelerację sprzętową', 'innej przeglądarce'])
+      if (!text.includes(want)) throw new Error('no "' + want + '" in: ' + text);
+    await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+    if (files.length) throw new Error('the game loaded without WebGL: ' + JSON.stringify(files));
+    // On the picture: the yellow title and light words on the black page.
+    const img = await L.shot(page);
+    let title = 0, words = 0;
+    for (let y = 0; y < img.h; y++)
+      for (let x = 0; x < img.w; x++) {
+        const c = L.pixel(img, x, y);
+        if (L.near(c, [0xde, 0xde, 0], 2)) title++;
+        else if (L.near(c, [0xdd, 0xdd, 0xdd], 2)) words++;
+      }
+    if (title < 100 || words < 1000) throw new Error('the message is not on the picture: ' + L.save(img, 'no-webgl'));
+  } finally {
+    await nogl.close();
+  }
+});
+
 (async () => {
   const only = process.env.WEB_TEST_ONLY;
   const browser = await L.launch();
@@ -299,6 +441,7 @@ test('WYJŚCIE ends the game with the end page, whose button starts it again', a
       console.log('FAIL: ' + c.name + ': ' + e.message);
     }
     for (const ctx of browser.browserContexts()) if (ctx !== browser.defaultBrowserContext()) await ctx.close();
+    stopServers();
   }
   await browser.close();
   process.exit(failed ? 1 : 0);

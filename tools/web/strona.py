@@ -6,7 +6,7 @@ Usage: strona.py SITE [COMPRESSED_CACHE_DIR]
 The version is a hash of the site's files; it goes into index.html (the
 page asks for the game's files with it) and, with every file's SHA-256, into
 offline.js (from tools/web/offline.js), the worker that keeps the site in the
-browser. Beside each file a .gz and a .br are written where they are smaller;
+browser. Beside each file a .gz and a .br are written where they save 5 % or more;
 they are kept in COMPRESSED_CACHE_DIR by content, so an unchanged file is not
 compressed again.
 """
@@ -90,7 +90,8 @@ def compress(path, cache):
         else:
             packed = open(kept, "rb").read()
         target = path + ext
-        if len(packed) < len(data):
+        # Kept only where it saves something (not for PNG pictures).
+        if len(packed) < len(data) * 0.95:
             write_if_changed(target, packed)
         elif os.path.exists(target):
             os.remove(target)
