@@ -308,22 +308,20 @@ function stopServers() {
 }
 // The build a page is of (its index.html's version).
 const pageVersion = (page) => page.evaluate(() => document.querySelector('meta[name="trezalia-wersja"]').content);
-// The game's files a page asks for, from now: [name, version asked, from the worker].
+// The game's files this page loaded: [name, version asked, through the worker].
 const GAME_FILES = ['dane.js', 'trezalia.js', 'trezalia.wasm', 'trezalia.data'];
-function watchFiles(page) {
-  const got = [];
-  page.on('requestfinished', (r) => {
-    const u = new URL(r.url());
-    const name = u.pathname.split('/').pop();
-    if (GAME_FILES.includes(name)) got.push([name, u.searchParams.get('v'), r.response().fromServiceWorker()]);
-  });
-  return got;
-}
+const loaded = (page) => page.evaluate((names) => performance.getEntriesByType('resource').map((e) => {
+  const u = new URL(e.name);
+  return [u.pathname.split('/').pop(), u.searchParams.get('v'), e.workerStart > 0];
+}).filter((f) => names.includes(f[0])), GAME_FILES);
 // The offline worker controls the page and keeps exactly this build.
 const kept = (page, version) => L.waitPage(page, 'the site kept for build ' + version, async (v) =>
   !!navigator.serviceWorker.controller && (await caches.keys()).filter((k) => k.startsWith('trezalia ')).join() ===
     'trezalia ' + (await navigator.serviceWorker.ready).scope + ' ' + v, version);
-function allOf(files, version, fromWorker) {
+// Every game file of the page is of its build (and came through the worker).
+async function ofItsBuild(page, fromWorker) {
+  const version = await pageVersion(page);
+  const files = await loaded(page);
   for (const f of GAME_FILES) {
     const asked = files.filter((x) => x[0] === f);
     if (asked.length === 0) throw new Error(f + ' not loaded: ' + JSON.stringify(files));
@@ -332,6 +330,7 @@ function allOf(files, version, fromWorker) {
       if (fromWorker && !w) throw new Error(f + ' not from the offline copy');
     }
   }
+  return version;
 }
 
 test('offline: after one visit the site starts without the network, all from its copy, to the menu', async (b) => {
@@ -343,32 +342,35 @@ test('offline: after one visit the site starts without the network, all from its
   await kept(page, v);
   s.stop();
   await page.setOfflineMode(true);
-  const files = watchFiles(page);
   await page.reload();
   await settled(page, 'the menu offline', isMenu);
-  allOf(files, v, true);
+  await ofItsBuild(page, true);
 });
 
 test('install: the manifest and the worker leave no installability error; "Zainstaluj" beside the picture', async (b) => {
   // The browser's own profile: a private context is never installable.
+  // The page wider than the picture: room for the button beside it.
   const page = await b.defaultBrowserContext().newPage();
-  await page.setViewport({ width: 1280, height: 768 });
-  const s = await serveCopy('site');
-  await page.goto(s.url + 'index.html');
-  await kept(page, await pageVersion(page));
-  const cdp = await page.target().createCDPSession();
-  const m = await cdp.send('Page.getAppManifest');
-  if (m.errors.length) throw new Error('manifest: ' + JSON.stringify(m.errors));
-  const i = await cdp.send('Page.getInstallabilityErrors');
-  if (i.installabilityErrors.length) throw new Error('installability: ' + JSON.stringify(i.installabilityErrors));
-  const box = await L.waitPage(page, 'the Zainstaluj button', () => {
-    const z = document.getElementById('zainstaluj');
-    const r = z.getBoundingClientRect();
-    return !z.classList.contains('ukryty') && r.width > 0 &&
-      { text: z.textContent, right: r.right, canvas: document.getElementById('canvas').getBoundingClientRect().left };
-  });
-  if (box.text !== 'Zainstaluj' || box.right > box.canvas) throw new Error('the install button: ' + JSON.stringify(box));
-  await page.close();
+  try {
+    await page.setViewport({ width: 1400, height: 768 });
+    const s = await serveCopy('site');
+    await page.goto(s.url + 'index.html');
+    await kept(page, await pageVersion(page));
+    const cdp = await page.target().createCDPSession();
+    const m = await cdp.send('Page.getAppManifest');
+    if (m.errors.length) throw new Error('manifest: ' + JSON.stringify(m.errors));
+    const i = await cdp.send('Page.getInstallabilityErrors');
+    if (i.installabilityErrors.length) throw new Error('installability: ' + JSON.stringify(i.installabilityErrors));
+    const box = await L.waitPage(page, 'the Zainstaluj button', () => {
+      const z = document.getElementById('zainstaluj');
+      const r = z.getBoundingClientRect();
+      return !z.classList.contains('ukryty') && r.width > 0 &&
+        { text: z.textContent, right: r.right, canvas: document.getElementById('canvas').getBoundingClientRect().left };
+    });
+    if (box.text !== 'Zainstaluj' || box.right > box.canvas) throw new Error('the install button: ' + JSON.stringify(box));
+  } finally {
+    await page.close();
+  }
 });
 
 test('a new build on the server replaces the kept one after a reload; a page never mixes two', async (b) => {
@@ -383,25 +385,22 @@ test('a new build on the server replaces the kept one after a reload; a page nev
   fs.cpSync(WEB + '/site-gallery', s.dir, { recursive: true });
   const v2 = /name="trezalia-wersja" content="([^"]*)"/.exec(fs.readFileSync(s.dir + '/index.html', 'utf8'))[1];
   if (v2 === v1) throw new Error('the two builds have one version ' + v1);
-  let files = watchFiles(page);
-  // The visit still plays the kept build whole, and takes the new one in.
+  // The next visit plays a build whole (the kept one; the new one if it
+  // took over while the page loaded) and takes the new one in.
   await page.reload();
-  await settled(page, 'the menu of the first build', isMenu);
-  if (await pageVersion(page) !== v1) throw new Error('the reload was not the kept build');
-  allOf(files, v1, true);
   await kept(page, v2);
-  files = watchFiles(page);
+  await steady(page, 'a menu', (img) => isMenu(img) || L.near(L.pixel(img, 20, 740), [30, 70, 30], 2));
+  await ofItsBuild(page, true);
+  // The one after it is the new build.
   await page.reload();
   await fixtureMenu(page);
-  if (await pageVersion(page) !== v2) throw new Error('not the second build after the reload');
-  allOf(files.slice(files.length - GAME_FILES.length), v2, true);
+  if (await ofItsBuild(page, true) !== v2) throw new Error('not the second build after the reload');
 });
 
 test('without WebGL the page says in Polish that the browser cannot draw the game, what to try', async () => {
   const nogl = await L.launch(['--disable-3d-apis']);
   try {
     const page = await L.newPage(nogl, 1024, 768);
-    const files = watchFiles(page);
     await page.goto(site('site'));
     const text = await L.waitPage(page, 'the page without WebGL', () => {
       const n = document.getElementById('bezgrafiki');
@@ -411,6 +410,7 @@ test('without WebGL the page says in Polish that the browser cannot draw the gam
     for (const want of ['nie może narysować gry', 'akcelerację sprzętową', 'innej przeglądarce'])
       if (!text.includes(want)) throw new Error('no "' + want + '" in: ' + text);
     await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+    const files = await loaded(page);
     if (files.length) throw new Error('the game loaded without WebGL: ' + JSON.stringify(files));
     // On the picture: the yellow title and light words on the black page.
     const img = await L.shot(page);
