@@ -333,13 +333,20 @@ async function ofItsBuild(page, fromWorker) {
   return version;
 }
 
-test('offline: after one visit the site starts without the network, all from its copy, to the menu', async (b) => {
+// A first visit of the site on a server of its own: the menu, and the site
+// kept by the worker.
+async function firstVisit(b) {
   const s = await serveCopy('site');
   const page = await L.newPage(b, 1024, 768);
   await page.goto(s.url + 'index.html');
   await settled(page, 'the menu', isMenu);
   const v = await pageVersion(page);
   await kept(page, v);
+  return { s, page, v };
+}
+
+test('offline: after one visit the site starts without the network, all from its copy, to the menu', async (b) => {
+  const { s, page } = await firstVisit(b);
   s.stop();
   await page.setOfflineMode(true);
   await page.reload();
@@ -374,12 +381,7 @@ test('install: the manifest and the worker leave no installability error; "Zains
 });
 
 test('a new build on the server replaces the kept one after a reload; a page never mixes two', async (b) => {
-  const s = await serveCopy('site');
-  const page = await L.newPage(b, 1024, 768);
-  await page.goto(s.url + 'index.html');
-  await settled(page, 'the menu', isMenu);
-  const v1 = await pageVersion(page);
-  await kept(page, v1);
+  const { s, page, v: v1 } = await firstVisit(b);
   // The second build: the gallery's fixture site in place of the first.
   fs.rmSync(s.dir, { recursive: true, force: true });
   fs.cpSync(WEB + '/site-gallery', s.dir, { recursive: true });
