@@ -434,7 +434,7 @@ test('without WebGL the page says in Polish that the browser cannot draw the gam
   const browser = await L.launch();
   let failed = 0;
   for (const c of cases) {
-    if (only && !c.name.includes(only)) continue;
+    if (only && !new RegExp(only).test(c.name)) continue;
     try {
       await c.fn(browser);
       console.log('ok: ' + c.name);
