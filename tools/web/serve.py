@@ -48,6 +48,10 @@ def accepted(header):
 
 
 class Strona(http.server.SimpleHTTPRequestHandler):
+    # HTTP/1.0 answers marked no-cache are not kept by Chromium at all, so the
+    # worker's revalidation would download everything again.
+    protocol_version = "HTTP/1.1"
+
     def guess_type(self, path):
         return typ(path)
 
