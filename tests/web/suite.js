@@ -1,7 +1,9 @@
 // The browser build in a real chromium, driven with real mouse, key and
 // touch events: the menu as the native game draws it, the gallery, the quiz
 // and the test, results kept across a reload, a 4K screen and its full
-// screen, the end page, sound after the first click.
+// screen, the end page, sound after the first click; the web app: offline
+// start, installability, a new build taking over, the page of a browser
+// without WebGL.
 // Usage: node suite.js BASE_URL REFERENCE_MENU_PNG
 'use strict';
 const fs = require('fs');
