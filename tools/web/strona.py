@@ -8,7 +8,7 @@ page asks for the game's files with it) and, with every file's SHA-256, into
 offline.js (from tools/web/offline.js), the worker that keeps the site in the
 browser. Beside each file a .gz and a .br are written where they save 5 % or more;
 they are kept in COMPRESSED_CACHE_DIR by content, so an unchanged file is not
-compressed again.
+compressed again (what no build used for a week is removed).
 """
 import gzip
 import hashlib
@@ -18,6 +18,7 @@ import re
 import shutil
 import subprocess
 import sys
+import time
 
 from serve import typ
 
@@ -89,6 +90,7 @@ def compress(path, cache):
                 write_if_changed(kept, packed)
         else:
             packed = open(kept, "rb").read()
+            os.utime(kept)
         target = path + ext
         # Kept only where it saves something (not for PNG pictures).
         if len(packed) < len(data) * 0.95:
@@ -121,6 +123,12 @@ def main():
 
     for p in files + [WORKER]:
         compress(os.path.join(site, p), cache)
+    if cache:
+        # What no build used for a week goes.
+        for n in os.listdir(cache):
+            k = os.path.join(cache, n)
+            if os.path.getmtime(k) < time.time() - 7 * 86400:
+                os.remove(k)
     print(v)
 
 
