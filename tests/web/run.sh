@@ -2,14 +2,12 @@
 # make web-test: the site built by make web, and beside it the same game with
 # the fixture media of the gallery and quiz tests (build-web/site-gallery,
 # build-web/site-quiz), served over HTTP from 127.0.0.1 and driven in
-# Debian's chromium by suite.js (which serves copies of the sites on servers
-# of its own for the offline and new-build cases). The menu's reference
-# picture is the native game's (TREZALIA, make build). Pictures of a failure
-# go to $WEB_TEST_OUT.
+# Debian's chromium by suite.js. The menu's reference picture is the native
+# game's (TREZALIA, make build). Pictures of a failure go to $WEB_TEST_OUT.
 set -euo pipefail
 : "${SRC:=$(cd "$(dirname "$0")/../.." && pwd)}"
 cd "$SRC"
-WEB=${WEB:-$SRC/build-web}
+export WEB=${WEB:-$SRC/build-web}
 T=$(mktemp -d /tmp/trezalia-web.XXXXXX)
 SERVER=""
 cleanup() {
@@ -50,4 +48,4 @@ for _ in $(seq 200); do [ -s "$T/port" ] && break; sleep 0.05; done
 
 export WEB_TEST_OUT=${WEB_TEST_OUT:-$WEB/test-out}
 mkdir -p "$WEB_TEST_OUT"
-WEB=$WEB SRC=$SRC node tests/web/suite.js "http://127.0.0.1:$(head -n1 "$T/port")/" "$T/menu.png"
+SRC=$SRC node tests/web/suite.js "http://127.0.0.1:$(head -n1 "$T/port")/" "$T/menu.png"

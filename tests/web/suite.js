@@ -275,18 +275,6 @@ test('3840 x 2160: the game fills the height; F11 to full screen and back is nev
   await waitScaledMenu(page, 'menu after the full screen');
 });
 
-test('WYJŚCIE ends the game with the end page, whose button starts it again', async (b) => {
-  const page = await openMenu(b);
-  await settled(page, 'the menu', isMenu);
-  await chooseItem(page, 5);
-  await L.waitPage(page, 'the end page', () => {
-    const k = document.getElementById('koniec');
-    return !k.classList.contains('ukryty') && document.getElementById('jeszcze').textContent === 'Zagraj jeszcze raz';
-  });
-  await Promise.all([page.waitForNavigation(), page.click('#jeszcze')]);
-  await settled(page, 'the menu again', isMenu);
-});
-
 // The web app: each case serves a copy of a built site on a server of its
 // own (so it can be stopped, or given another build), at a new origin.
 const WEB = process.env.WEB || SRC + '/build-web';
@@ -429,6 +417,18 @@ test('without WebGL the page says in Polish that the browser cannot draw the gam
   } finally {
     await nogl.close();
   }
+});
+
+test('WYJŚCIE ends the game with the end page, whose button starts it again', async (b) => {
+  const page = await openMenu(b);
+  await settled(page, 'the menu', isMenu);
+  await chooseItem(page, 5);
+  await L.waitPage(page, 'the end page', () => {
+    const k = document.getElementById('koniec');
+    return !k.classList.contains('ukryty') && document.getElementById('jeszcze').textContent === 'Zagraj jeszcze raz';
+  });
+  await Promise.all([page.waitForNavigation(), page.click('#jeszcze')]);
+  await settled(page, 'the menu again', isMenu);
 });
 
 (async () => {
