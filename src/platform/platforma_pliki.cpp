@@ -184,6 +184,28 @@ std::tm czas_lokalny(std::time_t t) {
 
 std::FILE *plik_strumien(const std::string &plik, const char *tryb) { return std::fopen(plik.c_str(), tryb); }
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+EM_JS(int, pobierz_strony, (const char *plik), {
+  try {
+    var sciezka = UTF8ToString(plik);
+    var dane = FS.readFile(sciezka);
+    var a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([dane]));
+    a.download = sciezka.substring(sciezka.lastIndexOf('/') + 1);
+    document.body.appendChild(a);
+    a.click();
+    setTimeout(function () { URL.revokeObjectURL(a.href); a.remove(); }, 10000);
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+bool do_pobrania(const std::string &plik) { return pobierz_strony(plik.c_str()) != 0; }
+#else
+bool do_pobrania(const std::string &) { return false; }
+#endif
+
 void pliki_zapisane() {
 #ifdef __EMSCRIPTEN__
   przegladarka_zapisz();

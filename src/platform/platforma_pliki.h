@@ -101,6 +101,11 @@ std::tm czas_lokalny(std::time_t t);
 // by byte.
 std::FILE *plik_strumien(const std::string &plik, const char *tryb);
 
+// A file written for the player to take (a report, a player's progress):
+// in the browser, whose files the player cannot reach, offered as a
+// download (true); elsewhere it stays where it was written (false).
+bool do_pobrania(const std::string &plik);
+
 // Called after the player's files were written: the browser copies them to
 // its persistent storage; elsewhere nothing.
 void pliki_zapisane();

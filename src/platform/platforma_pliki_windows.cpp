@@ -232,4 +232,6 @@ std::FILE *plik_strumien(const std::string &plik, const char *tryb) {
 
 void pliki_zapisane() {}
 
+bool do_pobrania(const std::string &) { return false; }
+
 #endif

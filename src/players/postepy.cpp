@@ -135,6 +135,8 @@ static void zapisz_gracza(const Gracz &g) {
   std::string uwaga;
   if (folder.empty() || !zapisz_postepy(g, folder_gracza_w(folder_gracza(), g.id), plik, uwaga))
     komunikat_gracza = "Nie udało się zapisać: " + (uwaga.empty() ? std::string("brak folderu dokumentów") : uwaga);
+  else if (do_pobrania(plik))
+    komunikat_gracza = "Pobrany plik: " + nazwa_eksportu(g.imie);
   else
     komunikat_gracza = "Zapisano: " + plik;
 }
@@ -175,7 +177,9 @@ static void zapisz() {
     komunikat = "Nie udało się zapisać raportu: " + (blad.empty() ? std::string("brak folderu dokumentów") : blad);
     return;
   }
-  komunikat = "Zapisano: " + nazwa + ".csv i .html";
+  const bool pobrane = do_pobrania(nazwa + ".csv") && do_pobrania(nazwa + ".html");
+  komunikat = pobrane ? "Pobrane pliki: " + nazwa.substr(folder.size() + 1) + ".csv i .html"
+                      : "Zapisano: " + nazwa + ".csv i .html";
 }
 
 void postepy() {
