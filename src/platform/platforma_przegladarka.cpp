@@ -29,6 +29,12 @@ EM_JS(void, zapisz_strony, (), {
 
 void przegladarka_zapisz() { zapisz_strony(); }
 
+EM_JS(void, uwaga_strony, (const char *linia), {
+  if (Module['trezaliaUwaga']) Module['trezaliaUwaga'](UTF8ToString(linia));
+});
+
+void przegladarka_uwaga(const std::string &linia) { uwaga_strony(linia.c_str()); }
+
 EM_JS(void, koniec_strony, (int kod), {
   if (Module['trezaliaKoniec']) Module['trezaliaKoniec'](kod);
 });
