@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# make web-test: the site built by make web, and beside it the same game with
+# make web-test: the page script's own test (przegladarka_test.js), then
+# the site built by make web, and beside it the same game with
 # the fixture media of the gallery and quiz tests (build-web/site-gallery,
 # build-web/site-quiz), served over HTTP from 127.0.0.1 and driven in
 # Debian's chromium by suite.js. The menu's reference picture is the native
@@ -16,6 +17,9 @@ cleanup() {
   rm -rf "$T"
 }
 trap cleanup EXIT
+
+# The page script alone, against stand-ins (seconds).
+SRC=$SRC node tests/web/przegladarka_test.js
 
 source tests/fixtures/gallery/media.sh
 source tests/fixtures/quiz/media.sh
