@@ -221,6 +221,12 @@
       return new Promise(function (r) {
         zwolnij = r;
         wczytaj();
+        // A third tab that asked while this one waited: the later press wins.
+        if (zamki.query) {
+          zamki.query().then(function (s) {
+            if (s.pending.some(function (z) { return z.name === ZAMEK; })) oddaj();
+          }, function () {});
+        }
       });
     });
     if (przejmij && kanal) kanal.postMessage('oddaj');

@@ -32,6 +32,7 @@ function browser() {
       else if (opts.ifAvailable) Promise.resolve().then(() => cb(null));
       else b.queue.push(cb);
     },
+    query: async () => ({ held: b.holder ? [{ name: 'trezalia' }] : [], pending: b.queue.map(() => ({ name: 'trezalia' })) }),
   };
   return b;
 }
@@ -321,6 +322,25 @@ test('started again by its button, a tab asks for the game back at once', async 
   t2.start();
   await settle();
   assert(a.screen() === 'Gra przeniosła się do innej karty.' && t2.loads.length === 1, 'the game was not handed over');
+});
+
+test('three tabs: of two presses while one tab plays, the later one gets the game', async () => {
+  const b = browser();
+  const a = await playing(b);
+  const t2 = tab(b), t3 = tab(b);
+  t2.start();
+  t3.start();
+  await settle();
+  t2.document.getElementById('graj-tutaj').click();
+  await settle();
+  t3.document.getElementById('graj-tutaj').click();
+  await settle();
+  assert(t2.screen() === 'Gra przeniosła się do innej karty.', 'the tab pressed first keeps the game');
+  assert(t3.loads.length === 1 && t2.deps.size === 1, 'the tab pressed last does not get the game');
+  t3.finishLoad();
+  assert(!t3.deps.size, 'the game does not start in the tab pressed last');
+  t2.finishLoad();
+  assert(t2.deps.size === 1, 'the game starts in the tab that gave it away');
 });
 
 (async () => {
