@@ -25,10 +25,10 @@ void oddaj_pamiec() {
 
 #ifndef __EMSCRIPTEN__
 static std::thread *watek = nullptr;  // the task w_tle started, until waited for
-#endif
-static bool zrobione = false;          // a task ran at once, not yet waited for
 
 static void zaczekaj_przy_wyjsciu() { zaczekaj_na_tlo(); }
+#endif
+static bool zrobione = false;          // a task ran at once, not yet waited for
 
 void w_tle(void (*zadanie)()) {
   zaczekaj_na_tlo();

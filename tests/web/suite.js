@@ -291,6 +291,8 @@ test('two tabs: the second waits while the first plays; it takes over by its but
   // It answers three questions and goes back to the menu.
   const asked2 = [];
   await playQuiz(t2, 3, false, asked2);
+  // Keys pressed during an answer's feedback are dropped: the next question first.
+  await settled(t2, 'question 4', (img) => { const q = question(img); return q && flagName(q[0]) !== asked2[2]; });
   await t2.keyboard.press('Backspace');
   await steady(t2, 'the menu in the second tab', (img) => L.differing(img, REF, 0, 600, 300, 168, 2) === 0);
   await L.waitPage(t2, 'the second tab saved', () => Module.trezaliaZapisane());
