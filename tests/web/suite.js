@@ -319,6 +319,29 @@ test('a tab closed right after an answer: the answer is in the memory on the nex
   if (missing(loaded, asked).length) throw new Error('the answer was lost: ' + JSON.stringify(loaded));
 });
 
+test('storage full: one Polish line on the page, once, and the quiz plays on', async (b) => {
+  // The site's storage may hold one byte (chromium takes the override
+  // in its default context only; it is undone and emptied afterwards).
+  const page = await L.newPage(b, 1024, 768, { context: b.defaultBrowserContext() });
+  const cdp = await page.createCDPSession();
+  const origin = new URL(BASE).origin;
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+  try {
+    await page.goto(site('site-quiz'));
+    const asked = [];
+    await playQuiz(page, 3, false, asked);
+    await settled(page, 'question 4', (img) => { const q = question(img); return q && flagName(q[0]) !== asked[2]; });
+    const lines = await page.evaluate(() => Array.from(document.querySelectorAll('#uwaga-zapisu'))
+      .filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.textContent));
+    if (lines.length !== 1 || lines[0] !== 'Ta przeglądarka nie zapisuje postępów gry.')
+      throw new Error('the page shows ' + JSON.stringify(lines) + '; console: ' + JSON.stringify(page.trace));
+  } finally {
+    await page.close();
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin }).catch(() => {});
+    await cdp.send('Storage.clearDataForOrigin', { origin, storageTypes: 'all' }).catch(() => {});
+  }
+});
+
 test('test: a stage shows and a click on a flag is answered', async (b) => {
   const page = await openMenu(b, 'site-gallery');
   await fixtureMenu(page);
