@@ -90,6 +90,7 @@ async function still(browser, what) {
     const lines = ['trezalia-pamiec\t1'];
     for (let i = 0; i < 200; i++) lines.push('Flaga ' + i + '\t3\t2026-12-20\t7\t2\t2026-12-12');
     const times = [];
+    Module.FS.mkdirTree('/dane/trezalia');
     for (let n = 0; n < 25; n++) {
       Module.FS.writeFile('/dane/trezalia/pomiar.tsv', lines.join('\n') + '\n# ' + n + '\n');
       const t0 = performance.now();
