@@ -65,7 +65,7 @@ function tab(b, opts = {}) {
   const files = {};
   let ino = 10;
   const t = {
-    files, loads: [], txs: [], deps: new Set(), saved: 0, ended: 0, warnings: [], reloads: 0,
+    files, loads: [], txs: [], deps: new Set(), saved: 0, ended: 0, warnings: [], reloads: 0, persist: 0,
     game: null,   // what the game does when asked to save what waits
   };
   t.write = (p, text) => {
@@ -147,7 +147,7 @@ function tab(b, opts = {}) {
     Asyncify: { currData: null },
     addRunDependency: (d) => t.deps.add(d),
     removeRunDependency: (d) => t.deps.delete(d),
-    navigator: { locks: b.locks, storage: { persisted: async () => false, persist: async () => true } },
+    navigator: { locks: b.locks, storage: { persisted: async () => false, persist: async () => { t.persist++; return true; } } },
     document: t.document,
     window: { addEventListener: (e, f) => { windowOn[e] = f; } },
     sessionStorage: {
@@ -196,9 +196,11 @@ function assert(cond, what) { if (!cond) throw new Error(what); }
 const cases = [];
 const test = (name, fn) => cases.push({ name, fn });
 
-test('a save asked for while a write runs is written after it, with what changed since', async () => {
+test('persistent storage asked for; a save asked for while a write runs is written after it, with what changed since', async () => {
   const b = browser();
   const t = await playing(b);
+  await settle();
+  assert(t.persist === 1, 'persistent storage not asked for once the folder was loaded');
   t.write(PAMIEC, 'v1');
   t.Module.trezaliaZapisz();
   assert(t.txs.length === 1 && t.txs[0].committed, 'the first save made no transaction');
