@@ -143,7 +143,7 @@ test('touch: the F11 hint tapped goes to the full screen and back', async (b) =>
   await L.waitPage(page, 'the full screen left', () => !document.fullscreenElement);
 });
 
-test('upright tablet (820 x 1180): the page asks to turn it above the picture; the answers take taps at their edges', async (b) => {
+test('touch: upright tablet (820 x 1180): the page asks to turn it above the picture; the answers take taps at their edges', async (b) => {
   const page = await S.openMenu(b, 'site-quiz', 820, 1180, { touch: true });
   const where = await page.evaluate(() => {
     const o = document.getElementById('obroc'), c = document.getElementById('canvas');
