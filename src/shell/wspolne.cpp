@@ -1,6 +1,7 @@
 #include "shell/wspolne.h"
 
 #include <allegro5/allegro_font.h>
+#include <algorithm>
 
 #include "shell/ekrany.h"
 #include "platform/platforma_obraz.h"
@@ -56,11 +57,17 @@ const char *podpowiedz_f11(int tryb) {
   return tryb == 1 ? "[F11] - Okno" : "[F11] - Pełny ekran";
 }
 
-// Drawn centred on x 512 from y 50.
+// The plate the menu's background has behind the hint (x 370..653, y
+// 46..77), and the line drawn centred on x 512 from y 50 where it is wider.
 CelDotyku cel_f11() {
-  if (!f20) return {0, 0, 0, 0, false};
-  const int w = al_get_text_width(f20, podpowiedz_f11(EK));
-  return {512 - w / 2, 50, w, al_get_font_line_height(f20), false};
+  int x0 = 370, y0 = 46, x1 = 654, y1 = 78;
+  if (f20) {
+    const int w = al_get_text_width(f20, podpowiedz_f11(EK));
+    x0 = std::min(x0, 512 - w / 2);
+    x1 = std::max(x1, 512 - w / 2 + w);
+    y1 = std::max(y1, 50 + al_get_font_line_height(f20));
+  }
+  return {x0, y0, x1 - x0, y1 - y0, false};
 }
 
 bool na_podpowiedzi_f11(int px, int py) { return w_celu(cel_f11(), px, py); }

@@ -28,8 +28,9 @@ bool na_polu_powtorki(int px, int py);
 // The F11 hint of the main menu in a display mode (0 window, 1 full screen):
 // what F11 switches to.
 const char *podpowiedz_f11(int tryb);
-// The hint's line in f20 (it needs the font), which a click or tap on it
-// switches like F11, and whether a position is on it.
+// The hint's plate on the menu's background, with its line in f20 where
+// that is wider: a click or tap there switches like F11; whether a position
+// is on it.
 CelDotyku cel_f11();
 bool na_podpowiedzi_f11(int px, int py);
 

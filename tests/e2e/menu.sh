@@ -76,12 +76,13 @@ key F11
 until_true "the window back to 1024 x 768 after the second F11" window_full no 1024x768
 menu_shown
 [ "$(game_stdout)" = 10 ] || fail "trace after two toggles: '$(game_stdout)'"
-# A click on the F11 hint above the items switches as the key does.
+# A click on the F11 hint above the items switches as the key does: on its
+# words, and on the plate behind them.
 click 512 60
 until_true "the window on the whole screen after a click on the hint" window_full yes
 menu_shown
 [ "$(game_stdout)" = 101 ] || fail "trace after a click on the hint: '$(game_stdout)'"
-click 512 60
+click 380 72
 until_true "the window back to 1024 x 768 after a second click on the hint" window_full no 1024x768
 menu_shown
 [ "$(game_stdout)" = 1010 ] || fail "trace after two clicks on the hint: '$(game_stdout)'"

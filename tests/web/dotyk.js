@@ -137,8 +137,9 @@ test('touch: the F11 hint tapped goes to the full screen and back', async (b) =>
   await L.waitTrace(page, 'mode 1', (t) => t.trim() === '1', from);
   await L.waitPage(page, 'the full screen', () => !!document.fullscreenElement);
   await S.waitScaledMenu(page, 'the menu in the full screen');
+  // Back by a tap on the plate behind the words, at its left end.
   from = page.trace.length;
-  await press(page, 512, 60, 100);
+  await press(page, 375, 72, 100);
   await L.waitTrace(page, 'mode 0', (t) => t.trim() === '0', from);
   await L.waitPage(page, 'the full screen left', () => !document.fullscreenElement);
 });
