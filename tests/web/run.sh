@@ -2,8 +2,9 @@
 # make web-test: the site built by make web, and beside it the same game with
 # the fixture media of the gallery and quiz tests (build-web/site-gallery,
 # build-web/site-quiz), served over HTTP from 127.0.0.1 and driven in
-# Debian's chromium by suite.js, and under a finger by dotyk.js. The menu's reference picture is the native
-# game's (TREZALIA, make build). Pictures of a failure go to $WEB_TEST_OUT.
+# Debian's chromium by suite.js, and under a finger by dotyk.js. The menu's
+# reference picture is the native game's (TREZALIA, make build). Pictures of
+# a failure go to $WEB_TEST_OUT.
 set -euo pipefail
 : "${SRC:=$(cd "$(dirname "$0")/../.." && pwd)}"
 cd "$SRC"
