@@ -45,6 +45,7 @@ void info() {
   al_draw_text(f40, al_map_rgb(200, 200, 0), 660, 133, ALLEGRO_ALIGN_CENTRE, "info");
   wczytaj(el, "media/el.png");
   rysuj_przycisk_menu();
+  cele_dotyku({cel_przycisku_menu()});
 
   for (const LiniaInfo &l : linie_info()) al_draw_text(l.f, l.k, l.x, l.y, l.wyr, l.tekst.c_str());
   // The keys, below the panel.

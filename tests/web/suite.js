@@ -563,7 +563,9 @@ test('WYJŚCIE ends the game with the end page, whose button starts it again', a
   await settled(page, 'the menu again', isMenu);
 });
 
-(async () => {
+// Runs the cases (those whose name holds WEB_TEST_ONLY, when set) in one
+// browser, each in contexts of its own; the status tells whether all passed.
+async function run(cases) {
   const only = process.env.WEB_TEST_ONLY;
   const browser = await L.launch();
   let failed = 0;
@@ -581,4 +583,8 @@ test('WYJŚCIE ends the game with the end page, whose button starts it again', a
   }
   await browser.close();
   process.exit(failed ? 1 : 0);
-})();
+}
+
+module.exports = { run, REF, site, item, itemLit, isMenu, settled, steady, fixtureMenu, move, openMenu, G, big,
+  enterGallery, question, waitScaledMenu };
+if (require.main === module) run(cases);
