@@ -8,6 +8,7 @@
 #include "media/zasoby.h"
 #include "info/info.h"
 #include "info/katalog.h"
+#include "platform/platforma_dotyk.h"
 #include "platform/platforma_wejscie.h"
 
 std::vector<LiniaInfo> linie_info() {
@@ -50,6 +51,7 @@ static void szykowanie_info() {
   al_draw_text(f40, al_map_rgb(200, 200, 0), 660, 133, ALLEGRO_ALIGN_CENTRE, "info");
   wczytaj(el, "media/el.png");
   rysuj_przycisk_menu();
+  cele_dotyku({cel_przycisku_menu(), {POSTEPY_X + 5, POSTEPY_Y + 5, POSTEPY_W - 9, POSTEPY_H - 9, false}});
 
   for (const LiniaInfo &l : linie_info()) al_draw_text(l.f, l.k, l.x, l.y, l.wyr, l.tekst.c_str());
   // The keys, below the panel.

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "media/zasoby.h"
+#include "platform/platforma_dotyk.h"
 #include "platform/platforma_pliki.h"
 #include "platform/platforma_system.h"
 #include "platform/platforma_wejscie.h"
@@ -54,6 +55,8 @@ bool godlo_z_katalogu(const std::string &nazwa) {
     }
   return !nazwa.empty() && katalog.count(nazwa);
 }
+
+CelDotyku cel(const Pole &p) { return {p.x, p.y, p.w, p.h, false}; }
 
 // --- Drawing ---
 
@@ -152,6 +155,11 @@ static void szykowanie_kto_gra() {
   al_draw_text(f20, al_map_rgb(200, 250, 250), 512, 86, ALLEGRO_ALIGN_CENTRE, pytanie);
   al_draw_text(f20, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat.c_str());
   rysuj_przycisk_menu();
+  std::vector<CelDotyku> cele;
+  for (int i = 0; i < n; i++) cele.push_back(cel(pole_gracza(i, n)));
+  for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++) cele.push_back(cel(przycisk_kto_gra(k)));
+  cele.push_back(cel_przycisku_menu());
+  cele_dotyku(cele);
   cel_tylny();
 }
 
@@ -195,6 +203,7 @@ static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*spr
   bool wynik = false, koniec = false;
   pisanie(true);
   pole_tekstu(true, imie);
+  cele_dotyku({cel(POLE_TAK), cel(POLE_NIE)});
   czekaj_na_puszczenie(0.01);
   while (!koniec && !koniec_zadany()) {
     mouse();
@@ -255,6 +264,7 @@ static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*spr
 static bool potwierdz_usuniecie(const Gracz &g) {
   int wybor = 2;  // "Nie" first
   bool wynik = false, koniec = false;
+  cele_dotyku({cel(POLE_TAK), cel(POLE_NIE)});
   czekaj_na_puszczenie(0.01);
   zapomnij_klawisze();
   while (!koniec && !koniec_zadany()) {

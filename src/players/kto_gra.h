@@ -11,6 +11,10 @@ struct Pole {
   int x, y, w, h;
 };
 
+// A box as a finger's target.
+struct CelDotyku;
+CelDotyku cel(const Pole &p);
+
 // Whether a position lies inside a box (its edges included).
 bool w_polu(const Pole &p, int px, int py);
 

@@ -8,6 +8,7 @@
 
 #include "gallery/galeria.h"
 #include "media/zasoby.h"
+#include "platform/platforma_dotyk.h"
 #include "platform/platforma_pliki.h"
 #include "platform/platforma_wejscie.h"
 #include "players/kto_gra.h"
@@ -88,6 +89,11 @@ static void szykowanie_postepow() {
   al_draw_text(f10, jasny, 512, 612, ALLEGRO_ALIGN_CENTRE, "Liczby: flagi opanowane z flag kontynentu. Kliknij gracza - jego pomyłki.");
   al_draw_text(f10, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat.c_str());
   rysuj_przycisk_menu();
+  std::vector<CelDotyku> cele = {cel_przycisku_menu(), cel(ZAPISZ_RAPORT)};
+  if (stron() > 1) cele.insert(cele.end(), {cel(WSTECZ), cel(DALEJ)});
+  for (int w = 0; w < WIERSZY && strona * WIERSZY + w < (int)klasa.size(); w++)
+    cele.push_back({20, WIERSZ_Y + w * WIERSZ_H, 984, WIERSZ_H, false});
+  cele_dotyku(cele);
   cel_tylny();
 }
 
@@ -118,6 +124,8 @@ static void szykowanie_gracza(const PostepGracza &p) {
   if (!p.gracz.id.empty()) przycisk(ZAPISZ_POSTEPY, "Zapisz postępy");
   al_draw_text(f10, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat_gracza.c_str());
   rysuj_przycisk_menu();
+  if (p.gracz.id.empty()) cele_dotyku({cel_przycisku_menu()});
+  else cele_dotyku({cel_przycisku_menu(), cel(ZAPISZ_POSTEPY)});
   cel_tylny();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/platforma_pliki.h"
 #include "platform/platforma_system.h"
 #include "media/zasoby.h"
+#include "shell/pamiec_gry.h"
 
 int main(int argc, char **argv) {
   lap_sygnaly();
@@ -13,6 +14,7 @@ int main(int argc, char **argv) {
   // Paths as the player meant them, before the working folder may change.
   p.raport = sciezka_uzytkownika(p.raport);
   p.wczytaj = sciezka_uzytkownika(p.wczytaj);
+  zachowuj_gdy_ukryta(zachowaj_pamiec);
   przygotuj_folder();
   std::string blad = p.blad;
   // Progress loaded and a report written without a window: for teachers
