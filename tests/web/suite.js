@@ -426,7 +426,8 @@ test('players: a name typed in the text field over the picture, kept after a rel
   await steady(page, 'the menu', (img) => isMenu(img));
   await click(page, 60, 36);   // the sign "Kto gra?"
   await steady(page, '"Kto gra?"', (img) => L.differing(img, REF, 410, 300, 200, 240, 10) > 5000);
-  await click(page, 117, 660);   // "Nowy gracz"
+  // "Nowy gracz", once lit under the pointer (the game has read it there).
+  await pressWhenLit(page, 117, 660, '"Nowy gracz"', (img) => L.pixel(img, 40, 660)[1] > L.pixel(img, 240, 660)[1] + 20);
   await L.waitPage(page, 'the text field, focused', () => {
     const e = document.getElementById('imie');
     return e && e.style.display === 'block' && document.activeElement === e;
