@@ -88,9 +88,16 @@ void liczniki(int ile, int traf, int pech, int &cc) {
   al_draw_text(f20, al_map_rgb(151, 151, 151), 850, 400, ALLEGRO_ALIGN_CENTRE, "Wskaźnik odpowiedzi");
   al_draw_filled_rectangle(750, 450, 950, 473, al_map_rgb(20, 200, 20));
   al_draw_filled_rectangle(950 - cc, 450, 950, 473, al_map_rgb(220, 20, 20));
+  // The parts apart by a line on the green side, and the counters marked.
+  if (0 < cc && cc < 200) al_draw_filled_rectangle(947 - cc, 450, 950 - cc, 473, al_map_rgb(255, 255, 255));
+  znak_dobrze(818, 360, 8, al_map_rgb(25, 225, 25));
+  znak_zle(882, 360, 8, al_map_rgb(225, 25, 25));
 }
 
 static int los_z_rand() { return std::rand(); }
+
+// Where the tick and the cross stand, right of the answers' frames.
+static const int ZNAK_X = 677;
 
 // The frame of answer k, thickness 3.
 static void ramka(int k, ALLEGRO_COLOR c) { al_draw_rectangle(203, 38 * k + 84, 651, 38 * k + 113, c, 3); }
@@ -131,7 +138,9 @@ void pokaz_odpowiedz(int dobra, int kliknieta, int ile, int traf, int pech, int 
   } else {
     ramka(dobra, al_map_rgb(0, 200, 0));
     ramka(kliknieta, al_map_rgb(250, 0, 0));
+    znak_zle(ZNAK_X, 38 * kliknieta + 98, 11, al_map_rgb(250, 0, 0));
   }
+  znak_dobrze(ZNAK_X, 38 * dobra + 98, 11, al_map_rgb(0, 250, 0));
   al_draw_bitmap_region(bufor, 770, 250, 150, 80, 770, 250, 0);
   liczniki(ile, traf, pech, cc);
   pokaz();

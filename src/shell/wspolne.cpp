@@ -1,6 +1,7 @@
 #include "shell/wspolne.h"
 
 #include <allegro5/allegro_font.h>
+#include <allegro5/allegro_primitives.h>
 
 #include "shell/ekrany.h"
 #include "platform/platforma_obraz.h"
@@ -77,3 +78,29 @@ void powrot_do_menu() {
 }
 
 void cel_tylny() { cel_ekran(); }
+
+// Strokes through the points, round at their joints, on a light edge that
+// keeps the shape plain on any background and to any eye.
+static void kreski(const float *p, int n, float grubosc, ALLEGRO_COLOR c) {
+  const ALLEGRO_COLOR jasny = al_map_rgb(235, 235, 235);
+  for (int w = 0; w < 2; w++) {
+    const float g = w == 0 ? grubosc + 3 : grubosc;
+    const ALLEGRO_COLOR k = w == 0 ? jasny : c;
+    for (int i = 0; i + 3 < 2 * n; i += 2) {
+      if (n == 4 && i == 2) continue;  // two strokes, not a path
+      al_draw_line(p[i], p[i + 1], p[i + 2], p[i + 3], k, g);
+    }
+    for (int i = 0; i < 2 * n; i += 2) al_draw_filled_circle(p[i], p[i + 1], g / 2, k);
+  }
+}
+
+void znak_dobrze(float x, float y, float r, ALLEGRO_COLOR c) {
+  const float p[6] = {x - r, y, x - r / 3, y + r * 2 / 3, x + r, y - r * 2 / 3};
+  kreski(p, 3, r / 3, c);
+}
+
+void znak_zle(float x, float y, float r, ALLEGRO_COLOR c) {
+  const float d = r * 0.7f;
+  const float p[8] = {x - d, y - d, x + d, y + d, x - d, y + d, x + d, y - d};
+  kreski(p, 4, r / 3, c);
+}

@@ -51,3 +51,9 @@ void powrot_do_menu();
 
 // Makes the program's back buffer the drawing target.
 void cel_tylny();
+
+// Right and wrong told by shape as well as colour: a tick and a cross
+// centred on (x, y), r from the centre to the ends, drawn with a light
+// edge on the current target.
+void znak_dobrze(float x, float y, float r, ALLEGRO_COLOR c);
+void znak_zle(float x, float y, float r, ALLEGRO_COLOR c);
