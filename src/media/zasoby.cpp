@@ -338,7 +338,7 @@ std::vector<std::string> bledy_mediow(const std::string &m) {
           "the closing picture must fit " + std::to_string(KONIEC_W) + " x " + std::to_string(KONIEC_H));
   for (int k = 1; k <= 6; k++)
     obraz_o(m + "/k" + std::to_string(k) + ".png", 1, 1, 300, 300, "a globe must fit 300 x 300");
-  for (const char *t : {"arial.ttf", "arialbd.ttf", "palab.ttf"})
+  for (const char *t : {"arial.ttf", "arialbd.ttf", "palab.ttf", "szeryf.ttf"})
     if (!naglowek(m + "/" + t, {"\x00\x01\x00\x00", "OTTO", "true"}, 4))
       bledy.push_back(m + "/" + t + ": missing or not a TrueType/OpenType font");
   for (const char *t : {"s1.wav", "s2.wav", "s3.wav"}) {

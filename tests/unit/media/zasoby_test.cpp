@@ -284,7 +284,7 @@ void zdrowe_media(const fs::path &d) {
   zapisz(d / "el.png", png_o(453, 154));
   zapisz(d / "ee.png", png_o(400, 200));
   for (int k = 1; k <= 6; k++) zapisz(d / ("k" + std::to_string(k) + ".png"), png_o(300, 300));
-  for (auto f : {"arial.ttf", "arialbd.ttf"}) zapisz(d / f, std::string("\0\1\0\0", 4) + std::string(500, 'f'));
+  for (auto f : {"arial.ttf", "arialbd.ttf", "szeryf.ttf"}) zapisz(d / f, std::string("\0\1\0\0", 4) + std::string(500, 'f'));
   zapisz(d / "palab.ttf", "OTTO" + std::string(500, 'f'));
   for (auto f : {"s1.wav", "s2.wav", "s3.wav"})
     zapisz(d / f, "RIFF" + std::string("\x24\0\0\0", 4) + "WAVEfmt " + std::string(32, '\0'));
@@ -337,7 +337,7 @@ std::vector<Przypadek> przypadki() {
   for (std::string f : {"tlo.jpg", "tlo2.png", "tlo1.png", "el.png", "ee.png", "k1.png", "k2.png", "k3.png",
                         "k4.png", "k5.png", "k6.png"})
     t.push_back({f + " removed", [f](const fs::path &d) { fs::remove(d / f); }, {"@/" + f + zly_obraz}});
-  for (std::string f : {"arial.ttf", "arialbd.ttf", "palab.ttf"})
+  for (std::string f : {"arial.ttf", "arialbd.ttf", "palab.ttf", "szeryf.ttf"})
     t.push_back({f + " removed", [f](const fs::path &d) { fs::remove(d / f); },
                  {"@/" + f + ": missing or not a TrueType/OpenType font"}});
   for (std::string f : {"s1.wav", "s2.wav", "s3.wav"})
