@@ -35,7 +35,7 @@ void szykowanie_danych_rys() {
     al_draw_rectangle(dx - 1, 696, dx + x * rd + ds + 1, 736, csz, 2);
     al_draw_line(dx - 2, 696, dx + x * rd + ds + 1, 696, jsz, 2);
     al_draw_line(dx - 1, 696, dx - 1, 736, jsz, 2);
-    al_draw_text(f20, cz, dx + 20, 706, ALLEGRO_ALIGN_LEFT, "Wynik testu >>");
+    al_draw_text(f20, cz, dx + 20, 706, ALLEGRO_ALIGN_LEFT, tekst(T_WYNIK_TESTU));
     for (int i = 0; i < li; i++) al_draw_bitmap_region(el, 0, 85, 17, 31, 220 + 25 * i, 701, 0);
   }
 
@@ -64,7 +64,7 @@ void szykowanie_danych_rys() {
 
   // The hint; in the learning mode beside the Powtórka box, ending under the
   // panels' right edge, in two lines where a font makes it too wide for one.
-  const std::string ppm = "Klik PPM na flagi - duży obrazek", lpm = "Klik LPM na kuli -  zmiana kontynentu";
+  const std::string ppm = tekst(T_PODPOWIEDZ_PPM), lpm = tekst(T_PODPOWIEDZ_LPM);
   const std::string podpowiedz = ppm + "  //  " + lpm;
   if (zmenu == GALERIA_NAUKA) {
     al_draw_scaled_bitmap(el, 0, 0, 200, 41, POWTORKA_NAUKA_X, POWTORKA_NAUKA_Y, POWTORKA_NAUKA_W, POWTORKA_NAUKA_H,

@@ -2,6 +2,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <cstdlib>
 
 // The page fits the canvas to the window whenever its size changes, the
 // full screen included, so only the request is made here.
@@ -28,6 +29,18 @@ EM_JS(void, zapisz_strony, (), {
 });
 
 void przegladarka_zapisz() { zapisz_strony(); }
+
+EM_JS(char *, jezyki_strony, (), {
+  var n = navigator, l = (n.languages && n.languages.length ? n.languages : [n.language || ""]).join(",");
+  return stringToNewUTF8(l);
+});
+
+std::string przegladarka_jezyki() {
+  char *l = jezyki_strony();
+  std::string s = l ? l : "";
+  free(l);
+  return s;
+}
 
 EM_JS(void, koniec_strony, (int kod), {
   if (Module['trezaliaKoniec']) Module['trezaliaKoniec'](kod);

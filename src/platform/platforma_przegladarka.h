@@ -3,6 +3,8 @@
 #pragma once
 
 #ifdef __EMSCRIPTEN__
+#include <string>
+
 // Asks the page to show the game on the whole screen, or to leave it; the
 // canvas and its picture stay as they are. Called by pelny_ekran.
 bool przegladarka_pelny_ekran(bool pelny);
@@ -11,6 +13,9 @@ bool przegladarka_pelny_ekran(bool pelny);
 // background; a refusal gives one note on the console). Called by
 // pliki_zapisane.
 void przegladarka_zapisz();
+
+// navigator.languages (or navigator.language), joined by commas.
+std::string przegladarka_jezyki();
 
 // Tells the page the game ended with the given status, so it shows its end
 // page; the game does not run on. Called by koniec_programu.

@@ -1,4 +1,5 @@
 #include "shell/wspolne.h"
+#include "jezyk/jezyk.h"
 
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
@@ -40,12 +41,12 @@ bool na_polu_powtorki(int px, int py) {
 }
 
 const char *podpowiedz_f11(int tryb) {
-  return tryb == 1 ? "[F11] - Okno" : "[F11] - Pełny ekran";
+  return tekst(tryb == 1 ? T_F11_OKNO : T_F11_PELNY);
 }
 
 void rysuj_przycisk_menu() {
   al_draw_bitmap_region(el, 0, 50, 80, 30, 920, 20, 0);
-  al_draw_text(f20, al_map_rgb(105, 160, 105), 960, 23, ALLEGRO_ALIGN_CENTRE, "menu");
+  al_draw_text(f20, al_map_rgb(105, 160, 105), 960, 23, ALLEGRO_ALIGN_CENTRE, tekst(T_MENU));
 }
 
 void podswietl_przycisk_menu() {
@@ -78,6 +79,12 @@ void powrot_do_menu() {
 }
 
 void cel_tylny() { cel_ekran(); }
+
+void ustaw_jezyk(Jezyk j) {
+  jezyk = j;
+  for (int k = 1; k <= 6; k++) kontynent[k] = tekst(Tekst(T_EUROPA + k - 1));
+  zamiana();
+}
 
 // Strokes through the points, round at their joints, on a light edge that
 // keeps the shape plain on any background and to any eye.

@@ -3,6 +3,8 @@
 
 #include <allegro5/allegro.h>
 
+#include "jezyk/jezyk.h"
+
 // Hover index of a position on the main menu: item 1..5, or 0.
 int pozycja_menu(int px, int py);
 // The same with n items (6: the "Powtórka" button below the five, where a
@@ -51,6 +53,10 @@ void powrot_do_menu();
 
 // Makes the program's back buffer the drawing target.
 void cel_tylny();
+
+// Switches the game's language: its texts, the continents' names and the
+// countries' display names.
+void ustaw_jezyk(Jezyk j);
 
 // Right and wrong told by shape as well as colour: a tick and a cross
 // centred on (x, y), r from the centre to the ends, drawn with a light

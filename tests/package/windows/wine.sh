@@ -58,7 +58,8 @@ find_picture() {
   picture_area "$ox" "$oy" 1024 768
 }
 # Runs an exe under Wine (GRA_EXE) from the folder given; like start_game.
-printf '#!/bin/sh\nexec "%s" "$GRA_EXE"\n' "$WINE" >"$E2E_TMP/gra"
+# In Polish whatever the language Wine takes from the machine's locale.
+printf '#!/bin/sh\nexec "%s" "$GRA_EXE" --jezyk pl\n' "$WINE" >"$E2E_TMP/gra"
 chmod +x "$E2E_TMP/gra"
 start_exe() {  # exe folder
   export GRA_EXE=$1
