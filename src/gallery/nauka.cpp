@@ -78,7 +78,7 @@ void nauka() {
   zmenu = GALERIA_NAUKA;
   liczony = -1;
   odswiez_pamiec();
-  ekran_galerii("NAUKA", inny_kontynent, dopiski_nauki);
+  ekran_galerii(tekst(T_NAUKA), inny_kontynent, dopiski_nauki);
   pole_powtorki = false;
   powrot_do_menu();
 }

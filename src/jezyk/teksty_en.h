@@ -83,7 +83,7 @@ constexpr WpisTekstu TEKSTY_EN[] = {
     {T_INFO_TEST, "find the flags of countries picked at random"},
     {T_INFO_QUIZ, "choose the right answer - 50 questions"},
     {T_INFO_NAUKA, "look up country names by their flags"},
-    {T_INFO_POWTORKA, "REVIEW: new flags and the ones that come back after a break."},
+    {T_INFO_POWTORKA, "REVIEW: new flags and the ones back after a break."},
     {T_INFO_OPANOWANA, "A known flag: right three times, each time on a different day."},
     {T_INFO_ALLEGRO, "Written in C++ with the Allegro 5.07 library (API 5.0)"},
     {T_INFO_ZRODLA, "Picture sources and licences: the file CREDITS.md"},
@@ -94,4 +94,5 @@ constexpr WpisTekstu TEKSTY_EN[] = {
     {T_KLAWISZE_4, "LEARN: arrow down below the gallery - Review, Enter - start"},
     {T_NAZWY_TEZ_PO_POLSKU, "names in Polish too"},
     {T_INFO_TYTUL, "info"},
+    {T_POMYLKI_TYTUL, "MISTAKES"},
 };

@@ -94,4 +94,5 @@ constexpr WpisTekstu TEKSTY_PL[] = {
     {T_KLAWISZE_4, "NAUKA: strzałka w dół pod galerię - Powtórka, Enter - start"},
     {T_NAZWY_TEZ_PO_POLSKU, "nazwy także po polsku"},
     {T_INFO_TYTUL, "info"},
+    {T_POMYLKI_TYTUL, "POMYŁKI"},
 };
