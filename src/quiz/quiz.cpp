@@ -91,8 +91,9 @@ void liczniki(int ile, int traf, int pech, int &cc) {
   al_draw_text(f20, al_map_rgb(151, 151, 151), 850, 400, ALLEGRO_ALIGN_CENTRE, tekst(T_WSKAZNIK));
   al_draw_filled_rectangle(750, 450, 950, 473, al_map_rgb(20, 200, 20));
   al_draw_filled_rectangle(950 - cc, 450, 950, 473, al_map_rgb(220, 20, 20));
-  // The parts apart by a line on the green side, and the counters marked.
-  if (0 < cc && cc < 200) al_draw_filled_rectangle(947 - cc, 450, 950 - cc, 473, al_map_rgb(255, 255, 255));
+  // The parts apart by a line on the green side (where both are wider than
+  // it), and the counters marked.
+  if (4 <= cc && cc <= 196) al_draw_filled_rectangle(948 - cc, 450, 950 - cc, 473, al_map_rgb(255, 255, 255));
   znak_dobrze(818, 360, 8, al_map_rgb(25, 225, 25));
   znak_zle(882, 360, 8, al_map_rgb(225, 25, 25));
 }
