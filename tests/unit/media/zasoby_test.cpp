@@ -351,6 +351,33 @@ std::vector<Przypadek> przypadki() {
   t.push_back({"gfx/Niue.png removed (quiz only)", [](const fs::path &d) { fs::remove(d / "gfx/Niue.png"); },
                {"@/wn.txt: line 17 \"Niue\": picture @/gfx/Niue.png" + brak_flagi}});
 
+  // A language's names: every flag of wn.txt once, one flag a name; the
+  // line (or the name) at fault named. nazwy_en.txt stays whole beside it.
+  auto jezyka = [](std::function<void(std::vector<std::string> &)> psuj) {
+    return [psuj](const fs::path &d) {
+      std::vector<std::string> uk, en;
+      for (const std::string &n : quiz_nazwy()) {
+        uk.push_back(n + "\t" + n + " по-українськи");
+        en.push_back(n + "\t" + n + " in English");
+      }
+      psuj(uk);
+      zapisz(d / "nazwy_uk.txt", lista(uk));
+      zapisz(d / "nazwy_en.txt", lista(en));
+    };
+  };
+  t.push_back({"nazwy_uk.txt whole", jezyka([](std::vector<std::string> &) {}), {}});
+  t.push_back({"nazwy_uk.txt without a flag", jezyka([](std::vector<std::string> &l) { l.erase(l.begin() + 4); }),
+               {"@/nazwy_uk.txt: no name for " + quiz_nazwy()[4]}});
+  t.push_back({"nazwy_uk.txt two flags one name",
+               jezyka([](std::vector<std::string> &l) { l[7] = quiz_nazwy()[7] + "\t" + quiz_nazwy()[2] + " по-українськи"; }),
+               {"@/nazwy_uk.txt: line 8 \"" + quiz_nazwy()[2] + " по-українськи\": a second flag under this name"}});
+  t.push_back({"nazwy_uk.txt line without a tab", jezyka([](std::vector<std::string> &l) { l[0] = quiz_nazwy()[0]; }),
+               {"@/nazwy_uk.txt: line 1: not a list name, a tab and a name",
+                "@/nazwy_uk.txt: no name for " + quiz_nazwy()[0]}});
+  t.push_back({"nazwy_uk.txt a name not of the quiz",
+               jezyka([](std::vector<std::string> &l) { l.push_back("Atlantyda\tАтлантида"); }),
+               {"@/nazwy_uk.txt: line 201 \"Atlantyda\": not a name of wn.txt"}});
+
   // Pictures: zero bytes, not a picture, cut short, damaged data.
   for (std::string f : {"tlo.jpg", "tlo2.png", "tlo1.png", "el.png", "ee.png", "k1.png", "k6.png"}) {
     t.push_back({f + " zero bytes", [f](const fs::path &d) { zapisz(d / f, ""); }, {"@/" + f + zly_obraz}});
