@@ -92,7 +92,6 @@ constexpr WpisTekstu TEKSTY_EN[] = {
     {T_KLAWISZE_2, "QUIZ: 1-4 - answer,  LEARN: PgUp/PgDn or Tab - continent,"},
     {T_KLAWISZE_3, "Space (held) - large flag,  Backspace - menu,  Esc - quit"},
     {T_KLAWISZE_4, "LEARN: arrow down below the gallery - Review, Enter - start"},
-    {T_NAZWY_TEZ_PO_POLSKU, "names in Polish too"},
     {T_INFO_TYTUL, "info"},
     {T_POMYLKI_TYTUL, "MISTAKES"},
 };

@@ -92,7 +92,6 @@ constexpr WpisTekstu TEKSTY_PL[] = {
     {T_KLAWISZE_2, "QUIZ: 1-4 - odpowiedź,  NAUKA: PgUp/PgDn lub Tab - kontynent,"},
     {T_KLAWISZE_3, "Spacja (trzymana) - duża flaga,  Backspace - menu,  Esc - koniec"},
     {T_KLAWISZE_4, "NAUKA: strzałka w dół pod galerię - Powtórka, Enter - start"},
-    {T_NAZWY_TEZ_PO_POLSKU, "nazwy także po polsku"},
     {T_INFO_TYTUL, "info"},
     {T_POMYLKI_TYTUL, "POMYŁKI"},
 };

@@ -92,7 +92,6 @@ constexpr WpisTekstu TEKSTY_UK[] = {
     {T_KLAWISZE_2, "ВІКТОРИНА: 1-4 - відповідь,  НАВЧАННЯ: PgUp/PgDn або Tab - континент,"},
     {T_KLAWISZE_3, "Пробіл (утримуй) - великий прапор,  Backspace - меню,  Esc - кінець"},
     {T_KLAWISZE_4, "НАВЧАННЯ: стрілка вниз під галерею - Повторення, Enter - старт"},
-    {T_NAZWY_TEZ_PO_POLSKU, "назви також польською"},
     {T_INFO_TYTUL, "інфо"},
     {T_POMYLKI_TYTUL, "ПОМИЛКИ"},
 };
