@@ -158,7 +158,9 @@ web-deps:
 web: web-deps
 	JOBS=$(JOBS) nice -n 10 bash tools/web/build.sh
 
-# Serves build-web/site/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends it).
+# Serves build-web/site/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends it) as a
+# host should: the files' types, their .br or .gz where the browser accepts
+# it, every answer revalidated.
 web-serve: web
 	@echo "Trezalia: http://127.0.0.1:$(WEB_PORT)/"
 	python3 tools/web/serve.py build-web/site $(WEB_PORT)
@@ -168,6 +170,7 @@ web-serve: web
 web-test: test-deps web build
 	JOBS=$(JOBS) SRC=$(CURDIR) TREZALIA=$(CURDIR)/$(BUILD)/trezalia bash tests/web/run.sh
 
-# Download size, start-up, CPU of a still screen and frame gaps, in chromium.
+# Download size, start-up (also without the network after one visit), CPU of
+# a still screen and frame gaps, in chromium.
 web-bench: web
 	SRC=$(CURDIR) bash tools/web/bench.sh

@@ -4,9 +4,9 @@
 # node with npm, when the machine has none), with "deb" what building and
 # checking the Debian packages needs, with "windows" what the Windows build
 # (MinGW, NSIS) and its tests under Wine need, with "web" what the browser
-# build and its tests need (emscripten, chromium, node with npm, the tools
-# that fetch and unpack Debian source packages). Only what is missing is
-# installed.
+# build and its tests need (emscripten, chromium, node with npm, gzip and
+# brotli for the precompressed files, the tools that fetch and unpack Debian
+# source packages). Only what is missing is installed.
 set -euo pipefail
 
 # GoogleTest too: a build with tests (cmake's default, make build) builds the
@@ -31,7 +31,7 @@ if [ "${1:-}" = "media" ]; then
         librsvg2-bin imagemagick)
 fi
 if [ "${1:-}" = "web" ]; then
-  pkgs=(build-essential cmake emscripten binaryen chromium dpkg-dev patch python3 gzip
+  pkgs=(build-essential cmake emscripten binaryen chromium dpkg-dev patch python3 gzip brotli
         imagemagick python3-pil python3-numpy)
   command -v npm >/dev/null || pkgs+=(nodejs npm)
 fi

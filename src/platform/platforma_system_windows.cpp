@@ -74,11 +74,13 @@ static HANDLE gra_skonczona = nullptr;
 
 // Runs on the window's own thread. A session ending closes the game when
 // this returns: it asks the game to end and waits for it (the answers
-// waiting are saved on the way), five seconds at most.
+// waiting are saved on the way), five seconds at most. Once the game is
+// over the process ends here with status 0, as after Escape, instead of
+// racing the system's own end of it.
 static bool koniec_sesji(ALLEGRO_DISPLAY *, UINT komunikat, WPARAM konczy_sie, LPARAM, LRESULT *wynik, void *) {
   if (komunikat != WM_ENDSESSION || !konczy_sie) return false;
   zadaj_konca();
-  if (gra_skonczona) WaitForSingleObject(gra_skonczona, 5000);
+  if (gra_skonczona && WaitForSingleObject(gra_skonczona, 5000) == WAIT_OBJECT_0) ExitProcess(0);
   *wynik = 0;
   return true;
 }

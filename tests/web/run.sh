@@ -7,7 +7,7 @@
 set -euo pipefail
 : "${SRC:=$(cd "$(dirname "$0")/../.." && pwd)}"
 cd "$SRC"
-WEB=${WEB:-$SRC/build-web}
+export WEB=${WEB:-$SRC/build-web}
 T=$(mktemp -d /tmp/trezalia-web.XXXXXX)
 SERVER=""
 cleanup() {

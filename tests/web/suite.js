@@ -1,11 +1,13 @@
 // The browser build in a real chromium, driven with real mouse, key and
 // touch events: the menu as the native game draws it, the gallery, the quiz
 // and the test, results kept across a reload, a 4K screen and its full
-// screen, the end page, sound after the first click.
+// screen, the end page, sound after the first click; the web app: offline
+// start, installability, a new build taking over, the page of a browser
+// without WebGL.
 // Usage: node suite.js BASE_URL REFERENCE_MENU_PNG
 'use strict';
 const fs = require('fs');
-const { execFileSync } = require('child_process');
+const { execFileSync, spawn } = require('child_process');
 const L = require('./lib');
 
 const BASE = process.argv[2];
@@ -273,6 +275,150 @@ test('3840 x 2160: the game fills the height; F11 to full screen and back is nev
   await waitScaledMenu(page, 'menu after the full screen');
 });
 
+// The web app: each case serves a copy of a built site on a server of its
+// own (so it can be stopped, or given another build), at a new origin.
+const WEB = process.env.WEB || SRC + '/build-web';
+async function serveCopy(site) {
+  const dir = fs.mkdtempSync('/tmp/trezalia-web-app.');
+  fs.cpSync(WEB + '/' + site, dir, { recursive: true });
+  const server = spawn('python3', [SRC + '/tools/web/serve.py', dir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const port = await new Promise((ok, fail) => {
+    server.stdout.once('data', (d) => ok(String(d).trim()));
+    server.once('exit', () => fail(new Error('the server of ' + dir + ' ended')));
+  });
+  servers.push({ server, dir });
+  return { url: 'http://127.0.0.1:' + port + '/', dir, stop: () => server.kill() };
+}
+const servers = [];
+function stopServers() {
+  for (const { server, dir } of servers.splice(0)) {
+    server.kill();
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+// The build a page is of (its index.html's version).
+const pageVersion = (page) => page.evaluate(() => document.querySelector('meta[name="trezalia-wersja"]').content);
+// The game's files this page loaded: [name, version asked, through the worker].
+const GAME_FILES = ['dane.js', 'trezalia.js', 'trezalia.wasm', 'trezalia.data'];
+const loaded = (page) => page.evaluate((names) => performance.getEntriesByType('resource').map((e) => {
+  const u = new URL(e.name);
+  return [u.pathname.split('/').pop(), u.searchParams.get('v'), e.workerStart > 0];
+}).filter((f) => names.includes(f[0])), GAME_FILES);
+// The offline worker controls the page and keeps exactly this build.
+const kept = (page, version) => L.waitPage(page, 'the site kept for build ' + version, async (v) =>
+  !!navigator.serviceWorker.controller && (await caches.keys()).filter((k) => k.startsWith('trezalia ')).join() ===
+    'trezalia ' + (await navigator.serviceWorker.ready).scope + ' ' + v, version);
+// Every game file of the page is of its build (and came through the worker).
+async function ofItsBuild(page, fromWorker) {
+  const version = await pageVersion(page);
+  const files = await loaded(page);
+  for (const f of GAME_FILES) {
+    const asked = files.filter((x) => x[0] === f);
+    if (asked.length === 0) throw new Error(f + ' not loaded: ' + JSON.stringify(files));
+    for (const [, v, w] of asked) {
+      if (v !== version) throw new Error(f + ' of build ' + v + ' on a page of build ' + version);
+      if (fromWorker && !w) throw new Error(f + ' not from the offline copy');
+    }
+  }
+  return version;
+}
+
+// A first visit of the site on a server of its own: the menu, and the site
+// kept by the worker.
+async function firstVisit(b) {
+  const s = await serveCopy('site');
+  const page = await L.newPage(b, 1024, 768);
+  await page.goto(s.url + 'index.html');
+  await settled(page, 'the menu', isMenu);
+  const v = await pageVersion(page);
+  await kept(page, v);
+  return { s, page, v };
+}
+
+test('offline: after one visit the site starts without the network, all from its copy, to the menu', async (b) => {
+  const { s, page } = await firstVisit(b);
+  s.stop();
+  await page.setOfflineMode(true);
+  await page.reload();
+  await settled(page, 'the menu offline', isMenu);
+  await ofItsBuild(page, true);
+});
+
+test('install: the manifest and the worker leave no installability error; "Zainstaluj" beside the picture', async (b) => {
+  // The browser's own profile: a private context is never installable.
+  // The page wider than the picture: room for the button beside it.
+  const page = await b.defaultBrowserContext().newPage();
+  try {
+    await page.setViewport({ width: 1400, height: 768 });
+    const s = await serveCopy('site');
+    await page.goto(s.url + 'index.html');
+    await kept(page, await pageVersion(page));
+    const cdp = await page.target().createCDPSession();
+    const m = await cdp.send('Page.getAppManifest');
+    if (m.errors.length) throw new Error('manifest: ' + JSON.stringify(m.errors));
+    const i = await cdp.send('Page.getInstallabilityErrors');
+    if (i.installabilityErrors.length) throw new Error('installability: ' + JSON.stringify(i.installabilityErrors));
+    const box = await L.waitPage(page, 'the Zainstaluj button', () => {
+      const z = document.getElementById('zainstaluj');
+      const r = z.getBoundingClientRect();
+      return !z.classList.contains('ukryty') && r.width > 0 &&
+        { text: z.textContent, right: r.right, canvas: document.getElementById('canvas').getBoundingClientRect().left };
+    });
+    if (box.text !== 'Zainstaluj' || box.right > box.canvas) throw new Error('the install button: ' + JSON.stringify(box));
+  } finally {
+    await page.close();
+  }
+});
+
+test('a new build on the server replaces the kept one after a reload; a page never mixes two', async (b) => {
+  const { s, page, v: v1 } = await firstVisit(b);
+  // The second build: the gallery's fixture site in place of the first.
+  fs.rmSync(s.dir, { recursive: true, force: true });
+  fs.cpSync(WEB + '/site-gallery', s.dir, { recursive: true });
+  const v2 = /name="trezalia-wersja" content="([^"]*)"/.exec(fs.readFileSync(s.dir + '/index.html', 'utf8'))[1];
+  if (v2 === v1) throw new Error('the two builds have one version ' + v1);
+  // The next visit plays a build whole (the kept one; the new one if it
+  // took over while the page loaded) and takes the new one in.
+  await page.reload();
+  await kept(page, v2);
+  await steady(page, 'a menu', (img) => isMenu(img) || L.near(L.pixel(img, 20, 740), [30, 70, 30], 2));
+  await ofItsBuild(page, true);
+  // The one after it is the new build.
+  await page.reload();
+  await fixtureMenu(page);
+  if (await ofItsBuild(page, true) !== v2) throw new Error('not the second build after the reload');
+});
+
+test('without WebGL the page says in Polish that the browser cannot draw the game, what to try', async () => {
+  const nogl = await L.launch(['--disable-3d-apis']);
+  try {
+    const page = await L.newPage(nogl, 1024, 768);
+    await page.goto(site('site'));
+    const text = await L.waitPage(page, 'the page without WebGL', () => {
+      const n = document.getElementById('bezgrafiki');
+      return !n.classList.contains('ukryty') && document.getElementById('ladowanie').classList.contains('ukryty') &&
+        n.innerText;
+    });
+    for (const want of ['nie może narysować gry', 'akcelerację sprzętową', 'innej przeglądarce'])
+      if (!text.includes(want)) throw new Error('no "' + want + '" in: ' + text);
+    await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+    const files = await loaded(page);
+    if (files.length) throw new Error('the game loaded without WebGL: ' + JSON.stringify(files));
+    // On the picture: the yellow title and light words on the black page.
+    const img = await L.shot(page);
+    let title = 0, words = 0;
+    for (let y = 0; y < img.h; y++)
+      for (let x = 0; x < img.w; x++) {
+        const c = L.pixel(img, x, y);
+        if (L.near(c, [0xde, 0xde, 0], 2)) title++;
+        else if (L.near(c, [0xdd, 0xdd, 0xdd], 2)) words++;
+      }
+    if (title < 100 || words < 1000) throw new Error('the message is not on the picture: ' + L.save(img, 'no-webgl'));
+  } finally {
+    await nogl.close();
+  }
+});
+
 test('WYJŚCIE ends the game with the end page, whose button starts it again', async (b) => {
   const page = await openMenu(b);
   await settled(page, 'the menu', isMenu);
@@ -290,7 +436,7 @@ test('WYJŚCIE ends the game with the end page, whose button starts it again', a
   const browser = await L.launch();
   let failed = 0;
   for (const c of cases) {
-    if (only && !c.name.includes(only)) continue;
+    if (only && !new RegExp(only).test(c.name)) continue;
     try {
       await c.fn(browser);
       console.log('ok: ' + c.name);
@@ -299,6 +445,7 @@ test('WYJŚCIE ends the game with the end page, whose button starts it again', a
       console.log('FAIL: ' + c.name + ': ' + e.message);
     }
     for (const ctx of browser.browserContexts()) if (ctx !== browser.defaultBrowserContext()) await ctx.close();
+    stopServers();
   }
   await browser.close();
   process.exit(failed ? 1 : 0);

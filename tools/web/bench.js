@@ -1,28 +1,36 @@
 // Figures of the browser build in headless chromium (reported, not judged):
-// download size, navigation to the menu fully faded in, CPU of the renderer
-// with a still menu and a still gallery, gaps between frames while the
-// pointer moves over a gallery.
+// download size (gzip and brotli, as served), navigation to the menu fully
+// faded in, CPU of the renderer with a still menu and a still gallery, gaps
+// between frames while the pointer moves over a gallery, and navigation to
+// the menu without the network after that one visit.
 // Usage: node bench.js BASE_URL SITE_DIR REFERENCE_MENU_PNG
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const zlib = require('zlib');
 const L = require(path.join(process.env.SRC, 'tests/web/lib'));
 
 const [BASE, SITE, REFPNG] = process.argv.slice(2);
 const REF = L.decode(fs.readFileSync(REFPNG));
 const SECONDS = Number(process.env.WEB_BENCH_SECONDS || 10);
 
+// What a browser downloads: every file of the site, each as the server sends
+// it to a browser that accepts gzip (its .gz where there is one) or brotli.
 function downloadSize() {
-  let raw = 0, gz = 0;
-  for (const f of fs.readdirSync(SITE)) {
-    const p = path.join(SITE, f);
-    if (!fs.statSync(p).isFile()) continue;
-    const b = fs.readFileSync(p);
-    raw += b.length;
-    gz += zlib.gzipSync(b, { level: 9 }).length;
-  }
-  return { raw, gz };
+  let raw = 0, gz = 0, br = 0;
+  const size = (p) => (fs.existsSync(p) ? fs.statSync(p).size : null);
+  const walk = (dir) => {
+    for (const f of fs.readdirSync(dir)) {
+      const p = path.join(dir, f);
+      if (fs.statSync(p).isDirectory()) { walk(p); continue; }
+      if (/\.(gz|br)$/.test(f)) continue;
+      const n = fs.statSync(p).size;
+      raw += n;
+      gz += size(p + '.gz') ?? n;
+      br += size(p + '.br') ?? n;
+    }
+  };
+  walk(SITE);
+  return { raw, gz, br };
 }
 
 // CPU seconds of the browser's processes of one type (renderer, gpu-process).
@@ -52,6 +60,19 @@ function cpu(browser, type) {
   return t;
 }
 
+// Seconds from the page's navigation to the menu fully faded in (a bright
+// point of the menu: its final colour only once the fade-in ends).
+async function fadedIn(page) {
+  const [px, py] = [510, 262];
+  const want = L.pixel(REF, px, py);
+  for (;;) {
+    const img = await L.shot(page, { x: px, y: py, width: 1, height: 1 });
+    if (L.near(L.pixel(img, 0, 0), want, 2)) break;
+  }
+  const nav = await page.evaluate(() => performance.timeOrigin);
+  return (Date.now() - nav) / 1000;
+}
+
 async function still(browser, what) {
   const r0 = cpu(browser, 'renderer'), g0 = cpu(browser, 'gpu-process');
   await L.pause(SECONDS * 1000);
@@ -62,21 +83,15 @@ async function still(browser, what) {
 
 (async () => {
   const d = downloadSize();
-  console.log(`download: ${(d.gz / 1e6).toFixed(2)} MB gzip-compressed (${(d.raw / 1e6).toFixed(2)} MB as stored)`);
+  console.log(`download: ${(d.gz / 1e6).toFixed(2)} MB gzip-compressed, ${(d.br / 1e6).toFixed(2)} MB brotli ` +
+    `(${(d.raw / 1e6).toFixed(2)} MB as stored)`);
 
   const browser = await L.launch();
   const page = await L.newPage(browser, 1024, 768);
-  // A bright point of the menu: its final colour only once the fade-in ends.
-  const [px, py] = [510, 262];
-  const want = L.pixel(REF, px, py);
   const t0 = Date.now();
   await page.goto(BASE + 'site/index.html');
-  for (;;) {
-    const img = await L.shot(page, { x: px, y: py, width: 1, height: 1 });
-    if (L.near(L.pixel(img, 0, 0), want, 2)) break;
-  }
-  const nav = await page.evaluate(() => performance.timeOrigin);
-  console.log(`navigation to the menu faded in: ${((Date.now() - nav) / 1000).toFixed(2)} s ` +
+  const online = await fadedIn(page);
+  console.log(`navigation to the menu faded in: ${online.toFixed(2)} s ` +
     `(from the call: ${((Date.now() - t0) / 1000).toFixed(2)} s)`);
   const full = await L.shot(page);
   console.log(`menu as the native picture: ${L.differing(full, REF, 0, 0, 1024, 768, 2) === 0 ? 'yes' : 'no'}`);
@@ -118,5 +133,19 @@ async function still(browser, what) {
   const q = (p) => gaps[Math.min(gaps.length - 1, Math.floor(p * gaps.length))];
   console.log(`pointer over the gallery: ${k.length} frames, gap median ${q(0.5).toFixed(1)} ms, ` +
     `95th percentile ${q(0.95).toFixed(1)} ms, longest ${gaps[gaps.length - 1].toFixed(1)} ms`);
+
+  // Without the network, after this one visit: the offline copy (the page
+  // is loaded anew, in the same tab, three times).
+  await L.waitPage(page, 'the offline copy', () => !!navigator.serviceWorker.controller);
+  await page.setOfflineMode(true);
+  const off = [];
+  for (let i = 0; i < 3; i++) {
+    await page.goto('about:blank');
+    await page.goto(BASE + 'site/index.html');
+    off.push(await fadedIn(page));
+  }
+  off.sort((a, b) => a - b);
+  console.log(`offline, navigation to the menu faded in: median ${off[1].toFixed(2)} s ` +
+    `(${off.map((t) => t.toFixed(2)).join(', ')})`);
   await browser.close();
 })().catch((e) => { console.error('web-bench: ' + e.message); process.exit(1); });

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the browser site into $WEB/site (or $WEB_SITE): index.html, the game
 # (trezalia.js, trezalia.wasm), the media package (dane.js, trezalia.data)
-# made from $WEB_MEDIA (default media/), the icon and the media licences.
+# made from $WEB_MEDIA (default media/), the icons, the web app manifest, the
+# media licences; then strona.py gives it its version, the offline worker
+# (offline.js) and a .gz and .br beside each file.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 WEB=${WEB:-$ROOT/build-web}
@@ -33,6 +35,8 @@ fi
 cp "$pack/dane.js" "$pack/trezalia.data" "$SITE/"
 cp "$GAME/trezalia.js" "$GAME/trezalia.wasm" "$ROOT/tools/web/index.html" "$SITE/"
 cp "$ROOT/tools/desktop/hicolor/64x64/apps/trezalia.png" "$SITE/trezalia.png"
+cp "$ROOT"/tools/desktop/web/*.png "$ROOT/tools/web/trezalia.webmanifest" "$SITE/"
 mkdir -p "$SITE/licencje"
 cp "$ROOT"/media/CREDITS.md "$ROOT"/media/LICENSE-* "$ROOT/third_party/allegro5/LICENSE.txt" "$SITE/licencje/" 2>/dev/null || true
-echo "web: site in $SITE" >&2
+wersja=$(python3 "$ROOT/tools/web/strona.py" "$SITE" "$WEB/skompresowane")
+echo "web: site in $SITE, version $wersja" >&2
