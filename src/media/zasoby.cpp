@@ -224,10 +224,10 @@ std::vector<std::string> bledy_listy_kontynentu(const std::string &folder, int k
 }
 
 // A language's list of names, media/nazwy_<code>.txt, where there is one:
-// each line a name of wn.txt, a tab and its name in the language; every
-// name of wn.txt once, no two flags under one name.
-static void bledy_nazw_jezyka(const std::string &folder, const std::string &kod, const std::vector<std::string> &wn,
-                              std::vector<std::string> &bledy) {
+// each line a list name, a tab and its name in the language; no flag named
+// twice, no two flags under one name. A flag the list lacks shows its Polish
+// name (the build's catalogue check keeps the shipped lists whole).
+static void bledy_nazw_jezyka(const std::string &folder, const std::string &kod, std::vector<std::string> &bledy) {
   const std::string lista = folder + "/nazwy_" + kod + ".txt";
   std::FILE *f = plik_strumien(lista, "rb");
   if (!f) return;
@@ -239,23 +239,18 @@ static void bledy_nazw_jezyka(const std::string &folder, const std::string &kod,
     return;
   }
   dluga_linia(lista, za_dluga, bledy);
-  const std::set<std::string> klucze(wn.begin(), wn.end());
   std::set<std::string> nazwane, nazwy;
   for (size_t i = 0; i < linie.size(); i++) {
     const std::string gdzie = lista + ": line " + std::to_string(i + 1);
     const size_t t = linie[i].find('\t');
     if (t == std::string::npos || t == 0 || t + 1 == linie[i].size()) {
       bledy.push_back(gdzie + ": not a list name, a tab and a name");
-    } else if (!klucze.count(linie[i].substr(0, t))) {
-      bledy.push_back(gdzie + " \"" + linie[i].substr(0, t) + "\": not a name of wn.txt");
     } else if (!nazwane.insert(linie[i].substr(0, t)).second) {
       bledy.push_back(gdzie + " \"" + linie[i].substr(0, t) + "\": named twice");
     } else if (!nazwy.insert(linie[i].substr(t + 1)).second) {
       bledy.push_back(gdzie + " \"" + linie[i].substr(t + 1) + "\": a second flag under this name");
     }
   }
-  for (const std::string &k : wn)
-    if (!k.empty() && !nazwane.count(k)) bledy.push_back(lista + ": no name for " + k);
 }
 
 static std::vector<std::string> bledy_quizu(const std::string &folder, Wymiary &znane) {
@@ -279,7 +274,7 @@ static std::vector<std::string> bledy_quizu(const std::string &folder, Wymiary &
     }
   }
   sprawdz_nazwy(folder, lista, linie, 0, bledy, znane);
-  for (int j = 1; j < ILE_JEZYKOW; j++) bledy_nazw_jezyka(folder, kod_jezyka(Jezyk(j)), linie, bledy);
+  for (int j = 1; j < ILE_JEZYKOW; j++) bledy_nazw_jezyka(folder, kod_jezyka(Jezyk(j)), bledy);
   return bledy;
 }
 

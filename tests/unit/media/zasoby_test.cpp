@@ -351,8 +351,10 @@ std::vector<Przypadek> przypadki() {
   t.push_back({"gfx/Niue.png removed (quiz only)", [](const fs::path &d) { fs::remove(d / "gfx/Niue.png"); },
                {"@/wn.txt: line 17 \"Niue\": picture @/gfx/Niue.png" + brak_flagi}});
 
-  // A language's names: every flag of wn.txt once, one flag a name; the
-  // line (or the name) at fault named. nazwy_en.txt stays whole beside it.
+  // A language's names: a flag named once, one flag a name; the line at
+  // fault named. A flag the list lacks or a name of no quiz list is no
+  // fault here (the Polish name shows; the build's check keeps the shipped
+  // lists whole). nazwy_en.txt stays whole beside it.
   auto jezyka = [](std::function<void(std::vector<std::string> &)> psuj) {
     return [psuj](const fs::path &d) {
       std::vector<std::string> uk, en;
@@ -367,16 +369,15 @@ std::vector<Przypadek> przypadki() {
   };
   t.push_back({"nazwy_uk.txt whole", jezyka([](std::vector<std::string> &) {}), {}});
   t.push_back({"nazwy_uk.txt without a flag", jezyka([](std::vector<std::string> &l) { l.erase(l.begin() + 4); }),
-               {"@/nazwy_uk.txt: no name for " + quiz_nazwy()[4]}});
+               {}});
   t.push_back({"nazwy_uk.txt two flags one name",
                jezyka([](std::vector<std::string> &l) { l[7] = quiz_nazwy()[7] + "\t" + quiz_nazwy()[2] + " по-українськи"; }),
                {"@/nazwy_uk.txt: line 8 \"" + quiz_nazwy()[2] + " по-українськи\": a second flag under this name"}});
   t.push_back({"nazwy_uk.txt line without a tab", jezyka([](std::vector<std::string> &l) { l[0] = quiz_nazwy()[0]; }),
-               {"@/nazwy_uk.txt: line 1: not a list name, a tab and a name",
-                "@/nazwy_uk.txt: no name for " + quiz_nazwy()[0]}});
-  t.push_back({"nazwy_uk.txt a name not of the quiz",
-               jezyka([](std::vector<std::string> &l) { l.push_back("Atlantyda\tАтлантида"); }),
-               {"@/nazwy_uk.txt: line 201 \"Atlantyda\": not a name of wn.txt"}});
+               {"@/nazwy_uk.txt: line 1: not a list name, a tab and a name"}});
+  t.push_back({"nazwy_uk.txt a flag named twice",
+               jezyka([](std::vector<std::string> &l) { l.push_back(quiz_nazwy()[3] + "\tАтлантида"); }),
+               {"@/nazwy_uk.txt: line 201 \"" + quiz_nazwy()[3] + "\": named twice"}});
 
   // Pictures: zero bytes, not a picture, cut short, damaged data.
   for (std::string f : {"tlo.jpg", "tlo2.png", "tlo1.png", "el.png", "ee.png", "k1.png", "k6.png"}) {
