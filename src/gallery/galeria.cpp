@@ -125,6 +125,20 @@ void rysuj_duza_flage(ALLEGRO_BITMAP *flaga, const std::string &nazwa) {
   }
 }
 
+void cele_galerii() {
+  // The large flag on a long press, the globe's next continent: not in the test.
+  const bool duza = zmenu != GALERIA_TEST;
+  std::vector<CelDotyku> c;
+  for (int i = 1; i <= ile; i++) {
+    c.push_back(cel_komorki(i));
+    c.back().prawy = duza;
+  }
+  if (duza) c.push_back({KX, KY, KB, KB, false});
+  c.push_back(cel_przycisku_menu());
+  if (zmenu == GALERIA_NAUKA && pole_powtorki) c.push_back(cel_powtorki_nauki());
+  cele_dotyku(c);
+}
+
 void napis_nazwy() {
   al_draw_text(f40, al_map_rgb(222, 222, 0), 350, 100, ALLEGRO_ALIGN_CENTRE, nn[mz].c_str());
 }

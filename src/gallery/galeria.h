@@ -39,6 +39,12 @@ int suma_kuli(int px, int py);
 // "Nepal") on the current target.
 void rysuj_duza_flage(ALLEGRO_BITMAP *flaga, const std::string &nazwa);
 
+// The gallery's touch targets: its flags (the large view on a long press,
+// not in the test), the globe, the "menu" button and the learning mode's
+// Powtórka box while it acts. Set by szykowanie_danych_rys, and again when
+// the box comes or goes.
+void cele_galerii();
+
 // The display name of the hovered cell mz, large and yellow, above the
 // gallery (plain text, never a format).
 void napis_nazwy();

@@ -44,6 +44,7 @@ static bool dopiski_nauki() {
     for (const std::string &n : flagi) w_drodze += etap(pamiec, n) == ETAP_W_DRODZE;
     czeka = powtorka_na_dzis(k);
     pole_powtorki = czynna(czeka);
+    cele_galerii();
     liczony = k;
   }
   char opan_[160];

@@ -10,6 +10,7 @@
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
 #include "gallery/galeria.h"
+#include "platform/platforma_dotyk.h"
 
 void szykowanie_danych_rys() {
   std::vector<std::string> linie;
@@ -64,7 +65,10 @@ void szykowanie_danych_rys() {
 
   // The hint; in the learning mode beside the Powtórka box, ending under the
   // panels' right edge, in two lines where a font makes it too wide for one.
-  const std::string ppm = tekst(T_PODPOWIEDZ_PPM), lpm = tekst(T_PODPOWIEDZ_LPM);
+  // By finger the large flag is a press held on it, the globe a tap.
+  const bool palec = palcem();
+  const std::string ppm = tekst(palec ? T_PODPOWIEDZ_PALEC : T_PODPOWIEDZ_PPM);
+  const std::string lpm = tekst(palec ? T_PODPOWIEDZ_DOTKNIJ : T_PODPOWIEDZ_LPM);
   const std::string podpowiedz = ppm + "  //  " + lpm;
   if (zmenu == GALERIA_NAUKA) {
     al_draw_scaled_bitmap(el, 0, 0, 200, 41, POWTORKA_NAUKA_X, POWTORKA_NAUKA_Y, POWTORKA_NAUKA_W, POWTORKA_NAUKA_H,
@@ -84,6 +88,7 @@ void szykowanie_danych_rys() {
   al_draw_bitmap(kula, 700, 140, 0);
   al_destroy_bitmap(kula);
   odswiez_maske_kuli();
+  cele_galerii();
 
   cel_tylny();
 }

@@ -96,6 +96,7 @@ static void strona_info() {
   al_draw_text(f40, al_map_rgb(200, 200, 0), 660, 133, ALLEGRO_ALIGN_CENTRE, tekst(T_INFO_TYTUL));
   wczytaj(el, "media/el.png");
   rysuj_przycisk_menu();
+  cele_dotyku({cel_przycisku_menu()});
 
   for (const LiniaInfo &l : linie_info()) al_draw_text(l.f, l.k, l.x, l.y, l.wyr, l.tekst.c_str());
   // The keys, below the panel.

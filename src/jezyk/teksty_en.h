@@ -31,6 +31,8 @@ constexpr WpisTekstu TEKSTY_EN[] = {
     {T_WYNIK_TESTU, "Results >>"},
     {T_PODPOWIEDZ_PPM, "Right-click a flag - large picture"},
     {T_PODPOWIEDZ_LPM, "Click the globe - next continent"},
+    {T_PODPOWIEDZ_PALEC, "Hold a finger on a flag - large picture"},
+    {T_PODPOWIEDZ_DOTKNIJ, "Tap the globe - next continent"},
     {T_WYNIKI_TESTU, "- Test results -"},
     {T_ODPOWIEDZI, "Answers:"},
     {T_DOBRE, "Right"},

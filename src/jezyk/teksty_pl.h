@@ -31,6 +31,8 @@ constexpr WpisTekstu TEKSTY_PL[] = {
     {T_WYNIK_TESTU, "Wynik testu >>"},
     {T_PODPOWIEDZ_PPM, "Klik PPM na flagi - duży obrazek"},
     {T_PODPOWIEDZ_LPM, "Klik LPM na kuli -  zmiana kontynentu"},
+    {T_PODPOWIEDZ_PALEC, "Przytrzymaj palec na fladze - duży obrazek"},
+    {T_PODPOWIEDZ_DOTKNIJ, "Dotknij kuli - zmiana kontynentu"},
     {T_WYNIKI_TESTU, "- Wyniki testu -"},
     {T_ODPOWIEDZI, "Odpowiedzi:"},
     {T_DOBRE, "Dobre"},

@@ -31,6 +31,8 @@ constexpr WpisTekstu TEKSTY_UK[] = {
     {T_WYNIK_TESTU, "Результат >>"},
     {T_PODPOWIEDZ_PPM, "Права кнопка на прапорі - великий прапор"},
     {T_PODPOWIEDZ_LPM, "Клік на глобусі - інший континент"},
+    {T_PODPOWIEDZ_PALEC, "Притримай палець на прапорі - великий прапор"},
+    {T_PODPOWIEDZ_DOTKNIJ, "Торкнися глобуса - інший континент"},
     {T_WYNIKI_TESTU, "- Результати тесту -"},
     {T_ODPOWIEDZI, "Відповіді:"},
     {T_DOBRE, "Добре"},

@@ -4,6 +4,21 @@
 #include <emscripten.h>
 #include <cstdlib>
 
+#include "platform/platforma_dotyk.h"
+
+// A finger's press for the page: the target it reaches on the current
+// screen, as (x + 1024 y) * 2 + (button - 1) in picture pixels; -1 when it
+// reaches none (the page then presses where the finger is).
+extern "C" EMSCRIPTEN_KEEPALIVE int trezalia_dotyk(double px, double py, double sekundy, double skala) {
+  const Dotkniecie d = dotyk(px, py, sekundy, cele_dotyku(), skala);
+  if (d.cel < 0) return -1;
+  return (d.x + 1024 * d.y) * 2 + (d.przycisk - 1);
+}
+
+EM_JS(int, palcem_strony, (), { return Module['trezaliaPalcem'] && Module['trezaliaPalcem']() ? 1 : 0; });
+
+bool palcem() { return palcem_strony() != 0; }
+
 // The page fits the canvas to the window whenever its size changes, the
 // full screen included, so only the request is made here.
 EM_JS(int, pelny_ekran_strony, (int pelny), {
@@ -41,6 +56,12 @@ std::string przegladarka_jezyki() {
   free(l);
   return s;
 }
+
+EM_JS(void, uwaga_strony, (const char *linia), {
+  if (Module['trezaliaUwaga']) Module['trezaliaUwaga'](UTF8ToString(linia));
+});
+
+void przegladarka_uwaga(const std::string &linia) { uwaga_strony(linia.c_str()); }
 
 EM_JS(void, koniec_strony, (int kod), {
   if (Module['trezaliaKoniec']) Module['trezaliaKoniec'](kod);

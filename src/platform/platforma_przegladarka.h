@@ -9,13 +9,17 @@
 // canvas and its picture stay as they are. Called by pelny_ekran.
 bool przegladarka_pelny_ekran(bool pelny);
 
-// Copies the player's folder to the browser's persistent storage (in the
-// background; a refusal gives one note on the console). Called by
+// Writes what changed in the player's folder to the browser's storage (in
+// the background; a refusal gives the page's line). Called by
 // pliki_zapisane.
 void przegladarka_zapisz();
 
 // navigator.languages (or navigator.language), joined by commas.
 std::string przegladarka_jezyki();
+
+// A note on the player's files shown on the page's line (once a visit).
+// Called by pokaz_uwage.
+void przegladarka_uwaga(const std::string &linia);
 
 // Tells the page the game ended with the given status, so it shows its end
 // page; the game does not run on. Called by koniec_programu.

@@ -13,6 +13,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 void oddaj_pamiec() {
 #ifdef __GLIBC__
@@ -22,10 +25,10 @@ void oddaj_pamiec() {
 
 #ifndef __EMSCRIPTEN__
 static std::thread *watek = nullptr;  // the task w_tle started, until waited for
-#endif
-static bool zrobione = false;          // a task ran at once, not yet waited for
 
 static void zaczekaj_przy_wyjsciu() { zaczekaj_na_tlo(); }
+#endif
+static bool zrobione = false;          // a task ran at once, not yet waited for
 
 void w_tle(void (*zadanie)()) {
   zaczekaj_na_tlo();
@@ -77,6 +80,20 @@ bool koniec_zadany() { return konczy != 0; }
 static void na_sygnal(int) { konczy = 1; }
 #endif
 
+static void (*zachowaj_ukryta)() = nullptr;
+
+void zachowuj_gdy_ukryta(void (*zachowaj)()) { zachowaj_ukryta = zachowaj; }
+
+#ifdef __EMSCRIPTEN__
+// Called by the page: hidden or closed it saves what waits; given to
+// another tab it ends as Escape ends it.
+extern "C" EMSCRIPTEN_KEEPALIVE void trezalia_zachowaj() {
+  if (zachowaj_ukryta) zachowaj_ukryta();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void trezalia_zakoncz() { zadaj_konca(); }
+#endif
+
 void lap_sygnaly() {
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
   // Calls interrupted by the signal go on: the loops see the flag.
@@ -116,7 +133,13 @@ void przygotuj_folder() {}
 
 void pokaz_blad(const std::string &) {}
 
-void pokaz_uwage(const std::string &) {}
+void pokaz_uwage(const std::string &linia) {
+#ifdef __EMSCRIPTEN__
+  przegladarka_uwaga(linia);
+#else
+  (void)linia;
+#endif
+}
 
 void koniec_programu() {
 #ifdef __EMSCRIPTEN__

@@ -37,7 +37,8 @@ void pokaz_blad(const std::string &tekst);
 // A note on the player's files (one line, already on standard error) kept
 // where the player can find it: on Windows, where the game has no console,
 // added with its date and time to uwagi.txt in the player's folder
-// (%APPDATA%\Trezalia); elsewhere nothing. Called by the storage's notes.
+// (%APPDATA%\Trezalia); in a browser on the page's line; elsewhere nothing.
+// Called by the storage's notes.
 void pokaz_uwage(const std::string &linia);
 
 // The languages the player's system asks for, most wanted first, as tags
@@ -62,6 +63,11 @@ bool koniec_zadany();
 // Turns SIGTERM, SIGHUP and SIGINT into the request to end (the handler only
 // sets the flag). Nothing in the browser, which has no signals. Called by main.
 void lap_sygnaly();
+
+// Where the program may be stopped without a word (a browser's tab hidden,
+// closed or given to another tab), zachowaj runs then, between two frames,
+// to save what waits; elsewhere the request to end does that. Called by main.
+void zachowuj_gdy_ukryta(void (*zachowaj)());
 
 #ifdef _WIN32
 // The end of the Windows session (logout, shutdown) reaching the display's

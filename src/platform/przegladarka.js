@@ -1,29 +1,267 @@
 // The game in the browser: the player's folder kept in the browser's
-// persistent storage (IndexedDB), loaded before the game starts and saved
-// after each write. When the storage is refused or full one note goes to
-// the console and the game plays on with what it has in memory.
-// The folder (XDG_DATA_HOME) is mounted whole, so every file the game keeps
-// there is kept.
+// storage (IndexedDB), loaded before the game starts and written after each
+// save of the game, when the page is hidden or closed, and before another
+// tab takes the game over.
+//
+// One tab plays at a time (a Web Lock): a second tab shows that the game is
+// open elsewhere, with a button that takes it over once the first tab has
+// saved and stopped. So the stored folder is only ever written by the tab
+// that loaded it, and each write holds just what changed since the last.
+//
+// When the storage is refused or full one short line says so on the page
+// (once) and the game plays on with what it has in memory.
 (function () {
   // XDG_DATA_HOME: the game keeps its files in DANE/trezalia.
   var DANE = '/dane';
+  var ZAMEK = 'trezalia';       // the Web Lock of the tab that plays
+  var SKLEP = 'FILE_DATA';      // IDBFS's object store: path -> entry
+  var PRZEJMIJ = 'trezalia-przejmij';
+
+  var dziala = false;   // the folder was loaded: saves go to the storage
+  var oddana = false;   // this tab gave the game to another one
+  var skonczona = false;  // the game's runtime has ended
+  var znane = {};       // what the storage holds: path -> signature (null: unsure)
+  var wToku = 0;        // writes not finished yet
+  var po = [];          // called once no write is left
+  var zwolnij = null;   // lets the lock go, while this tab holds it
+  var czeka = false;    // this tab waits for the lock, asked for by the button
+  var kanal = typeof BroadcastChannel === 'function' ? new BroadcastChannel('trezalia') : null;
+
+  // The page's one line about the player's files.
+  var linia = null;
+  function pokazLinie(tekst, szczegol) {
+    if (linia || typeof document === 'undefined') return;
+    linia = document.createElement('div');
+    linia.id = 'uwaga-zapisu';
+    linia.textContent = tekst;
+    if (szczegol) linia.title = szczegol;
+    linia.style.cssText = 'position:fixed;left:0;right:0;top:0;z-index:5;pointer-events:none;' +
+      'text-align:center;font-size:14px;padding:3px;background:rgba(60,20,20,0.85);color:#fdd';
+    document.body.appendChild(linia);
+  }
   var zanotowano = false;
   function uwaga(co, blad) {
-    if (zanotowano) return;
+    if (!zanotowano) console.warn('trezalia: results not kept in this browser (' + co + '): ' + blad);
     zanotowano = true;
-    console.warn('trezalia: results not kept in this browser (' + co + '): ' + blad);
+    pokazLinie('Ta przeglądarka nie zapisuje postępów gry.', co + ': ' + blad);
   }
-  var trwa = false, czeka = false, dziala = false;
+
+  // The files and folders under DANE with what tells a change: a file
+  // replaced (a new inode), grown or touched.
+  function lokalne() {
+    var wynik = {}, foldery = [DANE];
+    while (foldery.length) {
+      var f = foldery.pop();
+      FS.readdir(f).forEach(function (n) {
+        if (n === '.' || n === '..') return;
+        var p = f + '/' + n, s = FS.stat(p);
+        wynik[p] = [new Date(s.mtime).getTime(), s.size, s.ino, s.mode].join(':');
+        if (FS.isDir(s.mode)) foldery.push(p);
+      });
+    }
+    return wynik;
+  }
+
+  function gotowe() {
+    if (wToku) return;
+    var f = po;
+    po = [];
+    f.forEach(function (g) { g(); });
+  }
+  function poZapisie(f) {
+    po.push(f);
+    gotowe();
+  }
+
+  // Writes what changed since the last write in one transaction, at once:
+  // the storage runs transactions in the order they were made, so a save
+  // asked for while another is being written follows it, and one made as
+  // the page closes is already on its way.
   function zapisz() {
     if (!dziala) return;
-    if (trwa) { czeka = true; return; }
-    trwa = true;
-    FS.syncfs(false, function (blad) {
-      trwa = false;
-      if (blad) uwaga('save', blad);
-      if (czeka) { czeka = false; zapisz(); }
+    var teraz, sklep, tx = null;
+    var zmiany = [], usuniete = [];
+    try {
+      teraz = lokalne();
+      // Folders before the files in them, files before their folders go.
+      zmiany = Object.keys(teraz).filter(function (p) { return znane[p] !== teraz[p]; }).sort();
+      usuniete = Object.keys(znane).filter(function (p) { return !(p in teraz); }).sort().reverse();
+      if (!zmiany.length && !usuniete.length) return;
+      tx = IDBFS.dbs[DANE].transaction([SKLEP], 'readwrite');
+      sklep = tx.objectStore(SKLEP);
+      zmiany.forEach(function (p) {
+        IDBFS.loadLocalEntry(p, function (blad, wpis) {
+          if (blad) throw blad;
+          sklep.put(wpis, p);
+        });
+      });
+      usuniete.forEach(function (p) { sklep.delete(p); });
+    } catch (e) {
+      if (tx) try { tx.abort(); } catch (e2) { /* already over */ }
+      uwaga('save', e);
+      return;
+    }
+    zmiany.forEach(function (p) { znane[p] = teraz[p]; });
+    usuniete.forEach(function (p) { delete znane[p]; });
+    wToku++;
+    tx.oncomplete = function () {
+      wToku--;
+      gotowe();
+    };
+    tx.onabort = function () {
+      // Not stored (the storage full, say): written again by the next save.
+      wToku--;
+      zmiany.concat(usuniete).forEach(function (p) { znane[p] = null; });
+      uwaga('save', tx.error || 'the write was refused');
+      gotowe();
+    };
+    if (tx.commit) tx.commit();
+  }
+
+  // The game saves what waits (answers not yet in the learning memory).
+  function zachowajGre() {
+    if (!Module['calledRun'] || skonczona || !Module['_trezalia_zachowaj']) return;
+    try { Module['_trezalia_zachowaj'](); } catch (e) { /* the game is ending */ }
+  }
+  function ukryta() {
+    if (!dziala || oddana) return;
+    zachowajGre();
+    zapisz();
+  }
+
+  function trwale() {
+    var s = typeof navigator !== 'undefined' && navigator.storage;
+    if (!s || !s.persist) return;
+    Promise.resolve(s.persisted ? s.persisted() : false).then(function (juz) {
+      return juz || s.persist();
+    }).then(function (tak) {
+      if (!tak) console.warn('trezalia: persistent storage not granted; the browser may clear it when short of room');
+    }, function () {});
+  }
+
+  function wczytaj() {
+    FS.syncfs(true, function (blad) {
+      if (oddana) return;  // given away while loading: the game never starts here
+      if (blad) {
+        uwaga('load', blad);
+      } else {
+        try {
+          znane = lokalne();
+          dziala = true;
+        } catch (e) {
+          uwaga('load', e);
+        }
+      }
+      if (dziala) trwale();
+      removeRunDependency('trezalia-dane');
     });
   }
+
+  // The screen of a tab that does not play, over the page.
+  var karta = null;
+  function pokazKarte(tekst, przycisk) {
+    if (typeof document === 'undefined') return;
+    if (!karta) {
+      karta = document.createElement('div');
+      karta.id = 'karta';
+      karta.className = 'plansza';
+      karta.style.cssText = 'z-index:4;background:#000';
+      var h = document.createElement('h1');
+      h.textContent = 'Trezalia';
+      var p = document.createElement('p');
+      p.id = 'karta-tekst';
+      var b = document.createElement('button');
+      b.id = 'graj-tutaj';
+      b.type = 'button';
+      b.textContent = 'Graj tutaj';
+      b.addEventListener('click', grajTutaj);
+      karta.appendChild(h);
+      karta.appendChild(p);
+      karta.appendChild(b);
+      document.body.appendChild(karta);
+    }
+    document.getElementById('karta-tekst').textContent = tekst;
+    document.getElementById('graj-tutaj').style.display = przycisk ? '' : 'none';
+    karta.style.display = '';
+    if (przycisk) document.getElementById('graj-tutaj').focus();
+  }
+  function ukryjKarte() {
+    if (karta) karta.style.display = 'none';
+  }
+  function grajTutaj() {
+    if (oddana) {
+      // This tab's game has ended: started again, it takes the game back.
+      try { sessionStorage.setItem(PRZEJMIJ, '1'); } catch (e) { /* asked for again by hand */ }
+      location.reload();
+      return;
+    }
+    zajmij(true);
+  }
+
+  // Takes the lock and loads the folder; with `przejmij` the tab that holds
+  // it is asked to save and stop, and this one waits for it.
+  function zajmij(przejmij) {
+    var zamki = typeof navigator !== 'undefined' && navigator.locks;
+    if (!zamki) {
+      // No Web Locks (a page not served over https or from this computer).
+      console.warn('trezalia: no Web Locks in this browser; two tabs of the game may overwrite each other');
+      wczytaj();
+      return;
+    }
+    if (czeka) return;
+    czeka = przejmij;
+    if (przejmij) pokazKarte('Czekam, aż druga karta zapisze grę…', false);
+    zamki.request(ZAMEK, przejmij ? {} : { ifAvailable: true }, function (zamek) {
+      if (!zamek) {
+        pokazKarte('Gra jest już otwarta w innej karcie.', true);
+        return null;
+      }
+      czeka = false;
+      ukryjKarte();
+      return new Promise(function (r) {
+        zwolnij = r;
+        wczytaj();
+        // A third tab that asked while this one waited: the later press wins.
+        if (zamki.query) {
+          zamki.query().then(function (s) {
+            if (s.pending.some(function (z) { return z.name === ZAMEK; })) oddaj();
+          }, function () {});
+        }
+      });
+    });
+    if (przejmij && kanal) kanal.postMessage('oddaj');
+  }
+  function puscZamek() {
+    if (zwolnij) zwolnij();
+    zwolnij = null;
+  }
+
+  // Another tab asks for the game: what waits saved and written, the lock
+  // let go, the game here ended.
+  function oddaj() {
+    if (!zwolnij || oddana) return;
+    zachowajGre();
+    zapisz();
+    oddana = true;
+    poZapisie(function () {
+      dziala = false;
+      puscZamek();
+      pokazKarte('Gra przeniosła się do innej karty.', true);
+      if (Module['calledRun'] && !skonczona && Module['_trezalia_zakoncz']) {
+        try { Module['_trezalia_zakoncz'](); } catch (e) { /* already ending */ }
+      }
+    });
+  }
+  if (kanal) kanal.onmessage = function (e) { if (e.data === 'oddaj') oddaj(); };
+
+  if (typeof document !== 'undefined') {
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState === 'hidden') ukryta();
+      else if (karta && karta.style.display !== 'none' && !czeka && !oddana && !zwolnij) zajmij(false);
+    });
+  }
+  if (typeof window !== 'undefined') window.addEventListener('pagehide', ukryta);
+
   Module['preRun'] = Module['preRun'] || [];
   Module['preRun'].push(function () {
     // The game's trace has no line ends (the display mode, 0 or 1): each
@@ -44,21 +282,38 @@
       return;
     }
     addRunDependency('trezalia-dane');
-    FS.syncfs(true, function (blad) {
-      if (blad) uwaga('load', blad);
-      else dziala = true;
-      removeRunDependency('trezalia-dane');
-    });
+    var przejmij = false;
+    try {
+      przejmij = sessionStorage.getItem(PRZEJMIJ) === '1';
+      sessionStorage.removeItem(PRZEJMIJ);
+    } catch (e) { /* no session storage: asked for by the button */ }
+    zajmij(przejmij);
   });
+
+  // The game's end: the last save written, then the lock let go so another
+  // tab may play. The page shows its end page, unless the game went to
+  // another tab (this tab's own screen says so).
+  var koniecStrony = Module['trezaliaKoniec'];
+  Module['trezaliaKoniec'] = function (kod) {
+    if (skonczona) return;
+    skonczona = true;
+    zapisz();
+    poZapisie(puscZamek);
+    if (!oddana && koniecStrony) koniecStrony(kod);
+  };
   // The game ended by exit() (a message and status 1, or the window
   // closed): the page is told, as at the end of main. The call made while
   // main only sleeps (it returns at its first rest) is not one.
   Module['quit'] = function (kod, wyjatek) {
-    if (!Asyncify.currData && Module['trezaliaKoniec']) Module['trezaliaKoniec'](kod);
+    if (!Asyncify.currData) Module['trezaliaKoniec'](kod);
     throw wyjatek;
   };
   // Called by the game after it wrote the player's files.
   Module['trezaliaZapisz'] = zapisz;
+  // A note on the player's files from the game: the page's line.
+  Module['trezaliaUwaga'] = function (tekst) {
+    pokazLinie('Nie wszystko z gry zostało zapisane.', tekst);
+  };
   // Whether the saves have all reached the storage (for the tests).
-  Module['trezaliaZapisane'] = function () { return !trwa && !czeka; };
+  Module['trezaliaZapisane'] = function () { return wToku === 0; };
 })();

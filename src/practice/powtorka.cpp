@@ -170,6 +170,7 @@ static void koniec_rundy() {
   wczytaj(el, "media/el.png");
   al_set_target_bitmap(bufor);
   rysuj_przycisk_menu();
+  cele_dotyku({cel_przycisku_menu()});
   al_draw_text(f30, al_map_rgb(71, 171, 171), 30, 20, ALLEGRO_ALIGN_LEFT, tekst(T_POWTORKA_TYTUL));
   al_draw_tinted_scaled_bitmap(tlo, al_map_rgba(0, 30, 50, 150), 10, 10, 10, 10, 212, 140, 600, 450, 0);
   al_draw_rectangle(212, 140, 812, 590, al_map_rgb(0, 150, 150), 2);

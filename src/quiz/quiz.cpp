@@ -52,10 +52,12 @@ int ocena(int traf) {
 
 const char *slowo_oceny(int t) { return OCENY[t]; }
 
+CelDotyku cel_odpowiedzi(int k) { return {201, 38 * k + 83, 449, 31, false}; }
+
 int odpowiedz_pod(int px, int py) {
   int z = 0;
   for (int k = 1; k <= 4; k++)
-    if (200 < px && px < 650 && 38 * k + 82 < py && py < 38 * k + 114) z = k;
+    if (w_celu(cel_odpowiedzi(k), px, py)) z = k;
   return z;
 }
 
@@ -80,6 +82,7 @@ void uklad_pytan(const char *tytul) {
   }
   for (int k = 1; k <= 4; k++) al_draw_bitmap_region(el, 0, 120, 453, 34, 200, 38 * k + 81, 0);
   al_draw_scaled_bitmap(el, 0, 0, 200, 41, 740, 441, 219, 41, 0);
+  cele_dotyku({cel_odpowiedzi(1), cel_odpowiedzi(2), cel_odpowiedzi(3), cel_odpowiedzi(4), cel_przycisku_menu()});
 }
 
 void liczniki(int ile, int traf, int pech, int &cc) {

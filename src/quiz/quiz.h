@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/platforma_dotyk.h"
+
 // Draws five different list lines (1..200) into dd[0..4], slot by slot; a
 // candidate is drawn again while it equals any of the five slots, also those
 // still holding the previous question's lines (a rejected candidate is still
@@ -22,14 +24,16 @@ int czerwien_paska(int traf, int pech, int cc);
 int ocena(int traf);
 const char *slowo_oceny(int t);
 
-// Answer 1..4 whose hit area holds the point, or 0.
+// Answer 1..4 whose hit area holds the point, or 0; the hit area of answer k.
 int odpowiedz_pod(int px, int py);
+CelDotyku cel_odpowiedzi(int k);
 
 // Left edge of a flag of the given width: centred on x 425, halved toward zero.
 inline int x_flagi(int szer) { return (550 - szer) / 2 + 150; }
 
 // The fixed layout over tlo, with the button sheet in el, on the current
-// target: the quiz's, and the same under another screen title.
+// target: the quiz's, and the same under another screen title; its touch
+// targets (the answers, the "menu" button) set.
 void uklad_quizu();
 void uklad_pytan(const char *tytul);
 

@@ -5,6 +5,7 @@
 #include "jezyk/jezyk.h"
 #include "shell/wspolne.h"
 #include "storage/ustawienia.h"
+#include "shell/pamiec_gry.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,7 @@ static std::string jezyk_z_polecenia(int argc, char **argv) {
 int main(int argc, char **argv) {
   const std::string kod = jezyk_z_polecenia(argc, argv);
   lap_sygnaly();
+  zachowuj_gdy_ukryta(zachowaj_pamiec);
   przygotuj_folder();
   przycisz_biblioteki_dzwieku();
   // The media are checked while the window opens; init takes the result

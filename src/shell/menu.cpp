@@ -1,5 +1,6 @@
 #include <allegro5/allegro_font.h>
 #include <cstdio>
+#include <vector>
 
 #include "jezyk/jezyk.h"
 #include "shell/ekrany.h"
@@ -45,6 +46,10 @@ void szykowanie_menu() {
   }
   al_draw_text(f20, al_map_rgb(0, 66, 66), 512, 50, ALLEGRO_ALIGN_CENTRE, podpowiedz_f11(EK));
   przycisk_powtorki();
+  std::vector<CelDotyku> cele;
+  for (int k = 1; k <= (powtorka_czynna ? 6 : 5); k++) cele.push_back(cel_menu(k));
+  cele.push_back(cel_f11());
+  cele_dotyku(cele);
   cel_tylny();
 }
 
@@ -99,6 +104,13 @@ void menu() {
     if (mz == 5 && mb == 1) break;
     if (mz == 6 && mb == 1) powtorka_z_menu();
     if (al_key_down(&klaw, ALLEGRO_KEY_F11)) przelacz_tryb();
+    // The hint switches as F11 does on a click or tap: after the release,
+    // which in a browser still counts as the player's own gesture.
+    if (mb == 1 && na_podpowiedzi_f11(mx, my)) {
+      czekaj_na_puszczenie(0.01);
+      przelacz_tryb();
+      mb = 0;
+    }
     pokaz();
     al_draw_bitmap(bufor, 0, 0, 0);
     al_rest(0.001);

@@ -1,5 +1,6 @@
 // Fades of the composed picture and the sound cues.
 #include "shell/ekrany.h"
+#include "platform/platforma_dotyk.h"
 #include "platform/platforma_dzwiek.h"
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_system.h"
@@ -41,7 +42,11 @@ static Odcien krok_znikania(int i) {
 
 void ukazywanie_obrazu() { przejscie(35, 0.70, krok_ukazywania); }
 
-void znikanie_obrazu() { przejscie(128, 0.64, krok_znikania); }
+// The screen going out takes its touch targets along; the next sets its own.
+void znikanie_obrazu() {
+  cele_dotyku({});
+  przejscie(128, 0.64, krok_znikania);
+}
 void ss1() { zagraj(samp1, 1.2f, 1.0f); }
 void ss2() { zagraj(samp2, 0.5f, 0.5f); }
 void ss3() { zagraj(samp3, 1.0f, 1.0f); }

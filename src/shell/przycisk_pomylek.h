@@ -4,14 +4,19 @@
 
 #include <allegro5/allegro.h>
 
+#include "platform/platforma_dotyk.h"
+
 // The button's face: the menu item face of the button sheet.
 constexpr int PRZYCISK_W = 200, PRZYCISK_H = 41;
 
-// Whether a point lies on the lit band of the button at (bx, by).
+// Whether a point lies on the lit band of the button at (bx, by); the band's
+// pixels that take a click.
 bool na_przycisku_pomylek(int bx, int by, int px, int py);
+CelDotyku cel_przycisku_pomylek(int bx, int by);
 
 // The button with its label, "Pomyłki", or "Bez pomyłek" when nothing was
-// missed, on the current target.
+// missed, on the current target; the screen's touch targets are then the
+// "menu" button and this one while it acts.
 void rysuj_przycisk_pomylek(int bx, int by);
 
 // The button in a pass of a screen's loop: its face copied from `zrodlo` at

@@ -3,6 +3,7 @@
 
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
+#include <algorithm>
 
 #include "shell/ekrany.h"
 #include "platform/platforma_obraz.h"
@@ -17,32 +18,61 @@ void pas_menu(int k, int &x, int &w) {
   w = k == 6 ? POWTORKA_MENU_W - 7 : 184;
 }
 
+bool w_celu(const CelDotyku &c, int px, int py) {
+  return c.x <= px && px < c.x + c.w && c.y <= py && py < c.y + c.h;
+}
+
+// Inside the band, its edges left out.
+CelDotyku cel_menu(int k) {
+  int x, w;
+  pas_menu(k, x, w);
+  return {x + 1, 260 + 50 * k, w - 1, 23, false};
+}
+
 int pozycja_menu(int px, int py, int n) {
-  for (int k = 1; k <= n; k++) {
-    int x, w;
-    pas_menu(k, x, w);
-    if (x < px && px < x + w && 259 + 50 * k < py && py < 283 + 50 * k) return k;
-  }
+  for (int k = 1; k <= n; k++)
+    if (w_celu(cel_menu(k), px, py)) return k;
   return 0;
 }
+
+// Inside the flag's box, its edges left out.
+CelDotyku cel_komorki(int i) { return {fx[i] + 1, fy[i] + 1, x - ds - 1, y - dw - 1, false}; }
+
+CelDotyku cel_przycisku_menu() { return {926, 26, 70, 20, false}; }
 
 int pole_pod(int px, int py) {
   int z = 0;
   for (int i = 1; i <= ile; i++)
-    if (fx[i] < px && px < fx[i] + x - ds && fy[i] < py && py < fy[i] + y - dw) z = i;
-  if (925 < px && px <= 995 && 25 < py && py <= 45) z = POLE_MENU;
+    if (w_celu(cel_komorki(i), px, py)) z = i;
+  if (w_celu(cel_przycisku_menu(), px, py)) z = POLE_MENU;
   if (pole_powtorki && na_polu_powtorki(px, py)) z = POLE_POWTORKI;
   return z;
 }
 
-bool na_polu_powtorki(int px, int py) {
-  return POWTORKA_NAUKA_X + 9 < px && px < POWTORKA_NAUKA_X + POWTORKA_NAUKA_W - 9 && POWTORKA_NAUKA_Y + 8 < py &&
-         py < POWTORKA_NAUKA_Y + POWTORKA_NAUKA_H - 8;
+CelDotyku cel_powtorki_nauki() {
+  return {POWTORKA_NAUKA_X + 10, POWTORKA_NAUKA_Y + 9, POWTORKA_NAUKA_W - 19, POWTORKA_NAUKA_H - 17, false};
 }
+
+bool na_polu_powtorki(int px, int py) { return w_celu(cel_powtorki_nauki(), px, py); }
 
 const char *podpowiedz_f11(int tryb) {
   return tekst(tryb == 1 ? T_F11_OKNO : T_F11_PELNY);
 }
+
+// The plate the menu's background has behind the hint (x 370..653, y
+// 46..77), and the line drawn centred on x 512 from y 50 where it is wider.
+CelDotyku cel_f11() {
+  int x0 = 370, y0 = 46, x1 = 654, y1 = 78;
+  if (f20) {
+    const int w = al_get_text_width(f20, podpowiedz_f11(EK));
+    x0 = std::min(x0, 512 - w / 2);
+    x1 = std::max(x1, 512 - w / 2 + w);
+    y1 = std::max(y1, 50 + al_get_font_line_height(f20));
+  }
+  return {x0, y0, x1 - x0, y1 - y0, false};
+}
+
+bool na_podpowiedzi_f11(int px, int py) { return w_celu(cel_f11(), px, py); }
 
 void rysuj_przycisk_menu() {
   al_draw_bitmap_region(el, 0, 50, 80, 30, 920, 20, 0);

@@ -4,6 +4,7 @@
 #include <allegro5/allegro.h>
 
 #include "jezyk/jezyk.h"
+#include "platform/platforma_dotyk.h"
 
 // Hover index of a position on the main menu: item 1..5, or 0.
 int pozycja_menu(int px, int py);
@@ -28,6 +29,19 @@ bool na_polu_powtorki(int px, int py);
 // The F11 hint of the main menu in a display mode (0 window, 1 full screen):
 // what F11 switches to.
 const char *podpowiedz_f11(int tryb);
+// The hint's plate on the menu's background, with its line in f20 where
+// that is wider: a click or tap there switches like F11; whether a position
+// is on it.
+CelDotyku cel_f11();
+bool na_podpowiedzi_f11(int px, int py);
+
+// The touch targets of the pieces above: the pixels their hit tests take.
+CelDotyku cel_menu(int k);       // menu item k (1..6)
+CelDotyku cel_przycisku_menu();  // the small "menu" button
+CelDotyku cel_komorki(int i);    // gallery cell i (1..ile)
+CelDotyku cel_powtorki_nauki();  // the learning mode's Powtórka box
+// Whether a position lies in a target.
+bool w_celu(const CelDotyku &c, int px, int py);
 
 // The small "menu" button with its label, drawn on the current target.
 void rysuj_przycisk_menu();

@@ -1,5 +1,6 @@
 # The main menu as a player sees it: items light under the pointer, INFO and
-# its "menu" button, F11 there and back, Escape ends the program.
+# its "menu" button, F11 there and back (by the key and by a click on its
+# hint), Escape ends the program.
 source "$SRC/tests/lib/e2e.sh"
 start_x
 full_screen_keeper
@@ -75,6 +76,16 @@ key F11
 until_true "the window back to 1024 x 768 after the second F11" window_full no 1024x768
 menu_shown
 [ "$(game_stdout)" = 10 ] || fail "trace after two toggles: '$(game_stdout)'"
+# A click on the F11 hint above the items switches as the key does: on its
+# words, and on the plate behind them.
+click 512 60
+until_true "the window on the whole screen after a click on the hint" window_full yes
+menu_shown
+[ "$(game_stdout)" = 101 ] || fail "trace after a click on the hint: '$(game_stdout)'"
+click 380 72
+until_true "the window back to 1024 x 768 after a second click on the hint" window_full no 1024x768
+menu_shown
+[ "$(game_stdout)" = 1010 ] || fail "trace after two clicks on the hint: '$(game_stdout)'"
 check_hover 3
 [ "$(shm)" = "$przed" ] || fail "shared-memory pictures: $przed before the toggles, $(shm) after"
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# make web-test: the site built by make web, and beside it the same game with
+# make web-test: the page script's own test (przegladarka_test.js), then
+# the site built by make web, and beside it the same game with
 # the fixture media of the gallery and quiz tests (build-web/site-gallery,
 # build-web/site-quiz), served over HTTP from 127.0.0.1 and driven in
-# Debian's chromium by suite.js. The menu's reference picture is the native
-# game's (TREZALIA, make build). Pictures of a failure go to $WEB_TEST_OUT.
+# Debian's chromium by suite.js, and under a finger by dotyk.js. The menu's
+# reference picture is the native game's (TREZALIA, make build). Pictures of
+# a failure go to $WEB_TEST_OUT.
 set -euo pipefail
 : "${SRC:=$(cd "$(dirname "$0")/../.." && pwd)}"
 cd "$SRC"
@@ -16,6 +18,9 @@ cleanup() {
   rm -rf "$T"
 }
 trap cleanup EXIT
+
+# The page script alone, against stand-ins (seconds).
+SRC=$SRC node tests/web/przegladarka_test.js
 
 source tests/fixtures/gallery/media.sh
 source tests/fixtures/quiz/media.sh
@@ -48,4 +53,9 @@ for _ in $(seq 200); do [ -s "$T/port" ] && break; sleep 0.05; done
 
 export WEB_TEST_OUT=${WEB_TEST_OUT:-$WEB/test-out}
 mkdir -p "$WEB_TEST_OUT"
-SRC=$SRC node tests/web/suite.js "http://127.0.0.1:$(head -n1 "$T/port")/" "$T/menu.png"
+URL="http://127.0.0.1:$(head -n1 "$T/port")/"
+status=0
+SRC=$SRC node tests/web/suite.js "$URL" "$T/menu.png" || status=1
+# Under a finger: presses of every length, small targets, an upright tablet.
+SRC=$SRC node tests/web/dotyk.js "$URL" "$T/menu.png" || status=1
+exit $status

@@ -152,6 +152,9 @@ function question(img) {
     return null;
   }
 }
+// Country i of the quiz fixture: "M", i in eight binary digits ("M" for 1,
+// "-" for 0), "M".
+const flagName = (i) => 'M' + Number(i).toString(2).padStart(8, '0').replace(/1/g, 'M').replace(/0/g, '-') + 'M';
 const RESULT_ROW = 598;   // "Poprzedni wynik: ..." on the closing picture
 const resultInk = (img) => {
   let n = 0;
@@ -163,7 +166,7 @@ const resultInk = (img) => {
 // chosen wrong. With `frames` each answer's frames are checked.
 const EE = L.decode(fs.readFileSync(SRC + '/media/ee.png'));
 const closing = (img) => L.near(L.pixel(img, 425, 305 + (EE.h >> 1)), L.pixel(EE, EE.w >> 1, EE.h >> 1), 10);
-async function playQuiz(page, answers = 50, frames = false) {
+async function playQuiz(page, answers = 50, frames = false, asked = []) {
   await steady(page, 'the menu', (img) => L.differing(img, REF, 0, 600, 300, 168, 2) === 0);
   await chooseItem(page, 2);
   await settled(page, 'the quiz', (img) => question(img) !== null);
@@ -173,6 +176,7 @@ async function playQuiz(page, answers = 50, frames = false) {
     let q;
     await settled(page, 'question ' + n, (img) => { q = question(img); return q && q.slice(1).join() !== prev; });
     prev = q.slice(1).join();
+    asked.push(flagName(q[0]));
     const right = [1, 2, 3, 4].find((k) => q[k] === q[0]);
     const pick = n === 2 ? (right % 4) + 1 : right;
     if (n % 2) await page.keyboard.press(String(pick));
@@ -202,14 +206,142 @@ test('quiz: answered by a key and by a click, the right answer framed (and the w
   await playQuiz(page, 2, true);
 });
 
-test("quiz: a finished quiz's result is shown as the previous one after a reload", async (b) => {
+test("quiz: a finished quiz's result is shown as the previous one after a reload, its answers in the memory", async (b) => {
   const page = await openMenu(b, 'site-quiz');
-  const end1 = await playQuiz(page);
+  const asked = [];
+  const end1 = await playQuiz(page, 50, false, asked);
   if (resultInk(end1) !== 0) throw new Error('a previous result before any was kept');
   await L.waitPage(page, 'the results saved', () => Module.trezaliaZapisane && Module.trezaliaZapisane());
   await page.reload();
   const end2 = await playQuiz(page);
   if (resultInk(end2) < 30) throw new Error('no "Poprzedni wynik" line after the reload (' + L.save(end2, 'quiz-end') + ')');
+  // The memory the game loaded after the reload holds the first quiz's flags.
+  const loaded = await page.evaluate(() => Module.FS.readFile('/dane/trezalia/pamiec.tsv', { encoding: 'utf8' }));
+  const lost = asked.filter((n) => !memoryFlags(loaded).includes(n));
+  if (lost.length) throw new Error('flags of the first quiz not in the memory after the reload: ' + lost.join(' '));
+});
+
+// The player's folder as the browser stores it (IndexedDB): file -> text.
+async function storedFolder(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const r = indexedDB.open('/dane');
+    r.onupgradeneeded = () => r.transaction.abort();
+    r.onerror = () => resolve({});
+    r.onsuccess = () => {
+      const db = r.result, out = {};
+      const c = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').openCursor();
+      c.onerror = () => reject(c.error);
+      c.onsuccess = () => {
+        const k = c.result;
+        if (!k) { db.close(); resolve(out); return; }
+        if (k.value.contents) out[k.key] = new TextDecoder().decode(k.value.contents);
+        k.continue();
+      };
+    };
+  }));
+}
+const PAMIEC = '/dane/trezalia/pamiec.tsv', WYNIKI = '/dane/trezalia/wyniki.tsv';
+// The flags of a memory file's lines.
+const memoryFlags = (text) => (text || '').split('\n').slice(1).map((l) => l.split('\t')[0]).filter((n) => n);
+const missing = (text, flags) => flags.filter((n) => !memoryFlags(text).includes(n));
+const tabScreen = (page) => page.evaluate(() => {
+  const k = document.getElementById('karta');
+  return k && k.style.display !== 'none' ? document.getElementById('karta-tekst').textContent : '';
+});
+async function waitStored(page, what, test) {
+  for (let i = 0; i < 500; i++) {
+    const f = await storedFolder(page);
+    if (test(f)) return f;
+    await L.pause(20);
+  }
+  throw new Error('no ' + what + ' in the stored folder');
+}
+
+test('two tabs: the second waits while the first plays; it takes over by its button and nothing of the first is lost', async (b) => {
+  const ctx = await b.createBrowserContext();
+  const a = await L.newPage(b, 1024, 768, { context: ctx });
+  await a.goto(site('site-quiz'));
+  await steady(a, 'the menu', (img) => L.differing(img, REF, 0, 600, 300, 168, 2) === 0);
+  const t2 = await L.newPage(b, 1024, 768, { context: ctx });
+  await t2.goto(site('site-quiz'));
+  await L.waitPage(t2, "the second tab's word", () => {
+    const k = document.getElementById('karta-tekst');
+    return k && k.textContent === 'Gra jest już otwarta w innej karcie.';
+  });
+  if (await t2.evaluate(() => !!Module.calledRun)) throw new Error('the game started in the second tab too');
+  // The first tab plays: each answer reaches the stored memory while it plays.
+  await a.bringToFront();
+  const asked = [];
+  await playQuiz(a, 5, false, asked);
+  await waitStored(a, 'the five answers', (f) => missing(f[PAMIEC], asked).length === 0);
+  // The rest of the quiz, to its end and its result.
+  for (let n = asked.length; n < 50; n++) {
+    let q;
+    await settled(a, 'question ' + (n + 1), (img) => { q = question(img); return q && flagName(q[0]) !== asked[asked.length - 1]; });
+    asked.push(flagName(q[0]));
+    await a.keyboard.press(String([1, 2, 3, 4].find((k) => q[k] === q[0])));
+  }
+  await settled(a, 'the closing picture', closing);
+  await L.waitPage(a, 'the results saved', () => Module.trezaliaZapisane());
+  // The second tab takes the game: the first says where it went.
+  await t2.bringToFront();
+  await t2.click('#graj-tutaj');
+  await L.waitPage(a, "the first tab's word", () => {
+    const k = document.getElementById('karta-tekst');
+    return k && k.textContent === 'Gra przeniosła się do innej karty.' && k.parentNode.style.display !== 'none';
+  });
+  // It answers three questions and goes back to the menu.
+  const asked2 = [];
+  await playQuiz(t2, 3, false, asked2);
+  // Keys pressed during an answer's feedback are dropped: the next question first.
+  await settled(t2, 'question 4', (img) => { const q = question(img); return q && flagName(q[0]) !== asked2[2]; });
+  await t2.keyboard.press('Backspace');
+  await steady(t2, 'the menu in the second tab', (img) => L.differing(img, REF, 0, 600, 300, 168, 2) === 0);
+  await L.waitPage(t2, 'the second tab saved', () => Module.trezaliaZapisane());
+  const f = await storedFolder(t2);
+  const lost = missing(f[PAMIEC], asked.concat(asked2));
+  if (lost.length) throw new Error('flags lost from the stored memory: ' + lost.join(' '));
+  if (!f[WYNIKI] || f[WYNIKI].trim().split('\n').length < 2) throw new Error("the first tab's result is not stored: " + JSON.stringify(f[WYNIKI]));
+});
+
+test('a tab closed right after an answer: the answer is in the memory on the next visit', async (b) => {
+  const ctx = await b.createBrowserContext();
+  const page = await L.newPage(b, 1024, 768, { context: ctx });
+  await page.goto(site('site-quiz'));
+  const asked = [];
+  // The answer's frame shows: the tab is closed at once.
+  await playQuiz(page, 1, true, asked);
+  await page.close();
+  const next = await L.newPage(b, 1024, 768, { context: ctx });
+  await next.goto(site('site-quiz'));
+  await steady(next, 'the menu', (img) => L.differing(img, REF, 0, 600, 300, 168, 2) === 0);
+  const loaded = await next.evaluate(() => {
+    try { return Module.FS.readFile('/dane/trezalia/pamiec.tsv', { encoding: 'utf8' }); } catch (e) { return ''; }
+  });
+  if (missing(loaded, asked).length) throw new Error('the answer was lost: ' + JSON.stringify(loaded));
+});
+
+test('storage full: one Polish line on the page, once, and the quiz plays on', async (b) => {
+  // The site's storage may hold one byte (chromium takes the override
+  // in its default context only; it is undone and emptied afterwards).
+  const page = await L.newPage(b, 1024, 768, { context: b.defaultBrowserContext() });
+  const cdp = await page.createCDPSession();
+  const origin = new URL(BASE).origin;
+  await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+  try {
+    await page.goto(site('site-quiz'));
+    const asked = [];
+    await playQuiz(page, 3, false, asked);
+    await settled(page, 'question 4', (img) => { const q = question(img); return q && flagName(q[0]) !== asked[2]; });
+    const lines = await page.evaluate(() => Array.from(document.querySelectorAll('#uwaga-zapisu'))
+      .filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.textContent));
+    if (lines.length !== 1 || lines[0] !== 'Ta przeglądarka nie zapisuje postępów gry.')
+      throw new Error('the page shows ' + JSON.stringify(lines) + '; console: ' + JSON.stringify(page.trace));
+  } finally {
+    await page.close();
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin }).catch(() => {});
+    await cdp.send('Storage.clearDataForOrigin', { origin, storageTypes: 'all' }).catch(() => {});
+  }
 });
 
 test('test: a stage shows and a click on a flag is answered', async (b) => {
@@ -431,7 +563,9 @@ test('WYJŚCIE ends the game with the end page, whose button starts it again', a
   await settled(page, 'the menu again', isMenu);
 });
 
-(async () => {
+// Runs the cases (those whose name holds WEB_TEST_ONLY, when set) in one
+// browser, each in contexts of its own; the status tells whether all passed.
+async function run(cases) {
   const only = process.env.WEB_TEST_ONLY;
   const browser = await L.launch();
   let failed = 0;
@@ -449,4 +583,8 @@ test('WYJŚCIE ends the game with the end page, whose button starts it again', a
   }
   await browser.close();
   process.exit(failed ? 1 : 0);
-})();
+}
+
+module.exports = { run, REF, site, item, itemLit, isMenu, settled, steady, fixtureMenu, move, openMenu, G, big,
+  enterGallery, question, waitScaledMenu };
+if (require.main === module) run(cases);

@@ -1,8 +1,9 @@
 // Figures of the browser build in headless chromium (reported, not judged):
 // download size (gzip and brotli, as served), navigation to the menu fully
-// faded in, CPU of the renderer with a still menu and a still gallery, gaps
-// between frames while the pointer moves over a gallery, and navigation to
-// the menu without the network after that one visit.
+// faded in, CPU of the renderer with a still menu and a still gallery, a
+// write of the player's folder to the browser's storage, gaps between frames
+// while the pointer moves over a gallery, and navigation to the menu without
+// the network after that one visit.
 // Usage: node bench.js BASE_URL SITE_DIR REFERENCE_MENU_PNG
 'use strict';
 const fs = require('fs');
@@ -97,6 +98,27 @@ async function still(browser, what) {
   console.log(`menu as the native picture: ${L.differing(full, REF, 0, 0, 1024, 768, 2) === 0 ? 'yes' : 'no'}`);
   await page.mouse.move(5, 760);
   await still(browser, 'menu');
+
+  // A save's write to IndexedDB with a memory of 200 cards changed each time
+  // (the game writes the file, the page writes what changed).
+  const ms = await page.evaluate(async () => {
+    const lines = ['trezalia-pamiec\t1'];
+    for (let i = 0; i < 200; i++) lines.push('Flaga ' + i + '\t3\t2026-12-20\t7\t2\t2026-12-12');
+    const times = [];
+    Module.FS.mkdirTree('/dane/trezalia');
+    for (let n = 0; n < 25; n++) {
+      Module.FS.writeFile('/dane/trezalia/pomiar.tsv', lines.join('\n') + '\n# ' + n + '\n');
+      const t0 = performance.now();
+      Module.trezaliaZapisz();
+      while (!Module.trezaliaZapisane()) await new Promise((r) => setTimeout(r, 0));
+      times.push(performance.now() - t0);
+    }
+    Module.FS.unlink('/dane/trezalia/pomiar.tsv');
+    Module.trezaliaZapisz();
+    return times.sort((a, b) => a - b);
+  });
+  console.log(`a save written to the storage (200 cards, ${ms.length} times): median ${ms[ms.length >> 1].toFixed(1)} ms, ` +
+    `longest ${ms[ms.length - 1].toFixed(1)} ms`);
 
   // The gallery (NAUKA), the pointer off the flags.
   await page.mouse.click(510, 420);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/stan.h"
+#include "shell/przycisk_pomylek.h"
 #include "shell/wspolne.h"
 
 TEST(StartState, DefaultsBeforeInit) {
@@ -86,4 +87,19 @@ TEST(Menu, PracticeButtonBelowTheItems) {
 TEST(Menu, F11HintNamesTheOtherMode) {
   EXPECT_STREQ(podpowiedz_f11(0), "[F11] - Pełny ekran");
   EXPECT_STREQ(podpowiedz_f11(1), "[F11] - Okno");
+}
+
+// The learning mode's Powtórka box (27, 697, 236 x 41) and the "Pomyłki"
+// button at (790, 452): their lit bands, edges as the boxes draw them.
+TEST(Hover, PracticeBoxAndReviewButtonEdges) {
+  struct { int px, py; bool want; } box[] = {
+      {36, 720, false}, {37, 720, true}, {253, 720, true}, {254, 720, false},
+      {100, 705, false}, {100, 706, true}, {100, 729, true}, {100, 730, false},
+  };
+  for (auto c : box) EXPECT_EQ(na_polu_powtorki(c.px, c.py), c.want) << c.px << "," << c.py;
+  struct { int px, py; bool want; } button[] = {
+      {799, 470, false}, {800, 470, true}, {983, 470, true}, {984, 470, false},
+      {850, 461, false}, {850, 462, true}, {850, 485, true}, {850, 486, false},
+  };
+  for (auto c : button) EXPECT_EQ(na_przycisku_pomylek(790, 452, c.px, c.py), c.want) << c.px << "," << c.py;
 }

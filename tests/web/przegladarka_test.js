@@ -1,0 +1,360 @@
+// The page script of the browser build (src/platform/przegladarka.js) run
+// in node against stand-ins: a file system with the player's folder, a
+// storage whose writes finish (or fail) only when the test says so, Web
+// Locks and a broadcast channel shared by the tabs, a small document.
+// Usage: node przegladarka_test.js (SRC: the repository).
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const vm = require('vm');
+
+const SRC = process.env.SRC || path.join(__dirname, '../..');
+const SCRIPT = fs.readFileSync(path.join(SRC, 'src/platform/przegladarka.js'), 'utf8');
+const DIR = 0o40755, FILE = 0o100644;
+const tick = () => new Promise((r) => setImmediate(r));
+async function settle() { for (let i = 0; i < 10; i++) await tick(); }
+
+// What the tabs of one browser share: the stored folder, the locks, the
+// channel between tabs.
+function browser() {
+  const b = { store: {}, holder: null, queue: [], channels: [] };
+  b.grant = (cb) => {
+    b.holder = cb;
+    Promise.resolve(cb({ name: 'trezalia' })).then(() => {
+      b.holder = null;
+      const next = b.queue.shift();
+      if (next) b.grant(next);
+    });
+  };
+  b.locks = {
+    request(name, opts, cb) {
+      if (!b.holder) b.grant(cb);
+      else if (opts.ifAvailable) Promise.resolve().then(() => cb(null));
+      else b.queue.push(cb);
+    },
+    query: async () => ({ held: b.holder ? [{ name: 'trezalia' }] : [], pending: b.queue.map(() => ({ name: 'trezalia' })) }),
+  };
+  return b;
+}
+
+// A small document: elements by id, listeners, the body's children.
+function documentStandIn() {
+  const all = [];
+  const on = {};
+  const el = () => {
+    const e = { style: {}, children: [], listeners: {}, textContent: '', id: '' };
+    e.appendChild = (c) => { e.children.push(c); all.push(c); };
+    e.addEventListener = (t, f) => { e.listeners[t] = f; };
+    e.focus = () => {};
+    e.click = () => e.listeners.click && e.listeners.click();
+    return e;
+  };
+  const body = el();
+  return {
+    body, visibilityState: 'visible',
+    createElement: el,
+    getElementById: (id) => all.find((e) => e.id === id) || null,
+    addEventListener: (t, f) => { on[t] = f; },
+    fire: (t) => on[t] && on[t](),
+  };
+}
+
+// One tab: the page script with its own file system (the folder as the
+// game left it) over the browser's shared parts.
+function tab(b, opts = {}) {
+  const files = {};
+  let ino = 10;
+  const t = {
+    files, loads: [], txs: [], deps: new Set(), saved: 0, ended: 0, warnings: [], reloads: 0, persist: 0,
+    game: null,   // what the game does when asked to save what waits
+  };
+  t.write = (p, text) => {
+    const parts = p.split('/');
+    for (let i = 2; i < parts.length; i++) {
+      const d = parts.slice(0, i).join('/');
+      if (d !== '/dane' && !files[d]) files[d] = { mode: DIR, mtime: 1, size: 0, ino: ino++ };
+    }
+    files[p] = { mode: FILE, mtime: Date.now(), size: text.length, ino: ino++, data: text };
+  };
+  const FS = {
+    readdir(p) {
+      const kids = Object.keys(files).filter((f) => path.dirname(f) === p).map((f) => path.basename(f));
+      return ['.', '..', ...kids];
+    },
+    stat(p) {
+      if (!files[p]) throw new Error('ENOENT ' + p);
+      return files[p];
+    },
+    isDir: (m) => m === DIR,
+    mkdirTree() {},
+    mount() {},
+    // The load: finished when the test says so (t.loads).
+    syncfs(populate, cb) {
+      if (!populate) throw new Error('the store is written only by its own transactions');
+      t.loads.push(cb);
+    },
+  };
+  t.finishLoad = (err) => {
+    if (!err) {
+      for (const [p, v] of Object.entries(b.store))
+        files[p] = { mode: v.mode, mtime: v.mtime, size: v.size, ino: ino++, data: v.contents };
+    }
+    t.loads.shift()(err || null);
+  };
+  const db = {
+    transaction() {
+      const tx = { puts: {}, dels: [], committed: false, error: null };
+      tx.objectStore = () => ({ put: (v, k) => { tx.puts[k] = v; }, delete: (k) => tx.dels.push(k) });
+      tx.commit = () => { tx.committed = true; };
+      tx.abort = () => {};
+      t.txs.push(tx);
+      return tx;
+    },
+  };
+  t.finish = (tx) => {
+    for (const [k, v] of Object.entries(tx.puts)) b.store[k] = v;
+    for (const k of tx.dels) delete b.store[k];
+    tx.oncomplete();
+  };
+  t.fail = (tx, name) => {
+    tx.error = { name, toString: () => name };
+    tx.onabort();
+  };
+  const IDBFS = {
+    dbs: { '/dane': db },
+    loadLocalEntry(p, cb) {
+      const f = files[p];
+      cb(null, { timestamp: new Date(f.mtime), mode: f.mode, contents: f.data, mtime: f.mtime, size: f.size });
+    },
+  };
+  t.document = documentStandIn();
+  const windowOn = {};
+  const session = opts.session || {};
+  t.Module = {
+    trezaliaKoniec: () => { t.ended++; },
+  };
+  const channel = function () {
+    const c = { onmessage: null };
+    c.postMessage = (data) => {
+      for (const o of b.channels) if (o !== c && o.onmessage) setImmediate(() => o.onmessage({ data }));
+    };
+    b.channels.push(c);
+    return c;
+  };
+  const ctx = {
+    Module: t.Module, FS, IDBFS, ENV: {},
+    TTY: { stream_ops: { write() { return 0; } } },
+    Asyncify: { currData: null },
+    addRunDependency: (d) => t.deps.add(d),
+    removeRunDependency: (d) => t.deps.delete(d),
+    navigator: { locks: b.locks, storage: { persisted: async () => false, persist: async () => { t.persist++; return true; } } },
+    document: t.document,
+    window: { addEventListener: (e, f) => { windowOn[e] = f; } },
+    sessionStorage: {
+      getItem: (k) => (k in session ? session[k] : null),
+      setItem: (k, v) => { session[k] = v; },
+      removeItem: (k) => { delete session[k]; },
+    },
+    location: { reload: () => { t.reloads++; } },
+    console: { log() {}, warn: (m) => t.warnings.push(m) },
+    BroadcastChannel: channel,
+    Promise, setTimeout,
+  };
+  vm.createContext(ctx);
+  vm.runInContext(SCRIPT, ctx, { filename: 'przegladarka.js' });
+  t.start = () => t.Module.preRun.forEach((f) => f());
+  // The runtime started: the game's exported calls.
+  t.run = () => {
+    t.Module.calledRun = true;
+    t.Module._trezalia_zachowaj = () => { t.saved++; if (t.game) t.game(); };
+    t.Module._trezalia_zakoncz = () => { t.ended++; };
+  };
+  t.pagehide = () => windowOn.pagehide();
+  t.line = () => t.document.getElementById('uwaga-zapisu');
+  t.screen = () => {
+    const k = t.document.getElementById('karta');
+    return k && k.style.display !== 'none' ? t.document.getElementById('karta-tekst').textContent : null;
+  };
+  return t;
+}
+
+// A tab that holds the lock and has loaded the stored folder.
+async function playing(b, session) {
+  const t = tab(b, { session });
+  t.start();
+  await settle();
+  if (!t.loads.length) throw new Error('the tab did not load the folder');
+  t.finishLoad();
+  t.run();
+  return t;
+}
+const stored = (b, p) => b.store[p] && b.store[p].contents;
+const PAMIEC = '/dane/trezalia/pamiec.tsv';
+
+function assert(cond, what) { if (!cond) throw new Error(what); }
+
+const cases = [];
+const test = (name, fn) => cases.push({ name, fn });
+
+test('persistent storage asked for; a save asked for while a write runs is written after it, with what changed since', async () => {
+  const b = browser();
+  const t = await playing(b);
+  await settle();
+  assert(t.persist === 1, 'persistent storage not asked for once the folder was loaded');
+  t.write(PAMIEC, 'v1');
+  t.Module.trezaliaZapisz();
+  assert(t.txs.length === 1 && t.txs[0].committed, 'the first save made no transaction');
+  t.write(PAMIEC, 'v2');
+  t.write('/dane/trezalia/wyniki-quizu.tsv', 'r1');
+  t.Module.trezaliaZapisz();
+  assert(t.txs.length === 2, 'the save asked for during a write was dropped');
+  assert(t.txs[1].puts[PAMIEC] && t.txs[1].puts[PAMIEC].contents === 'v2', 'the second write lacks the memory');
+  assert(!t.Module.trezaliaZapisane(), 'saved before the writes finished');
+  t.finish(t.txs[0]);
+  assert(!t.Module.trezaliaZapisane(), 'saved with the second write still running');
+  t.finish(t.txs[1]);
+  assert(t.Module.trezaliaZapisane(), 'not saved after both writes');
+  assert(stored(b, PAMIEC) === 'v2' && stored(b, '/dane/trezalia/wyniki-quizu.tsv') === 'r1', 'the store lacks the last save');
+  // Nothing changed: nothing written; a file gone: gone from the store.
+  t.Module.trezaliaZapisz();
+  assert(t.txs.length === 2, 'an unchanged folder written again');
+  delete t.files['/dane/trezalia/wyniki-quizu.tsv'];
+  t.Module.trezaliaZapisz();
+  t.finish(t.txs[2]);
+  assert(!('/dane/trezalia/wyniki-quizu.tsv' in b.store) && stored(b, PAMIEC) === 'v2', 'a removed file is still stored');
+});
+
+test('a refused write (storage full): one Polish line on the page, play goes on, written again at the next save', async () => {
+  const b = browser();
+  const t = await playing(b);
+  t.write(PAMIEC, 'v1');
+  t.Module.trezaliaZapisz();
+  t.fail(t.txs[0], 'QuotaExceededError');
+  const line = t.line();
+  assert(line && line.textContent === 'Ta przeglądarka nie zapisuje postępów gry.', 'no line on the page');
+  assert(t.Module.trezaliaZapisane(), 'a refused write still counted as running');
+  t.Module.trezaliaZapisz();
+  assert(t.txs.length === 2 && t.txs[1].puts[PAMIEC], 'the memory refused once is not written again');
+  t.fail(t.txs[1], 'QuotaExceededError');
+  assert(t.document.body.children.filter((e) => e.id === 'uwaga-zapisu').length === 1, 'the line shown twice');
+  assert(t.warnings.length === 1, 'more than one note on the console: ' + t.warnings);
+  t.finish((t.Module.trezaliaZapisz(), t.txs[2]));
+  assert(stored(b, PAMIEC) === 'v1', 'not stored once the storage took it');
+});
+
+test('the storage refused at the load: the line shows, the game starts and keeps nothing', async () => {
+  const b = browser();
+  const t = tab(b);
+  t.start();
+  await settle();
+  t.finishLoad('SecurityError');
+  assert(!t.deps.size, 'the game never starts');
+  assert(t.line() && t.line().textContent === 'Ta przeglądarka nie zapisuje postępów gry.', 'no line on the page');
+  t.run();
+  t.write(PAMIEC, 'v1');
+  t.Module.trezaliaZapisz();
+  assert(t.txs.length === 0, 'written to a storage that was refused');
+});
+
+for (const [how, hide] of [
+  ['closed (pagehide)', (t) => t.pagehide()],
+  ['hidden (visibilitychange)', (t) => { t.document.visibilityState = 'hidden'; t.document.fire('visibilitychange'); }],
+]) {
+  test('the page ' + how + ': the game saves what waits and the write is under way at once', async () => {
+    const b = browser();
+    const t = await playing(b);
+    t.game = () => t.write(PAMIEC, 'answer waiting');
+    hide(t);
+    assert(t.saved === 1, 'the game was not asked to save');
+    assert(t.txs.length === 1 && t.txs[0].committed && t.txs[0].puts[PAMIEC].contents === 'answer waiting',
+      'no write committed before the page went');
+  });
+}
+
+test('a game note on its files: one line on the page, the note in its title', async () => {
+  const b = browser();
+  const t = await playing(b);
+  t.Module.trezaliaUwaga('trezalia: result not kept: x');
+  t.Module.trezaliaUwaga('trezalia: result not kept: y');
+  assert(t.line().textContent === 'Nie wszystko z gry zostało zapisane.' && t.line().title === 'trezalia: result not kept: x',
+    'the note is not on the page');
+});
+
+test('two tabs: the second waits; its button takes the game once the first has saved and stopped', async () => {
+  const b = browser();
+  const session = {};
+  const a = await playing(b);
+  a.write(PAMIEC, 'A: 50 answers');
+  a.Module.trezaliaZapisz();
+  a.finish(a.txs[0]);
+  const t2 = tab(b);
+  t2.start();
+  await settle();
+  assert(t2.screen() === 'Gra jest już otwarta w innej karcie.', 'the second tab does not say the game is open elsewhere');
+  assert(t2.loads.length === 0 && t2.deps.size === 1, 'the second tab loads or starts the game');
+  // The button: the first tab saves what waits, and lets go only once written.
+  a.game = () => a.write(PAMIEC, 'A: 51 answers');
+  t2.document.getElementById('graj-tutaj').click();
+  await settle();
+  assert(t2.screen() === 'Czekam, aż druga karta zapisze grę…', 'the second tab does not say it waits');
+  assert(a.saved === 1 && a.txs.length === 2, 'the first tab did not save what waited');
+  assert(t2.loads.length === 0, 'the second tab loads before the first has written');
+  a.finish(a.txs[1]);
+  await settle();
+  assert(a.screen() === 'Gra przeniosła się do innej karty.', 'the first tab does not say the game moved');
+  assert(a.ended === 1, 'the game in the first tab was not ended');
+  assert(t2.loads.length === 1, 'the second tab did not load once the first let go');
+  t2.finishLoad();
+  assert(t2.files[PAMIEC].data === 'A: 51 answers' && !t2.deps.size && t2.screen() === null,
+    "the second tab does not play with the first tab's folder");
+  // The first tab writes nothing more, even when its game saves on its way out.
+  a.write(PAMIEC, 'A: stale');
+  a.Module.trezaliaZapisz();
+  a.pagehide();
+  assert(a.txs.length === 2, 'the tab that gave the game away still writes');
+  // Its own button starts it again, asking for the game back.
+  a.document.getElementById('graj-tutaj').click();
+  assert(a.reloads === 1, 'the button of the tab that gave the game away does not start it again');
+});
+
+test('started again by its button, a tab asks for the game back at once', async () => {
+  const b = browser();
+  const a = await playing(b);
+  const t2 = tab(b, { session: { 'trezalia-przejmij': '1' } });
+  t2.start();
+  await settle();
+  assert(a.screen() === 'Gra przeniosła się do innej karty.' && t2.loads.length === 1, 'the game was not handed over');
+});
+
+test('three tabs: of two presses while one tab plays, the later one gets the game', async () => {
+  const b = browser();
+  const a = await playing(b);
+  const t2 = tab(b), t3 = tab(b);
+  t2.start();
+  t3.start();
+  await settle();
+  t2.document.getElementById('graj-tutaj').click();
+  await settle();
+  t3.document.getElementById('graj-tutaj').click();
+  await settle();
+  assert(t2.screen() === 'Gra przeniosła się do innej karty.', 'the tab pressed first keeps the game');
+  assert(t3.loads.length === 1 && t2.deps.size === 1, 'the tab pressed last does not get the game');
+  t3.finishLoad();
+  assert(!t3.deps.size, 'the game does not start in the tab pressed last');
+  t2.finishLoad();
+  assert(t2.deps.size === 1, 'the game starts in the tab that gave it away');
+});
+
+(async () => {
+  let failed = 0;
+  for (const c of cases) {
+    try {
+      await c.fn();
+      console.log('ok: ' + c.name);
+    } catch (e) {
+      failed++;
+      console.log('FAIL: ' + c.name + ': ' + e.message);
+    }
+  }
+  process.exit(failed ? 1 : 0);
+})();
