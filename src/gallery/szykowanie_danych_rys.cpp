@@ -38,6 +38,9 @@ void szykowanie_danych_rys() {
     al_draw_line(dx - 1, 696, dx - 1, 736, jsz, 2);
     al_draw_text(f20, cz, dx + 20, 706, ALLEGRO_ALIGN_LEFT, tekst(T_WYNIK_TESTU));
     for (int i = 0; i < li; i++) al_draw_bitmap_region(el, 0, 85, 17, 31, 220 + 25 * i, 701, 0);
+    // The stage's counters of hits and misses marked beside them.
+    znak_dobrze(853, 718, 6, al_map_rgb(25, 200, 25));
+    znak_zle(972, 718, 6, al_map_rgb(250, 50, 50));
   }
 
   al_draw_tinted_scaled_bitmap(el, col, 100, 50, 10, 10, dx, dy, x * rk + ds, y * kk, 0);

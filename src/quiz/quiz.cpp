@@ -82,6 +82,9 @@ void uklad_pytan(const char *tytul) {
   }
   for (int k = 1; k <= 4; k++) al_draw_bitmap_region(el, 0, 120, 453, 34, 200, 38 * k + 81, 0);
   al_draw_scaled_bitmap(el, 0, 0, 200, 41, 740, 441, 219, 41, 0);
+  // The counters of right and wrong answers marked below them.
+  znak_dobrze(818, 360, 8, al_map_rgb(25, 225, 25));
+  znak_zle(882, 360, 8, al_map_rgb(225, 25, 25));
   cele_dotyku({cel_odpowiedzi(1), cel_odpowiedzi(2), cel_odpowiedzi(3), cel_odpowiedzi(4), cel_przycisku_menu()});
 }
 
@@ -94,11 +97,8 @@ void liczniki(int ile, int traf, int pech, int &cc) {
   al_draw_text(f20, al_map_rgb(151, 151, 151), 850, 400, ALLEGRO_ALIGN_CENTRE, tekst(T_WSKAZNIK));
   al_draw_filled_rectangle(750, 450, 950, 473, al_map_rgb(20, 200, 20));
   al_draw_filled_rectangle(950 - cc, 450, 950, 473, al_map_rgb(220, 20, 20));
-  // The parts apart by a line on the green side (where both are wider than
-  // it), and the counters marked.
+  // The parts apart by a line on the green side, where both are wider than it.
   if (4 <= cc && cc <= 196) al_draw_filled_rectangle(948 - cc, 450, 950 - cc, 473, al_map_rgb(255, 255, 255));
-  znak_dobrze(818, 360, 8, al_map_rgb(25, 225, 25));
-  znak_zle(882, 360, 8, al_map_rgb(225, 25, 25));
 }
 
 static int los_z_rand() { return std::rand(); }

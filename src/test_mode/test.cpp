@@ -27,8 +27,6 @@ static void liczniki() {
   al_draw_text(f30, al_map_rgb(151, 151, 151), 910, ty + 8, ALLEGRO_ALIGN_CENTRE, "/");
   al_draw_textf(f30, al_map_rgb(25, 200, 25), 900, ty + 8, ALLEGRO_ALIGN_RIGHT, "%d", traf[wyb]);
   al_draw_textf(f30, al_map_rgb(250, 50, 50), 920, ty + 8, ALLEGRO_ALIGN_LEFT, "%d", pech[wyb]);
-  znak_dobrze(853, ty + 22, 6, al_map_rgb(25, 200, 25));
-  znak_zle(972, ty + 22, 6, al_map_rgb(250, 50, 50));
 }
 
 static void napisy_etapu() {
