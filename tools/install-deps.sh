@@ -16,7 +16,7 @@ pkgs=(build-essential cmake pkg-config
       liballegro-audio5-dev liballegro-acodec5-dev libgtest-dev googletest)
 deb=(dpkg-dev debhelper lintian appstream desktop-file-utils fakeroot man-db)
 if [ "${1:-}" = "test" ]; then
-  pkgs+=(xvfb xauth xdotool imagemagick x11-utils
+  pkgs+=(unicode-cldr-core xvfb xauth xdotool imagemagick x11-utils
         python3 python3-pil python3-numpy nodejs "${deb[@]}")
 fi
 if [ "${1:-}" = "deb" ]; then
@@ -27,7 +27,7 @@ if [ "${1:-}" = "windows" ]; then
         wine wine64 xvfb xauth xdotool x11-utils python3 python3-pil python3-numpy)
 fi
 if [ "${1:-}" = "media" ]; then
-  pkgs=(python3 python3-pil python3-numpy fonts-liberation2 fonts-texgyre optipng
+  pkgs=(python3 python3-pil python3-numpy fonts-liberation2 fonts-texgyre fonts-urw-base35 unicode-cldr-core optipng
         librsvg2-bin imagemagick)
 fi
 if [ "${1:-}" = "web" ]; then

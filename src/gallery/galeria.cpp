@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gallery/nazwy_wyswietlane.h"
+#include "platform/platforma_pliki.h"
 #include "shell/ekrany.h"
 #include "shell/geometria.h"
 #include "shell/klawisze.h"
@@ -50,6 +51,36 @@ std::string nazwa_wyswietlana(const std::string &nazwa) {
   }();
   auto it = tab.find(nazwa);
   return it == tab.end() ? nazwa : it->second;
+}
+
+// The names of one language's list, media/nazwy_<code>.txt ("list name",
+// a tab, the name), read when first asked for.
+static const std::unordered_map<std::string, std::string> &nazwy_jezyka(Jezyk j) {
+  static std::unordered_map<std::string, std::string> tab[ILE_JEZYKOW];
+  static bool wczytana[ILE_JEZYKOW] = {};
+  if (!wczytana[j]) {
+    wczytana[j] = true;
+    if (std::FILE *f = plik_strumien(std::string("media/nazwy_") + kod_jezyka(j) + ".txt", "rb")) {
+      char linia[4097];
+      while (std::fgets(linia, sizeof linia, f)) {
+        std::string s = linia;
+        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+        const size_t t = s.find('\t');
+        if (t != std::string::npos && t + 1 < s.size()) tab[j][s.substr(0, t)] = s.substr(t + 1);
+      }
+      std::fclose(f);
+    }
+  }
+  return tab[j];
+}
+
+std::string nazwa_w_jezyku(const std::string &nazwa, Jezyk j) {
+  if (j != PL) {
+    const auto &tab = nazwy_jezyka(j);
+    auto it = tab.find(nazwa);
+    if (it != tab.end()) return it->second;
+  }
+  return nazwa_wyswietlana(nazwa);
 }
 
 // The globes go into kt only at (700, 140) and fit 300 x 300; the rest of kt

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "jezyk/jezyk.h"
 #include "shell/geometria.h"
 
 // The right edge of the learning mode's hint line (the panels' right edge
@@ -23,6 +24,9 @@ inline int srodek(int pudelko, int obraz) { return (pudelko - obraz) / 2; }
 
 // Display form of a name from a list: the name itself when it needs no change.
 std::string nazwa_wyswietlana(const std::string &nazwa);
+// The name shown in a language: from media/nazwy_<code>.txt outside Polish;
+// the Polish display name where that list has none.
+std::string nazwa_w_jezyku(const std::string &nazwa, Jezyk j);
 
 // The globe mask kt kept in memory: refreshed from kt after a globe was drawn
 // into it, read by the learning mode in every frame. When kt cannot be read

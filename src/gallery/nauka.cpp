@@ -1,5 +1,6 @@
 // The learning screen: one continent's gallery at a time, names on hover,
 // the large flag on a right click, the next continent on a click on the globe.
+#include "jezyk/jezyk.h"
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
 #include "shell/pamiec_gry.h"
@@ -7,6 +8,7 @@
 #include "shell/wspolne.h"
 #include "gallery/galeria.h"
 
+#include <cstdio>
 #include <allegro5/allegro_font.h>
 #include <string>
 #include <vector>
@@ -45,8 +47,9 @@ static bool dopiski_nauki() {
     cele_galerii();
     liczony = k;
   }
-  const std::string opan =
-      "opanowane " + std::to_string(znane) + " / " + std::to_string(ile) + ", w drodze " + std::to_string(w_drodze);
+  char opan_[160];
+  std::snprintf(opan_, sizeof opan_, tekst(T_NAUKA_LINIA), znane, ile, w_drodze);
+  const std::string opan = opan_;
   al_draw_text(f20, al_map_rgb(151, 151, 151), 350, 66, ALLEGRO_ALIGN_CENTRE, opan.c_str());
   if (1 <= mz && mz <= ile) rysuj_etap(nazwy[mz], 850, 66);
   const bool pod = mz == POLE_POWTORKI;
@@ -76,7 +79,7 @@ void nauka() {
   zmenu = GALERIA_NAUKA;
   liczony = -1;
   odswiez_pamiec();
-  ekran_galerii("NAUKA", inny_kontynent, dopiski_nauki);
+  ekran_galerii(tekst(T_NAUKA), inny_kontynent, dopiski_nauki);
   pole_powtorki = false;
   powrot_do_menu();
 }

@@ -10,6 +10,7 @@
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
 #include "gallery/galeria.h"
+#include "jezyk/jezyk.h"
 
 int kontynent_nazwy(const std::string &nazwa, const std::vector<std::string> listy[7]) {
   for (int k = 1; k <= 6; k++)
@@ -95,5 +96,5 @@ void pomylki() {
   wyb = nastepny_z_pomylkami(0);
   if (wyb == 0) return;
   zmenu = GALERIA_POMYLKI;
-  ekran_galerii("POMYŁKI", nastepny_z_bledami);
+  ekran_galerii(tekst(T_POMYLKI_TYTUL), nastepny_z_bledami);
 }

@@ -36,8 +36,11 @@ void szykowanie_danych_rys() {
     al_draw_rectangle(dx - 1, 696, dx + x * rd + ds + 1, 736, csz, 2);
     al_draw_line(dx - 2, 696, dx + x * rd + ds + 1, 696, jsz, 2);
     al_draw_line(dx - 1, 696, dx - 1, 736, jsz, 2);
-    al_draw_text(f20, cz, dx + 20, 706, ALLEGRO_ALIGN_LEFT, "Wynik testu >>");
+    al_draw_text(f20, cz, dx + 20, 706, ALLEGRO_ALIGN_LEFT, tekst(T_WYNIK_TESTU));
     for (int i = 0; i < li; i++) al_draw_bitmap_region(el, 0, 85, 17, 31, 220 + 25 * i, 701, 0);
+    // The stage's counters of hits and misses marked beside them.
+    znak_dobrze(853, 718, 6, al_map_rgb(25, 200, 25));
+    znak_zle(972, 718, 6, al_map_rgb(250, 50, 50));
   }
 
   al_draw_tinted_scaled_bitmap(el, col, 100, 50, 10, 10, dx, dy, x * rk + ds, y * kk, 0);
@@ -67,8 +70,8 @@ void szykowanie_danych_rys() {
   // panels' right edge, in two lines where a font makes it too wide for one.
   // By finger the large flag is a press held on it, the globe a tap.
   const bool palec = palcem();
-  const std::string ppm = palec ? "Przytrzymaj palec na fladze - duży obrazek" : "Klik PPM na flagi - duży obrazek";
-  const std::string lpm = palec ? "Dotknij kuli - zmiana kontynentu" : "Klik LPM na kuli -  zmiana kontynentu";
+  const std::string ppm = tekst(palec ? T_PODPOWIEDZ_PALEC : T_PODPOWIEDZ_PPM);
+  const std::string lpm = tekst(palec ? T_PODPOWIEDZ_DOTKNIJ : T_PODPOWIEDZ_LPM);
   const std::string podpowiedz = ppm + "  //  " + lpm;
   if (zmenu == GALERIA_NAUKA) {
     al_draw_scaled_bitmap(el, 0, 0, 200, 41, POWTORKA_NAUKA_X, POWTORKA_NAUKA_Y, POWTORKA_NAUKA_W, POWTORKA_NAUKA_H,

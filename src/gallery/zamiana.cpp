@@ -5,7 +5,7 @@
 
 void zamiana() {
   for (int i = 1; i <= 201; i++) {
-    const std::string w = nazwa_wyswietlana(nazwy[i]);
+    const std::string w = nazwa_w_jezyku(nazwy[i], jezyk);
     if (nn[i] != w) nn[i] = w;
   }
 }

@@ -1,4 +1,5 @@
 #include "media/zasoby.h"
+#include "jezyk/jezyk.h"
 
 #include <allegro5/allegro_ttf.h>
 #include <cstdio>
@@ -222,6 +223,36 @@ std::vector<std::string> bledy_listy_kontynentu(const std::string &folder, int k
   return bledy_kontynentu(folder, k, znane);
 }
 
+// A language's list of names, media/nazwy_<code>.txt, where there is one:
+// each line a list name, a tab and its name in the language; no flag named
+// twice, no two flags under one name. A flag the list lacks shows its Polish
+// name (the build's catalogue check keeps the shipped lists whole).
+static void bledy_nazw_jezyka(const std::string &folder, const std::string &kod, std::vector<std::string> &bledy) {
+  const std::string lista = folder + "/nazwy_" + kod + ".txt";
+  std::FILE *f = plik_strumien(lista, "rb");
+  if (!f) return;
+  std::fclose(f);
+  std::vector<std::string> linie;
+  int za_dluga;
+  if (!czytaj_linie(lista, 400, linie, &za_dluga)) {
+    bledy.push_back(lista + ": cannot be read");
+    return;
+  }
+  dluga_linia(lista, za_dluga, bledy);
+  std::set<std::string> nazwane, nazwy;
+  for (size_t i = 0; i < linie.size(); i++) {
+    const std::string gdzie = lista + ": line " + std::to_string(i + 1);
+    const size_t t = linie[i].find('\t');
+    if (t == std::string::npos || t == 0 || t + 1 == linie[i].size()) {
+      bledy.push_back(gdzie + ": not a list name, a tab and a name");
+    } else if (!nazwane.insert(linie[i].substr(0, t)).second) {
+      bledy.push_back(gdzie + " \"" + linie[i].substr(0, t) + "\": named twice");
+    } else if (!nazwy.insert(linie[i].substr(t + 1)).second) {
+      bledy.push_back(gdzie + " \"" + linie[i].substr(t + 1) + "\": a second flag under this name");
+    }
+  }
+}
+
 static std::vector<std::string> bledy_quizu(const std::string &folder, Wymiary &znane) {
   std::vector<std::string> bledy;
   std::string lista = folder + "/wn.txt";
@@ -243,6 +274,7 @@ static std::vector<std::string> bledy_quizu(const std::string &folder, Wymiary &
     }
   }
   sprawdz_nazwy(folder, lista, linie, 0, bledy, znane);
+  for (int j = 1; j < ILE_JEZYKOW; j++) bledy_nazw_jezyka(folder, kod_jezyka(Jezyk(j)), bledy);
   return bledy;
 }
 
@@ -338,7 +370,7 @@ std::vector<std::string> bledy_mediow(const std::string &m) {
           "the closing picture must fit " + std::to_string(KONIEC_W) + " x " + std::to_string(KONIEC_H));
   for (int k = 1; k <= 6; k++)
     obraz_o(m + "/k" + std::to_string(k) + ".png", 1, 1, 300, 300, "a globe must fit 300 x 300");
-  for (const char *t : {"arial.ttf", "arialbd.ttf", "palab.ttf"})
+  for (const char *t : {"arial.ttf", "arialbd.ttf", "palab.ttf", "szeryf.ttf"})
     if (!naglowek(m + "/" + t, {"\x00\x01\x00\x00", "OTTO", "true"}, 4))
       bledy.push_back(m + "/" + t + ": missing or not a TrueType/OpenType font");
   for (const char *t : {"s1.wav", "s2.wav", "s3.wav"}) {

@@ -2,6 +2,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <cstdlib>
 
 #include "platform/platforma_dotyk.h"
 
@@ -43,6 +44,18 @@ EM_JS(void, zapisz_strony, (), {
 });
 
 void przegladarka_zapisz() { zapisz_strony(); }
+
+EM_JS(char *, jezyki_strony, (), {
+  var n = navigator, l = (n.languages && n.languages.length ? n.languages : [n.language || ""]).join(",");
+  return stringToNewUTF8(l);
+});
+
+std::string przegladarka_jezyki() {
+  char *l = jezyki_strony();
+  std::string s = l ? l : "";
+  free(l);
+  return s;
+}
 
 EM_JS(void, uwaga_strony, (const char *linia), {
   if (Module['trezaliaUwaga']) Module['trezaliaUwaga'](UTF8ToString(linia));

@@ -14,6 +14,9 @@ bool przegladarka_pelny_ekran(bool pelny);
 // pliki_zapisane.
 void przegladarka_zapisz();
 
+// navigator.languages (or navigator.language), joined by commas.
+std::string przegladarka_jezyki();
+
 // A note on the player's files shown on the page's line (once a visit).
 // Called by pokaz_uwage.
 void przegladarka_uwaga(const std::string &linia);

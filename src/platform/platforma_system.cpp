@@ -108,6 +108,25 @@ void lap_sygnaly() {
 }
 
 #ifndef _WIN32
+#ifdef __EMSCRIPTEN__
+std::string jezyki_systemu() { return przegladarka_jezyki(); }
+#else
+std::string jezyki_systemu() {
+  // LANGUAGE counts only beside a locale that is set (as gettext has it).
+  std::string lista;
+  for (const char *z : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char *w = std::getenv(z);
+    if (!w || !*w) continue;
+    if (!lista.empty()) lista += ":";
+    lista += w;
+  }
+  const char *lang = std::getenv("LANG");
+  const char *all = std::getenv("LC_ALL");
+  if ((!lang || !*lang) && (!all || !*all)) return "";
+  return lista;
+}
+#endif
+
 // Linux: the launcher starts the game in its folder, and standard error is
 // where the player sees problems. Windows' side: platforma_system_windows.cpp.
 void przygotuj_folder() {}

@@ -46,6 +46,12 @@ void pokaz_blad(const std::string &tekst);
 // Called by the storage's notes.
 void pokaz_uwage(const std::string &linia);
 
+// The languages the player's system asks for, most wanted first, as tags
+// ("uk_UA.UTF-8:en", "en-GB,pl"): LANGUAGE, LC_ALL, LC_MESSAGES and LANG on
+// Linux, the user interface language on Windows, navigator.languages in a
+// browser; "" when none is set.
+std::string jezyki_systemu();
+
 // The game is over (the menu was left): in a browser the page shows its end
 // page; on Windows a session ending waits no longer; elsewhere nothing,
 // main returns. Called by main.

@@ -12,6 +12,15 @@
 
 #include "platform/platforma_pliki.h"
 
+std::string jezyki_systemu() {
+  wchar_t nazwa[LOCALE_NAME_MAX_LENGTH] = {};
+  if (!LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), nazwa, LOCALE_NAME_MAX_LENGTH, 0))
+    return "";
+  std::string s;
+  for (const wchar_t *c = nazwa; *c; c++) s += (char)(*c < 128 ? *c : '?');
+  return s;
+}
+
 void przygotuj_folder() {
   DWORD a = GetFileAttributesW(L"media");
   if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY)) return;

@@ -1,4 +1,5 @@
 // The player's progress in words a child reads.
+#include "jezyk/jezyk.h"
 #include "practice/postep.h"
 
 #include <allegro5/allegro_font.h>
@@ -23,8 +24,8 @@ Etap etap(const Pamiec &p, const std::string &nazwa) {
 }
 
 const char *slowo_etapu(Etap e) {
-  static const char *const slowa[3] = {"nowa", "w drodze", "opanowana"};
-  return slowa[e];
+  static const Tekst slowa[3] = {T_ETAP_NOWA, T_ETAP_W_DRODZE, T_ETAP_OPANOWANA};
+  return tekst(slowa[e]);
 }
 
 int gwiazdki(const Pamiec &p, const std::string &nazwa) {
@@ -82,14 +83,14 @@ const char *odmiana(int n, const char *jeden, const char *kilka, const char *wie
 }
 
 std::string napis_powtorki(const CoCzeka &c) {
-  const std::string s = "Powtórka: ";
-  const std::string nowe = std::to_string(c.nowe) + " " + odmiana(c.nowe, "nowa", "nowe", "nowych");
+  const std::string s = std::string(tekst(T_POWTORKA)) + ": ";
+  const std::string nowe = std::to_string(c.nowe) + " " + odmiana_jezyka(c.nowe, T_NOWA_1, T_NOWA_KILKA, T_NOWA_WIELE);
   if (c.zalegle > 0 && c.nowe > 0) return s + std::to_string(c.zalegle) + " + " + nowe;
   if (c.zalegle > 0) return s + std::to_string(c.zalegle);
   if (c.nowe > 0) return s + nowe;
-  if (c.za_dni == 1) return s + "jutro " + std::to_string(c.wtedy);
-  if (c.za_dni > 1) return s + "za " + std::to_string(c.za_dni) + " dni " + std::to_string(c.wtedy);
-  return "Powtórka";
+  if (c.za_dni == 1) return s + tekst(T_JUTRO) + " " + std::to_string(c.wtedy);
+  if (c.za_dni > 1) return s + tekst_z_liczba(T_ZA_DNI, c.za_dni) + " " + std::to_string(c.wtedy);
+  return tekst(T_POWTORKA);
 }
 
 Podsumowanie podsumuj(const Pamiec &przed, const Pamiec &po, const std::vector<std::string> &runda,
@@ -114,8 +115,8 @@ Podsumowanie podsumuj(const Pamiec &przed, const Pamiec &po, const std::vector<s
 }
 
 const char *pochwala(int od_razu, int flag) {
-  if (od_razu >= flag) return "Bezbłędnie!";
-  if (od_razu * 10 >= flag * 8) return "Bardzo dobrze!";
-  if (od_razu * 2 >= flag) return "Dobra robota!";
-  return "Brawo za wytrwałość!";
+  if (od_razu >= flag) return tekst(T_POCHWALA_0);
+  if (od_razu * 10 >= flag * 8) return tekst(T_POCHWALA_1);
+  if (od_razu * 2 >= flag) return tekst(T_POCHWALA_2);
+  return tekst(T_POCHWALA_3);
 }

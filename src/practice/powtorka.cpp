@@ -1,5 +1,6 @@
 // Powtórka: spaced repetition of the flags the player does not know yet, on
 // the quiz's screen, and the round's end.
+#include "jezyk/jezyk.h"
 #include "practice/powtorka.h"
 
 #include <allegro5/allegro_font.h>
@@ -150,7 +151,7 @@ static void po_odpowiedzi(const std::string &nazwa, bool dobrze) {
   if (dobrze)
     rysuj_etap(nazwa, 425, 622);
   else
-    al_draw_text(f20, al_map_rgb(250, 170, 60), 425, 622, ALLEGRO_ALIGN_CENTRE, "Wróci za chwilę");
+    al_draw_text(f20, al_map_rgb(250, 170, 60), 425, 622, ALLEGRO_ALIGN_CENTRE, tekst(T_WROCI));
 }
 
 // One line of the end, centred.
@@ -170,21 +171,21 @@ static void koniec_rundy() {
   al_set_target_bitmap(bufor);
   rysuj_przycisk_menu();
   cele_dotyku({cel_przycisku_menu()});
-  al_draw_text(f30, al_map_rgb(71, 171, 171), 30, 20, ALLEGRO_ALIGN_LEFT, "POWTÓRKA");
+  al_draw_text(f30, al_map_rgb(71, 171, 171), 30, 20, ALLEGRO_ALIGN_LEFT, tekst(T_POWTORKA_TYTUL));
   al_draw_tinted_scaled_bitmap(tlo, al_map_rgba(0, 30, 50, 150), 10, 10, 10, 10, 212, 140, 600, 450, 0);
   al_draw_rectangle(212, 140, 812, 590, al_map_rgb(0, 150, 150), 2);
   const char *slowo = pochwala(s.od_razu, (int)runda.size());
   for (int d = -1; d <= 1; d += 2) linia(f40, al_map_rgb(0, 0, 0), 160 + d, slowo);
   linia(f40, al_map_rgb(250, 250, 0), 160, slowo);
   const ALLEGRO_COLOR jasny = al_map_rgb(200, 250, 250), szary = al_map_rgb(200, 200, 200);
-  auto flag = [](int n) { return std::to_string(n) + " " + odmiana(n, "flaga", "flagi", "flag"); };
-  linia(f30, jasny, 235, "Dziś: " + flag(s.dzis));
-  linia(f20, al_map_rgb(25, 225, 25), 295, "Dobrze za pierwszym razem: " + std::to_string(s.od_razu));
-  linia(f20, al_map_rgb(200, 200, 25), 325, "Poprawione: " + std::to_string(s.poprawione));
-  linia(f20, jasny, 355, "O krok dalej: " + flag(s.dalej));
-  linia(f20, szary, 415, "Opanowane: " + std::to_string(s.opanowane) + " / " + std::to_string(s.wszystkie));
-  linia(f20, szary, 445, "W drodze: " + std::to_string(s.w_drodze));
-  linia(f30, al_map_rgb(250, 250, 0), 525, "Wróć jutro: " + flag(s.jutro));
+  auto flag = [](int n) { return std::to_string(n) + " " + odmiana_jezyka(n, T_FLAGA_1, T_FLAGA_KILKA, T_FLAGA_WIELE); };
+  linia(f30, jasny, 235, tekst(T_DZIS) + flag(s.dzis));
+  linia(f20, al_map_rgb(25, 225, 25), 295, tekst(T_OD_RAZU) + std::to_string(s.od_razu));
+  linia(f20, al_map_rgb(200, 200, 25), 325, tekst(T_POPRAWIONE) + std::to_string(s.poprawione));
+  linia(f20, jasny, 355, tekst(T_KROK_DALEJ) + flag(s.dalej));
+  linia(f20, szary, 415, tekst(T_OPANOWANE) + std::to_string(s.opanowane) + " / " + std::to_string(s.wszystkie));
+  linia(f20, szary, 445, tekst(T_W_DRODZE) + std::to_string(s.w_drodze));
+  linia(f30, al_map_rgb(250, 250, 0), 525, tekst(T_WROC_JUTRO) + flag(s.jutro));
   cel_tylny();
 }
 
@@ -192,7 +193,7 @@ void powtorka() {
   znikanie_obrazu();
   al_set_target_bitmap(bufor);
   wczytaj(el, "media/el.png");
-  uklad_pytan("POWTÓRKA");
+  uklad_pytan(tekst(T_POWTORKA_TYTUL));
   cel_tylny();
   ukazywanie_obrazu();
 

@@ -13,11 +13,14 @@
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_wejscie.h"
 #include "shell/pamiec_gry.h"
+#include "jezyk/jezyk.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "gallery/galeria.h"
 #include "media/zasoby.h"
 
+// The grade words as the results file keeps them; the words shown come from
+// the language's table.
 static const char *const OCENY[6] = {"Tragedia", "Słabo", "Słabo", "Nieźle", "Bardzo Dobrze", "Genialnie"};
 
 int losuj_pytanie(int dd[5], const std::function<int()> &rnd) {
@@ -58,14 +61,14 @@ int odpowiedz_pod(int px, int py) {
   return z;
 }
 
-void uklad_quizu() { uklad_pytan("QUIZ"); }
+void uklad_quizu() { uklad_pytan(tekst(T_QUIZ)); }
 
 void uklad_pytan(const char *tytul) {
   al_draw_bitmap(tlo, 0, 0, 0);
   rysuj_przycisk_menu();
   al_draw_text(f30, al_map_rgb(71, 171, 171), 30, 20, ALLEGRO_ALIGN_LEFT, tytul);
   al_draw_text(f20, al_map_rgb(171, 171, 171), 430, 70, ALLEGRO_ALIGN_CENTRE,
-               "Wybierz, które z tych państw ma taką flagę");
+               tekst(T_PYTANIE));
   al_draw_tinted_scaled_bitmap(el, al_map_rgba(100, 100, 100, 150), 100, 50, 10, 10, 130, 100, 590, 500, 0);
   al_draw_rectangle(130, 100, 721, 610, al_map_rgb(0, 0, 0), 2);
   // The background laid back over the panel in ever stronger bands; the
@@ -79,6 +82,9 @@ void uklad_pytan(const char *tytul) {
   }
   for (int k = 1; k <= 4; k++) al_draw_bitmap_region(el, 0, 120, 453, 34, 200, 38 * k + 81, 0);
   al_draw_scaled_bitmap(el, 0, 0, 200, 41, 740, 441, 219, 41, 0);
+  // The counters of right and wrong answers marked below them.
+  znak_dobrze(818, 360, 8, al_map_rgb(25, 225, 25));
+  znak_zle(882, 360, 8, al_map_rgb(225, 25, 25));
   cele_dotyku({cel_odpowiedzi(1), cel_odpowiedzi(2), cel_odpowiedzi(3), cel_odpowiedzi(4), cel_przycisku_menu()});
 }
 
@@ -88,12 +94,17 @@ void liczniki(int ile, int traf, int pech, int &cc) {
   al_draw_textf(f40, al_map_rgb(25, 225, 25), 835, 300, ALLEGRO_ALIGN_RIGHT, "%d", traf);
   al_draw_textf(f40, al_map_rgb(225, 25, 25), 865, 300, ALLEGRO_ALIGN_LEFT, "%d", pech);
   cc = czerwien_paska(traf, pech, cc);
-  al_draw_text(f20, al_map_rgb(151, 151, 151), 850, 400, ALLEGRO_ALIGN_CENTRE, "Wskaźnik odpowiedzi");
+  al_draw_text(f20, al_map_rgb(151, 151, 151), 850, 400, ALLEGRO_ALIGN_CENTRE, tekst(T_WSKAZNIK));
   al_draw_filled_rectangle(750, 450, 950, 473, al_map_rgb(20, 200, 20));
   al_draw_filled_rectangle(950 - cc, 450, 950, 473, al_map_rgb(220, 20, 20));
+  // The parts apart by a line on the green side, where both are wider than it.
+  if (4 <= cc && cc <= 196) al_draw_filled_rectangle(948 - cc, 450, 950 - cc, 473, al_map_rgb(255, 255, 255));
 }
 
 static int los_z_rand() { return std::rand(); }
+
+// Where the tick and the cross stand, right of the answers' frames.
+static const int ZNAK_X = 677;
 
 // The frame of answer k, thickness 3.
 static void ramka(int k, ALLEGRO_COLOR c) { al_draw_rectangle(203, 38 * k + 84, 651, 38 * k + 113, c, 3); }
@@ -134,7 +145,9 @@ void pokaz_odpowiedz(int dobra, int kliknieta, int ile, int traf, int pech, int 
   } else {
     ramka(dobra, al_map_rgb(0, 200, 0));
     ramka(kliknieta, al_map_rgb(250, 0, 0));
+    znak_zle(ZNAK_X, 38 * kliknieta + 98, 11, al_map_rgb(250, 0, 0));
   }
+  znak_dobrze(ZNAK_X, 38 * dobra + 98, 11, al_map_rgb(0, 250, 0));
   al_draw_bitmap_region(bufor, 770, 250, 150, 80, 770, 250, 0);
   liczniki(ile, traf, pech, cc);
   pokaz();
@@ -202,11 +215,12 @@ void quiz() {
       al_set_target_bitmap(bufor);
       wczytaj(el, "media/ee.png");
       al_draw_bitmap(el, 425 - al_get_bitmap_width(el) / 2, 305, 0);
-      al_draw_text(f30, al_map_rgb(200, 250, 250), 425, 510, ALLEGRO_ALIGN_CENTRE, "Ogólna ocena za Twój wysiłek >>>");
+      al_draw_text(f30, al_map_rgb(200, 250, 250), 425, 510, ALLEGRO_ALIGN_CENTRE, tekst(T_OCENA_QUIZU));
       t = ocena(traf);
-      al_draw_text(f40, al_map_rgb(0, 0, 0), 849, 504, ALLEGRO_ALIGN_CENTRE, tt[t]);
-      al_draw_text(f40, al_map_rgb(0, 0, 0), 851, 506, ALLEGRO_ALIGN_CENTRE, tt[t]);
-      al_draw_text(f40, al_map_rgb(250, 250, 0), 850, 505, ALLEGRO_ALIGN_CENTRE, tt[t]);
+      const char *slowo = tekst(Tekst(T_Q_OCENA_0 + t));
+      al_draw_text(f40, al_map_rgb(0, 0, 0), 849, 504, ALLEGRO_ALIGN_CENTRE, slowo);
+      al_draw_text(f40, al_map_rgb(0, 0, 0), 851, 506, ALLEGRO_ALIGN_CENTRE, slowo);
+      al_draw_text(f40, al_map_rgb(250, 250, 0), 850, 505, ALLEGRO_ALIGN_CENTRE, slowo);
       dopiski_quizu(traf, pech, tt[t]);  // the result kept, best and previous, the review button
       zachowaj_pamiec();
       cel_tylny();

@@ -6,6 +6,7 @@
 #include "quiz/quiz.h"
 #include "shell/ekrany.h"
 #include "shell/przycisk_pomylek.h"
+#include "jezyk/jezyk.h"
 #include "shell/stan.h"
 #include "shell/pamiec_gry.h"
 #include "storage/historia_wynikow.h"
@@ -14,8 +15,8 @@
 static void porownanie_quizu(const Porownanie &p) {
   if (!p.jest) return;
   const ALLEGRO_COLOR c = al_map_rgb(171, 171, 171);
-  al_draw_text(f20, c, 425, 570, ALLEGRO_ALIGN_CENTRE, tekst_wyniku("Najlepszy wynik", p.najlepszy).c_str());
-  al_draw_text(f20, c, 425, 598, ALLEGRO_ALIGN_CENTRE, tekst_wyniku("Poprzedni wynik", p.poprzedni).c_str());
+  al_draw_text(f20, c, 425, 570, ALLEGRO_ALIGN_CENTRE, tekst_wyniku(tekst(T_NAJLEPSZY), p.najlepszy).c_str());
+  al_draw_text(f20, c, 425, 598, ALLEGRO_ALIGN_CENTRE, tekst_wyniku(tekst(T_POPRZEDNI), p.poprzedni).c_str());
 }
 
 void dopiski_quizu(int traf, int pech, const char *ocena) {

@@ -17,6 +17,8 @@
 
 // The picture behind the globe mask kt.
 static ALLEGRO_BITMAP *kwadrat_kuli = nullptr;
+// The fallbacks of f30 and f40.
+static ALLEGRO_FONT *z30 = nullptr, *z40 = nullptr;
 
 static void wymien(ALLEGRO_FONT *&f, ALLEGRO_FONT *nowa) {
   if (f) al_destroy_font(f);
@@ -84,6 +86,11 @@ void init() {
   wymien(f20, czcionka("media/arialbd.ttf", 20));
   wymien(f30, czcionka("media/palab.ttf", 30));
   wymien(f40, czcionka("media/palab.ttf", 40));
+  // The headings' letters palab.ttf lacks (Cyrillic) come from szeryf.ttf.
+  wymien(z30, czcionka("media/szeryf.ttf", 30));
+  wymien(z40, czcionka("media/szeryf.ttf", 40));
+  al_set_fallback_font(f30, z30);
+  al_set_fallback_font(f40, z40);
 
   wymien(samp1, dzwiek_z("media/s1.wav"));
   wymien(samp2, dzwiek_z("media/s2.wav"));

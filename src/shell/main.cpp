@@ -6,6 +6,8 @@
 #include "platform/platforma_pliki.h"
 #include "platform/platforma_system.h"
 #include "media/zasoby.h"
+#include "jezyk/jezyk.h"
+#include "storage/ustawienia.h"
 #include "shell/pamiec_gry.h"
 
 int main(int argc, char **argv) {
@@ -37,6 +39,7 @@ int main(int argc, char **argv) {
   // The media are checked while the window opens; init takes the result
   // before it loads any of them.
   zacznij_sprawdzanie_mediow();
+  ustaw_jezyk(wybierz_jezyk(p.jezyk, wczytaj_jezyk(), jezyki_systemu()));
   init();
   menu();
   koniec_programu();

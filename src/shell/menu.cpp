@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "jezyk/jezyk.h"
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
 #include "platform/platforma_obraz.h"
@@ -13,7 +14,7 @@
 #include "practice/powtorka.h"
 #include "platform/platforma_wejscie.h"
 
-static const char *tt[5] = {"TEST", "QUIZ", "NAUKA", "INFO", "WYJŚCIE"};
+static const Tekst tt[5] = {T_TEST, T_QUIZ, T_NAUKA, T_INFO, T_WYJSCIE};
 
 // The "Powtórka" button below the items says what the next round holds; it
 // acts while some flag is due or new, and else, greyed, says when to come back.
@@ -34,14 +35,14 @@ void szykowanie_menu() {
   al_set_target_bitmap(bufor);
   al_draw_text(f40, al_map_rgb(202, 202, 202), 510, 180, ALLEGRO_ALIGN_CENTRE, kontynent[0].c_str());
   ALLEGRO_COLOR czarny = al_map_rgb(0, 0, 0);
-  al_draw_text(f40, czarny, 509, 250, ALLEGRO_ALIGN_CENTRE, "menu");
-  al_draw_text(f40, czarny, 510, 249, ALLEGRO_ALIGN_CENTRE, "menu");
-  al_draw_text(f40, czarny, 511, 250, ALLEGRO_ALIGN_CENTRE, "menu");
-  al_draw_text(f40, czarny, 510, 251, ALLEGRO_ALIGN_CENTRE, "menu");
-  al_draw_text(f40, al_map_rgb(222, 222, 0), 510, 250, ALLEGRO_ALIGN_CENTRE, "menu");
+  al_draw_text(f40, czarny, 509, 250, ALLEGRO_ALIGN_CENTRE, tekst(T_MENU));
+  al_draw_text(f40, czarny, 510, 249, ALLEGRO_ALIGN_CENTRE, tekst(T_MENU));
+  al_draw_text(f40, czarny, 511, 250, ALLEGRO_ALIGN_CENTRE, tekst(T_MENU));
+  al_draw_text(f40, czarny, 510, 251, ALLEGRO_ALIGN_CENTRE, tekst(T_MENU));
+  al_draw_text(f40, al_map_rgb(222, 222, 0), 510, 250, ALLEGRO_ALIGN_CENTRE, tekst(T_MENU));
   for (int i = 0; i < 5; i++) {
     al_draw_bitmap_region(el, 0, 0, 200, 41, 410, 300 + 50 * i, 0);
-    al_draw_text(f20, al_map_rgb(105, 160, 105), 510, 310 + 50 * i, ALLEGRO_ALIGN_CENTRE, tt[i]);
+    al_draw_text(f20, al_map_rgb(105, 160, 105), 510, 310 + 50 * i, ALLEGRO_ALIGN_CENTRE, tekst(tt[i]));
   }
   al_draw_text(f20, al_map_rgb(0, 66, 66), 512, 50, ALLEGRO_ALIGN_CENTRE, podpowiedz_f11(EK));
   przycisk_powtorki();

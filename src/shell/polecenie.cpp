@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "jezyk/jezyk.h"
 #include "platform/platforma_pliki.h"
 #include "shell/pamiec_gry.h"
 #include "shell/stan.h"
@@ -28,9 +29,10 @@ Polecenie z_argumentow(const std::vector<std::string> &a) {
       opcja = opcja.substr(0, rowna);
     }
     std::string *cel = opcja == "--gracz" ? &p.gracz : opcja == "--raport" ? &p.raport
-                       : opcja == "--wczytaj" ? &p.wczytaj : nullptr;
+                       : opcja == "--wczytaj" ? &p.wczytaj : opcja == "--jezyk" ? &p.jezyk : nullptr;
     if (!cel) {
-      p.blad = "unknown option: " + a[i] + " (known: --gracz NAME, --raport FILE.csv|FILE.html, --wczytaj FILE)";
+      p.blad = "unknown option: " + a[i] +
+               " (known: --gracz NAME, --raport FILE.csv|FILE.html, --wczytaj FILE, --jezyk pl|uk|en)";
       break;
     }
     if (!z_rowna) {
@@ -43,6 +45,8 @@ Polecenie z_argumentow(const std::vector<std::string> &a) {
     if (wartosc.empty()) p.blad = opcja + " needs a value";
     if (cel == &p.raport && !konczy_sie(wartosc, ".csv") && !konczy_sie(wartosc, ".html") && !konczy_sie(wartosc, ".htm"))
       p.blad = "--raport " + wartosc + ": the report is written as .csv or .html";
+    if (cel == &p.jezyk && p.blad.empty() && jezyk_z_kodu(wartosc) < 0)
+      p.blad = "unknown language '" + wartosc + "' for --jezyk: pl, uk or en";
     *cel = wartosc;
     if (cel == &p.gracz) p.jest_gracz = true;
   }

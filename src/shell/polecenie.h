@@ -10,6 +10,7 @@ struct Polecenie {
   std::string gracz;    // --gracz NAME: starts as that player
   std::string raport;   // --raport FILE.csv|FILE.html: writes the class's report, no window
   std::string wczytaj;  // --wczytaj FILE: loads a player's progress (<name>.trezalia)
+  std::string jezyk;    // --jezyk pl|uk|en: the language of this game
   std::string blad;     // what is wrong with the command line, "" when nothing
 };
 

@@ -1,4 +1,5 @@
 #include "shell/przycisk_pomylek.h"
+#include "jezyk/jezyk.h"
 
 #include <allegro5/allegro_font.h>
 
@@ -29,7 +30,7 @@ void rysuj_przycisk_pomylek(int bx, int by) {
   else
     cele_dotyku({cel_przycisku_menu()});
   al_draw_text(f20, sa ? al_map_rgb(200, 250, 250) : al_map_rgb(151, 151, 151), bx + PRZYCISK_W / 2, by + 9,
-               ALLEGRO_ALIGN_CENTRE, sa ? "Pomyłki" : "Bez pomyłek");
+               ALLEGRO_ALIGN_CENTRE, tekst(sa ? T_POMYLKI : T_BEZ_POMYLEK));
 }
 
 bool przycisk_pomylek(ALLEGRO_BITMAP *zrodlo, int zx, int zy, int bx, int by) {

@@ -1,6 +1,8 @@
 #include "shell/wspolne.h"
+#include "jezyk/jezyk.h"
 
 #include <allegro5/allegro_font.h>
+#include <allegro5/allegro_primitives.h>
 #include <algorithm>
 
 #include "shell/ekrany.h"
@@ -57,7 +59,7 @@ bool na_znaku_gracza(int px, int py) { return w_celu(cel_znaku_gracza(), px, py)
 bool na_polu_powtorki(int px, int py) { return w_celu(cel_powtorki_nauki(), px, py); }
 
 const char *podpowiedz_f11(int tryb) {
-  return tryb == 1 ? "[F11] - Okno" : "[F11] - Pełny ekran";
+  return tekst(tryb == 1 ? T_F11_OKNO : T_F11_PELNY);
 }
 
 // The plate the menu's background has behind the hint (x 370..653, y
@@ -77,7 +79,7 @@ bool na_podpowiedzi_f11(int px, int py) { return w_celu(cel_f11(), px, py); }
 
 void rysuj_przycisk_menu() {
   al_draw_bitmap_region(el, 0, 50, 80, 30, 920, 20, 0);
-  al_draw_text(f20, al_map_rgb(105, 160, 105), 960, 23, ALLEGRO_ALIGN_CENTRE, "menu");
+  al_draw_text(f20, al_map_rgb(105, 160, 105), 960, 23, ALLEGRO_ALIGN_CENTRE, tekst(T_MENU));
 }
 
 void podswietl_przycisk_menu() {
@@ -110,3 +112,35 @@ void powrot_do_menu() {
 }
 
 void cel_tylny() { cel_ekran(); }
+
+void ustaw_jezyk(Jezyk j) {
+  jezyk = j;
+  for (int k = 1; k <= 6; k++) kontynent[k] = tekst(Tekst(T_EUROPA + k - 1));
+  zamiana();
+}
+
+// Strokes through the points, round at their joints, on a light edge that
+// keeps the shape plain on any background and to any eye.
+static void kreski(const float *p, int n, float grubosc, ALLEGRO_COLOR c) {
+  const ALLEGRO_COLOR jasny = al_map_rgb(235, 235, 235);
+  for (int w = 0; w < 2; w++) {
+    const float g = w == 0 ? grubosc + 3 : grubosc;
+    const ALLEGRO_COLOR k = w == 0 ? jasny : c;
+    for (int i = 0; i + 3 < 2 * n; i += 2) {
+      if (n == 4 && i == 2) continue;  // two strokes, not a path
+      al_draw_line(p[i], p[i + 1], p[i + 2], p[i + 3], k, g);
+    }
+    for (int i = 0; i < 2 * n; i += 2) al_draw_filled_circle(p[i], p[i + 1], g / 2, k);
+  }
+}
+
+void znak_dobrze(float x, float y, float r, ALLEGRO_COLOR c) {
+  const float p[6] = {x - r, y, x - r / 3, y + r * 2 / 3, x + r, y - r * 2 / 3};
+  kreski(p, 3, r / 3, c);
+}
+
+void znak_zle(float x, float y, float r, ALLEGRO_COLOR c) {
+  const float d = r * 0.7f;
+  const float p[8] = {x - d, y - d, x + d, y + d, x - d, y + d, x + d, y - d};
+  kreski(p, 4, r / 3, c);
+}

@@ -3,6 +3,7 @@
 
 #include <allegro5/allegro.h>
 
+#include "jezyk/jezyk.h"
 #include "platform/platforma_dotyk.h"
 
 // Hover index of a position on the main menu: item 1..5, or 0.
@@ -74,3 +75,13 @@ void powrot_do_menu();
 
 // Makes the program's back buffer the drawing target.
 void cel_tylny();
+
+// Switches the game's language: its texts, the continents' names and the
+// countries' display names.
+void ustaw_jezyk(Jezyk j);
+
+// Right and wrong told by shape as well as colour: a tick and a cross
+// centred on (x, y), r from the centre to the ends, drawn with a light
+// edge on the current target.
+void znak_dobrze(float x, float y, float r, ALLEGRO_COLOR c);
+void znak_zle(float x, float y, float r, ALLEGRO_COLOR c);

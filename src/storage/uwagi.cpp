@@ -23,6 +23,13 @@ void uwaga_pamieci(const std::string &tekst) {
   uwaga_wynikow(tekst);
 }
 
+void uwaga_ustawien(const std::string &tekst) {
+  static bool juz = false;
+  if (juz) return;
+  juz = true;
+  napisz("trezalia: language choice not kept: " + tekst);
+}
+
 void wiesci_pamieci(const std::string &tekst) {
   static std::set<std::string> byly;
   size_t od = 0;

@@ -20,10 +20,12 @@ float udzial(int t);
 // The totals text with the share to one decimal, "Dobrych odpowiedzi: 87.1".
 std::string tekst_udzialu(int t);
 
-// The grade word for t hits, and whether it is drawn in the large font.
+// The grade word for t hits (in Polish, as the results file keeps it), its
+// number 0..6 for the word shown, and whether it is drawn in the large font.
 struct OcenaTestu {
   const char *slowo;
   bool duza;
+  int nr;
 };
 OcenaTestu ocena_testu(int t);
 

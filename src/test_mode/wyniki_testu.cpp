@@ -7,32 +7,30 @@
 
 #include "shell/ekrany.h"
 #include "shell/przycisk_pomylek.h"
+#include "jezyk/jezyk.h"
 #include "shell/stan.h"
 #include "shell/pamiec_gry.h"
 #include "storage/historia_wynikow.h"
 #include "test_mode/test_mode.h"
 
-static const char *const nk[7] = {"",     "Europa", "Azja", "Ameryka Północna", "Ameryka Południowa",
-                                  "Afryka", "Australia i Oceania"};
-
-const char *nazwa_wiersza(int i) { return (i >= 1 && i <= 6) ? nk[i] : ""; }
+const char *nazwa_wiersza(int i) { return (i >= 1 && i <= 6) ? tekst(Tekst(T_EUROPA + i - 1)) : ""; }
 
 float udzial(int t) { return t / 1.4; }
 
 std::string tekst_udzialu(int t) {
   char s[64];
-  std::snprintf(s, sizeof s, "Dobrych odpowiedzi: %.1f", udzial(t));
+  std::snprintf(s, sizeof s, tekst(T_DOBRYCH), udzial(t));
   return s;
 }
 
 OcenaTestu ocena_testu(int t) {
-  if (t <= 10) return {"Tragedia", true};
-  if (t <= 34) return {"Słabo", false};
-  if (t <= 59) return {"Jako tako", false};
-  if (t <= 84) return {"Dostatecznie", false};
-  if (t <= 109) return {"Nieźle", false};
-  if (t <= 134) return {"Bardzo dobrze", false};
-  return {"Genialnie", true};
+  if (t <= 10) return {"Tragedia", true, 0};
+  if (t <= 34) return {"Słabo", false, 1};
+  if (t <= 59) return {"Jako tako", false, 2};
+  if (t <= 84) return {"Dostatecznie", false, 3};
+  if (t <= 109) return {"Nieźle", false, 4};
+  if (t <= 134) return {"Bardzo dobrze", false, 5};
+  return {"Genialnie", true, 6};
 }
 
 void wyniki_testu() {
@@ -42,10 +40,10 @@ void wyniki_testu() {
 
   const ALLEGRO_COLOR gl = al_map_rgb(20, 120, 160), zielony = al_map_rgb(20, 220, 20),
                       szary = al_map_rgb(120, 120, 120), czerwony = al_map_rgb(200, 20, 20);
-  al_draw_text(f30, gl, 510, 200, ALLEGRO_ALIGN_CENTRE, "- Wyniki testu -");
-  al_draw_text(f20, gl, 465, 250, ALLEGRO_ALIGN_LEFT, "Odpowiedzi:");
-  al_draw_text(f20, al_map_rgb(20, 200, 20), 605, 250, ALLEGRO_ALIGN_LEFT, "Dobre");
-  al_draw_text(f20, czerwony, 685, 250, ALLEGRO_ALIGN_LEFT, "Złe");
+  al_draw_text(f30, gl, 510, 200, ALLEGRO_ALIGN_CENTRE, tekst(T_WYNIKI_TESTU));
+  al_draw_text(f20, gl, 465, 250, ALLEGRO_ALIGN_LEFT, tekst(T_ODPOWIEDZI));
+  al_draw_text(f20, al_map_rgb(20, 200, 20), 605, 250, ALLEGRO_ALIGN_LEFT, tekst(T_DOBRE));
+  al_draw_text(f20, czerwony, 685, 250, ALLEGRO_ALIGN_LEFT, tekst(T_ZLE));
   al_draw_line(290, 280, 730, 280, gl, 2);
 
   int t = 0, p = 0;
@@ -54,7 +52,7 @@ void wyniki_testu() {
     const int ry = 260 + 30 * i;
     t += traf[i];
     p += pech[i];
-    al_draw_text(f30, al_map_rgb(200, 200, 20), 600, ry, ALLEGRO_ALIGN_RIGHT, nk[i]);
+    al_draw_text(f30, al_map_rgb(200, 200, 20), 600, ry, ALLEGRO_ALIGN_RIGHT, nazwa_wiersza(i));
     al_draw_textf(f30, zielony, 660, ry, ALLEGRO_ALIGN_RIGHT, "%d", traf[i]);
     al_draw_text(f30, szary, 670, ry, ALLEGRO_ALIGN_CENTRE, "/");
     al_draw_textf(f30, czerwony, 680, ry, ALLEGRO_ALIGN_LEFT, "%d", pech[i]);
@@ -67,9 +65,9 @@ void wyniki_testu() {
   al_draw_text(f20, szary, 670, 480, ALLEGRO_ALIGN_CENTRE, "/");
   al_draw_textf(f20, czerwony, 680, 480, ALLEGRO_ALIGN_LEFT, "%d", p);
 
-  al_draw_text(f20, gl, 400, 525, ALLEGRO_ALIGN_RIGHT, "Ocena:");
+  al_draw_text(f20, gl, 400, 525, ALLEGRO_ALIGN_RIGHT, tekst(T_OCENA));
   const OcenaTestu o = ocena_testu(t);
-  al_draw_text(o.duza ? f40 : f30, al_map_rgb(60, 160, 200), 550, 520, ALLEGRO_ALIGN_CENTRE, o.slowo);
+  al_draw_text(o.duza ? f40 : f30, al_map_rgb(60, 160, 200), 550, 520, ALLEGRO_ALIGN_CENTRE, tekst(Tekst(T_T_OCENA_0 + o.nr)));
 }
 
 // Right of the results panel the best and previous lines are split: label,
@@ -78,9 +76,9 @@ static void porownanie_testu(const Porownanie &p) {
   if (!p.jest) return;
   const ALLEGRO_COLOR c = al_map_rgb(171, 171, 171), w = al_map_rgb(200, 200, 20);
   const std::string n = tekst_wyniku("", p.najlepszy).substr(2), q = tekst_wyniku("", p.poprzedni).substr(2);
-  al_draw_text(f20, c, TEST_PX - 10, 508, ALLEGRO_ALIGN_LEFT, "Najlepszy wynik:");
+  al_draw_text(f20, c, TEST_PX - 10, 508, ALLEGRO_ALIGN_LEFT, (std::string(tekst(T_NAJLEPSZY)) + ":").c_str());
   al_draw_text(f20, w, TEST_PX - 10, 531, ALLEGRO_ALIGN_LEFT, n.c_str());
-  al_draw_text(f20, c, TEST_PX - 10, 566, ALLEGRO_ALIGN_LEFT, "Poprzedni wynik:");
+  al_draw_text(f20, c, TEST_PX - 10, 566, ALLEGRO_ALIGN_LEFT, (std::string(tekst(T_POPRZEDNI)) + ":").c_str());
   al_draw_text(f20, w, TEST_PX - 10, 589, ALLEGRO_ALIGN_LEFT, q.c_str());
 }
 

@@ -3,7 +3,8 @@
 # colour and the answers' names, see tests/fixtures/quiz/pytanie.py), so each
 # answer is chosen right or wrong by plan and then checked: the right
 # answer's frame (0, 250, 0), or (0, 200, 0) with the clicked one's red
-# (250, 0, 0) frame, no other frame, the bar's red part (200 / answers) *
+# (250, 0, 0) frame, no other frame, beside them a tick and a cross that a
+# simulated red-green colour blind eye tells apart, the bar's red part (200 / answers) *
 # wrong; the counters at the start, early on and at the end; the closing
 # picture with the grade word for the planned count and without the
 # questions-to-go count. A right click at the start and a click on an empty
@@ -76,6 +77,12 @@ for n in $(seq 50); do
     elif [ $k = $t ]; then near "$got" "250 0 0" 8 || fail "answer $n: clicked answer $k's frame is $got, expected red"
     else near "$got" "$box" 8 || fail "answer $n: answer $k framed ($got)"; fi
   done
+  # Told by shape too: through protanopia and deuteranopia the right
+  # answer's mark still reads as a tick, the clicked one's as a cross.
+  if [ $n = 2 ]; then
+    /usr/bin/python3 "$SRC/tests/lib/daltonizm.py" "$E2E_TMP/a.png" 677 $((38 * r + 98)) $((38 * t + 98)) ||
+      fail "answer $n: the marks do not tell right from wrong without colour"
+  fi
   cc=$(( 200 / n * pech ))
   w=$(red_width "$E2E_TMP/a.png")
   d=$((w - cc)); [ ${d#-} -le 1 ] || fail "answer $n: $w red pixels in the bar, expected $cc for $pech wrong"

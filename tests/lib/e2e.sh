@@ -154,11 +154,14 @@ make_workdir() {
 
 # Starts a command in a folder in the background (GPID its subshell, the
 # exit status to $E2E_TMP/status) and waits for the game's window: 0 when
-# it shows, 1 when the command ended first; fails after ten seconds.
+# it shows, 1 when the command ended first; fails after ten seconds. The
+# system's language is C.UTF-8 (Polish: the game has not that one) unless
+# GRA_LANG names another (LANG's form).
 launch() {
   local cmd=$1 dir=$2
   rm -f "$E2E_TMP/status"
-  (exec 7>&- 8<&-; cd "$dir" && "$cmd" >"$E2E_TMP/out" 2>"$E2E_TMP/err"; echo $? >"$E2E_TMP/status") &
+  (exec 7>&- 8<&-; cd "$dir" && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="${GRA_LANG:-C.UTF-8}" \
+    "$cmd" ${GRA_ARGS[@]+"${GRA_ARGS[@]}"} >"$E2E_TMP/out" 2>"$E2E_TMP/err"; echo $? >"$E2E_TMP/status") &
   GPID=$!
   E2E_WAIT=${E2E_WAIT:-30} until_true "a game window from $cmd" window_or_end
   xdotool search --name '^Trezalia$' >/dev/null 2>&1

@@ -37,6 +37,36 @@ process.exit(bad);
 EOF
 then echo "FAIL: gallery order" >&2; fail=1; else echo "ok: galleries in Polish order"; fi
 
+# The country names in the other languages: every flag of the quiz's list
+# named once, no two flags under one name, sorted by the language's
+# collation, and what tools/catalogue/names.mjs makes of CLDR's names.
+if ! node --input-type=module - <<'EOF'
+import fs from 'node:fs';
+import { LANGUAGES, namesFile } from './tools/catalogue/names.mjs';
+const keys = fs.readFileSync('media/wn.txt', 'utf8').split('\n').filter(Boolean);
+let bad = 0;
+const no = (m) => { console.error('  ' + m); bad = 1; };
+for (const lang of LANGUAGES) {
+  const file = `media/nazwy_${lang}.txt`, text = fs.readFileSync(file, 'utf8');
+  const rows = text.split('\n').filter(Boolean).map((l) => l.split('\t'));
+  const byKey = new Map(), byName = new Map();
+  rows.forEach(([key, name, more], i) => {
+    if (!name || more !== undefined || !name.trim()) no(`${file}:${i + 1}: not "list name<tab>name"`);
+    if (byKey.has(key)) no(`${file}: ${key} named twice`);
+    if (byName.has(name)) no(`${file}: ${byName.get(name)} and ${key} both named ${name}`);
+    byKey.set(key, name); byName.set(name, key);
+  });
+  for (const k of keys) if (!byKey.has(k)) no(`${file}: no name for ${k}`);
+  for (const k of byKey.keys()) if (!keys.includes(k)) no(`${file}: ${k} is not in wn.txt`);
+  const col = new Intl.Collator(lang, { sensitivity: 'base' });
+  for (let i = 1; i < rows.length; i++)
+    if (col.compare(rows[i - 1][1], rows[i][1]) > 0) no(`${file}: '${rows[i - 1][1]}' before '${rows[i][1]}' breaks the order`);
+  if (!bad && text !== namesFile(lang)) no(`${file} is not what tools/catalogue/names.mjs gives (run make media)`);
+}
+process.exit(bad);
+EOF
+then echo "FAIL: names in other languages" >&2; fail=1; else echo "ok: names in Ukrainian and English"; fi
+
 # The headers the generator writes into src/ (the catalogue's year for the
 # information page, the display names) are the ones countries.mjs gives.
 for h in $(node --input-type=module -e 'import { HEADERS } from "./tools/catalogue/headers.mjs"; console.log(Object.keys(HEADERS).join(" "))'); do

@@ -11,7 +11,7 @@ $check media || { echo "shipped shared media are broken" >&2; exit 1; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-files=(tlo.jpg tlo1.png tlo2.png el.png s1.wav s2.wav s3.wav arial.ttf arialbd.ttf palab.ttf)
+files=(tlo.jpg tlo1.png tlo2.png el.png s1.wav s2.wav s3.wav arial.ttf arialbd.ttf palab.ttf szeryf.ttf)
 
 # name | python applied to the copy in the current directory | text the check must print
 cases=(

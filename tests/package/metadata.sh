@@ -102,6 +102,7 @@ table = """
 media/arial.ttf | OFL-1.1
 media/arialbd.ttf | OFL-1.1
 media/palab.ttf | GUST-Font-License
+media/szeryf.ttf | OFL-1.1
 media/gf/Albania.png | public-domain
 media/gfx/Wyspy Świętego Tomasza i Książęca..png | public-domain
 media/gf/Syria.png | public-domain

@@ -24,6 +24,12 @@ async function newPage(browser, width, height, opts = {}) {
   const ctx = opts.context || await browser.createBrowserContext();
   const page = await ctx.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: !!opts.touch });
+  // The browser's languages (Polish unless given): the game's default.
+  const langs = opts.languages || ['pl-PL', 'pl'];
+  await page.evaluateOnNewDocument((l) => {
+    Object.defineProperty(navigator, 'languages', { get: () => l });
+    Object.defineProperty(navigator, 'language', { get: () => l[0] });
+  }, langs);
   page.trace = [];
   page.on('console', (m) => page.trace.push(m.text()));
   page.on('pageerror', (e) => page.trace.push('pageerror: ' + e.message));

@@ -1,7 +1,8 @@
 // Builds the flag catalogue into media/: the continent lists n1..n6, the quiz
 // list wn.txt, the small flags gf/, the large flags gfx/, the globes k1..k6
 // and the closing picture ee.png; and the headers of the game's source that
-// come from the catalogue (headers.mjs: its year, the display names). Run
+// come from the catalogue (headers.mjs: its year, the display names), and
+// the country names in the other languages (names.mjs). Run
 // from the repository root (build.sh does).
 import fs from 'node:fs';
 import path from 'node:path';
@@ -9,6 +10,7 @@ import { spawnSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { COUNTRIES, BOX, CELLS, LARGE, displayName } from './countries.mjs';
 import { HEADERS } from './headers.mjs';
+import { LANGUAGES, namesFile } from './names.mjs';
 import { globeSvg } from './globe.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -92,6 +94,11 @@ function buildLists() {
   writeList(path.join(media, 'wn.txt'), all);
 }
 
+// The country names in the other languages.
+function buildNames() {
+  for (const lang of LANGUAGES) fs.writeFileSync(path.join(media, `nazwy_${lang}.txt`), namesFile(lang));
+}
+
 // The headers the game's source takes from the catalogue: its year and the
 // display names.
 function buildHeaders() {
@@ -119,6 +126,7 @@ const what = new Set(process.argv.slice(3));
 const all = what.size === 0;
 fs.mkdirSync(media, { recursive: true });
 if (all || what.has('lists')) buildLists();
+if (all || what.has('names')) buildNames();
 if (all || what.has('headers')) buildHeaders();
 if (all || what.has('flags')) buildFlags();
 if (all || what.has('globes')) buildGlobes();

@@ -130,7 +130,8 @@ def check_sounds(root):
 # name -> (family, style)
 FONTS = {"arial.ttf": ("Liberation Sans", "Regular"),
          "arialbd.ttf": ("Liberation Sans", "Bold"),
-         "palab.ttf": ("TeX Gyre Pagella", "Bold")}
+         "palab.ttf": ("TeX Gyre Pagella", "Bold"),
+         "szeryf.ttf": ("Liberation Serif", "Bold")}
 
 
 def check_fonts(root):

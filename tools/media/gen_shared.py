@@ -25,6 +25,8 @@ FONTS = {
     "arial.ttf": "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
     "arialbd.ttf": "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
     "palab.ttf": "/usr/share/texmf/fonts/opentype/public/tex-gyre/texgyrepagella-bold.otf",
+    # the headings' letters that palab.ttf lacks (Cyrillic)
+    "szeryf.ttf": "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
 }
 
 # The fonts' licences travel with them.

@@ -58,8 +58,11 @@ find_picture() {
   picture_area "$ox" "$oy" 1024 768
 }
 # Runs an exe under Wine (GRA_EXE, with the words of GRA_ARGS) from the
-# folder given; like start_game.
-printf '#!/bin/sh\nexec "%s" "$GRA_EXE" $GRA_ARGS\n' "$WINE" >"$E2E_TMP/gra"
+# folder given; like start_game. In Polish whatever the language Wine takes
+# from the machine's locale, which Wine keeps as it had it when the prefix
+# was made.
+GRA_LANG=${LANG:-C.UTF-8}
+printf '#!/bin/sh\nexec "%s" "$GRA_EXE" --jezyk pl $GRA_ARGS\n' "$WINE" >"$E2E_TMP/gra"
 chmod +x "$E2E_TMP/gra"
 start_exe() {  # exe folder
   export GRA_EXE=$1

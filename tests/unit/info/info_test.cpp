@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "info/info.h"
+#include "jezyk/jezyk.h"
 #include "media/zasoby.h"
 #include "lib/srodowisko.h"
 
@@ -59,8 +60,8 @@ TEST(InfoTeksty, YearAndFlagCountComeFromTheCatalogue) {
     EXPECT_EQ(linia_z(linie, stare), nullptr) << stare;
 }
 
-TEST(InfoTeksty, EveryLineFitsThePanel) {
-  ASSERT_TRUE(przygotuj_allegro());
+// Every line of the block inside the panel, in the language in use.
+static void linie_mieszcza_sie_w_panelu() {
   auto linie = linie_info();
   ASSERT_EQ(linie.size(), 17u);
   for (const LiniaInfo &l : linie) {
@@ -88,4 +89,14 @@ TEST(InfoTeksty, EveryLineFitsThePanel) {
   EXPECT_GT(w_srodku, 1000);
   al_set_target_bitmap(ekran);
   al_destroy_bitmap(b);
+}
+
+TEST(InfoTeksty, EveryLineFitsThePanel) {
+  ASSERT_TRUE(przygotuj_allegro());
+  for (int j = 0; j < ILE_JEZYKOW; j++) {
+    SCOPED_TRACE(kod_jezyka(Jezyk(j)));
+    jezyk = Jezyk(j);
+    linie_mieszcza_sie_w_panelu();
+  }
+  jezyk = PL;
 }

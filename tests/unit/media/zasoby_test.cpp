@@ -284,7 +284,7 @@ void zdrowe_media(const fs::path &d) {
   zapisz(d / "el.png", png_o(453, 154));
   zapisz(d / "ee.png", png_o(400, 200));
   for (int k = 1; k <= 6; k++) zapisz(d / ("k" + std::to_string(k) + ".png"), png_o(300, 300));
-  for (auto f : {"arial.ttf", "arialbd.ttf"}) zapisz(d / f, std::string("\0\1\0\0", 4) + std::string(500, 'f'));
+  for (auto f : {"arial.ttf", "arialbd.ttf", "szeryf.ttf"}) zapisz(d / f, std::string("\0\1\0\0", 4) + std::string(500, 'f'));
   zapisz(d / "palab.ttf", "OTTO" + std::string(500, 'f'));
   for (auto f : {"s1.wav", "s2.wav", "s3.wav"})
     zapisz(d / f, "RIFF" + std::string("\x24\0\0\0", 4) + "WAVEfmt " + std::string(32, '\0'));
@@ -337,7 +337,7 @@ std::vector<Przypadek> przypadki() {
   for (std::string f : {"tlo.jpg", "tlo2.png", "tlo1.png", "el.png", "ee.png", "k1.png", "k2.png", "k3.png",
                         "k4.png", "k5.png", "k6.png"})
     t.push_back({f + " removed", [f](const fs::path &d) { fs::remove(d / f); }, {"@/" + f + zly_obraz}});
-  for (std::string f : {"arial.ttf", "arialbd.ttf", "palab.ttf"})
+  for (std::string f : {"arial.ttf", "arialbd.ttf", "palab.ttf", "szeryf.ttf"})
     t.push_back({f + " removed", [f](const fs::path &d) { fs::remove(d / f); },
                  {"@/" + f + ": missing or not a TrueType/OpenType font"}});
   for (std::string f : {"s1.wav", "s2.wav", "s3.wav"})
@@ -350,6 +350,34 @@ std::vector<Przypadek> przypadki() {
                obie("gfx/Albania.png" + brak_flagi)});
   t.push_back({"gfx/Niue.png removed (quiz only)", [](const fs::path &d) { fs::remove(d / "gfx/Niue.png"); },
                {"@/wn.txt: line 17 \"Niue\": picture @/gfx/Niue.png" + brak_flagi}});
+
+  // A language's names: a flag named once, one flag a name; the line at
+  // fault named. A flag the list lacks or a name of no quiz list is no
+  // fault here (the Polish name shows; the build's check keeps the shipped
+  // lists whole). nazwy_en.txt stays whole beside it.
+  auto jezyka = [](std::function<void(std::vector<std::string> &)> psuj) {
+    return [psuj](const fs::path &d) {
+      std::vector<std::string> uk, en;
+      for (const std::string &n : quiz_nazwy()) {
+        uk.push_back(n + "\t" + n + " по-українськи");
+        en.push_back(n + "\t" + n + " in English");
+      }
+      psuj(uk);
+      zapisz(d / "nazwy_uk.txt", lista(uk));
+      zapisz(d / "nazwy_en.txt", lista(en));
+    };
+  };
+  t.push_back({"nazwy_uk.txt whole", jezyka([](std::vector<std::string> &) {}), {}});
+  t.push_back({"nazwy_uk.txt without a flag", jezyka([](std::vector<std::string> &l) { l.erase(l.begin() + 4); }),
+               {}});
+  t.push_back({"nazwy_uk.txt two flags one name",
+               jezyka([](std::vector<std::string> &l) { l[7] = quiz_nazwy()[7] + "\t" + quiz_nazwy()[2] + " по-українськи"; }),
+               {"@/nazwy_uk.txt: line 8 \"" + quiz_nazwy()[2] + " по-українськи\": a second flag under this name"}});
+  t.push_back({"nazwy_uk.txt line without a tab", jezyka([](std::vector<std::string> &l) { l[0] = quiz_nazwy()[0]; }),
+               {"@/nazwy_uk.txt: line 1: not a list name, a tab and a name"}});
+  t.push_back({"nazwy_uk.txt a flag named twice",
+               jezyka([](std::vector<std::string> &l) { l.push_back(quiz_nazwy()[3] + "\tАтлантида"); }),
+               {"@/nazwy_uk.txt: line 201 \"" + quiz_nazwy()[3] + "\": named twice"}});
 
   // Pictures: zero bytes, not a picture, cut short, damaged data.
   for (std::string f : {"tlo.jpg", "tlo2.png", "tlo1.png", "el.png", "ee.png", "k1.png", "k6.png"}) {

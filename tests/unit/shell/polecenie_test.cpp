@@ -32,3 +32,18 @@ TEST(Polecenie, Options) {
     EXPECT_EQ(r.wczytaj, p.wczytaj) << opis;
   }
 }
+
+TEST(Polecenie, Language) {
+  const struct {
+    std::vector<std::string> a;
+    std::string jezyk;  // "" for a refused one
+  } przypadki[] = {
+      {{"--jezyk", "uk"}, "uk"}, {{"--jezyk=en"}, "en"}, {{"--gracz", "Ola", "--jezyk", "pl"}, "pl"},
+      {{"--jezyk", "de"}, ""},   {{"--jezyk"}, ""},      {{"--jezyk=PL"}, ""},
+  };
+  for (const auto &p : przypadki) {
+    const Polecenie r = z_argumentow(p.a);
+    EXPECT_EQ(r.blad.empty(), !p.jezyk.empty()) << p.a.back() << ": " << r.blad;
+    if (r.blad.empty()) EXPECT_EQ(r.jezyk, p.jezyk) << p.a.back();
+  }
+}

@@ -1,0 +1,64 @@
+// The game's languages: every text it draws for the player, a table a
+// language (teksty_pl.h, teksty_uk.h, teksty_en.h), the language in use
+// and how it is chosen.
+#pragma once
+
+#include <string>
+
+enum Jezyk { PL = 0, UK = 1, EN = 2, ILE_JEZYKOW = 3 };
+
+// The keys of the texts; every table holds each once.
+enum Tekst {
+  T_TEST, T_QUIZ, T_NAUKA, T_INFO, T_WYJSCIE, T_MENU, T_F11_PELNY, T_F11_OKNO,
+  T_EUROPA, T_AZJA, T_AMERYKA_PN, T_AMERYKA_PD, T_AFRYKA, T_OCEANIA,
+  T_PYTANIE, T_WSKAZNIK, T_OCENA_QUIZU,
+  T_Q_OCENA_0, T_Q_OCENA_1, T_Q_OCENA_2, T_Q_OCENA_3, T_Q_OCENA_4, T_Q_OCENA_5,
+  T_ETAP, T_WYNIK_TESTU, T_PODPOWIEDZ_PPM, T_PODPOWIEDZ_LPM, T_PODPOWIEDZ_PALEC, T_PODPOWIEDZ_DOTKNIJ,
+  T_WYNIKI_TESTU, T_ODPOWIEDZI, T_DOBRE, T_ZLE, T_DOBRYCH, T_OCENA,
+  T_T_OCENA_0, T_T_OCENA_1, T_T_OCENA_2, T_T_OCENA_3, T_T_OCENA_4, T_T_OCENA_5, T_T_OCENA_6,
+  T_NAJLEPSZY, T_POPRZEDNI, T_POMYLKI, T_BEZ_POMYLEK,
+  T_POWTORKA, T_POWTORKA_TYTUL, T_WROCI, T_DZIS, T_OD_RAZU, T_POPRAWIONE, T_KROK_DALEJ,
+  T_OPANOWANE, T_W_DRODZE, T_WROC_JUTRO,
+  T_FLAGA_1, T_FLAGA_KILKA, T_FLAGA_WIELE, T_NOWA_1, T_NOWA_KILKA, T_NOWA_WIELE, T_JUTRO, T_ZA_DNI,
+  T_POCHWALA_0, T_POCHWALA_1, T_POCHWALA_2, T_POCHWALA_3,
+  T_ETAP_NOWA, T_ETAP_W_DRODZE, T_ETAP_OPANOWANA, T_NAUKA_LINIA,
+  T_INFO_1, T_INFO_2, T_INFO_3, T_INFO_4, T_INFO_5, T_INFO_6, T_INFO_TEST, T_INFO_QUIZ, T_INFO_NAUKA,
+  T_INFO_POWTORKA, T_INFO_OPANOWANA, T_INFO_ALLEGRO, T_INFO_ZRODLA, T_INFO_ZESPOL,
+  T_KLAWISZE_1, T_KLAWISZE_2, T_KLAWISZE_3, T_KLAWISZE_4, T_INFO_TYTUL, T_POMYLKI_TYTUL,
+  ILE_TEKSTOW
+};
+
+struct WpisTekstu {
+  Tekst klucz;
+  const char *tekst;
+};
+
+// The language in use; Polish until chosen.
+extern Jezyk jezyk;
+
+// A text in the language in use, or in another one.
+const char *tekst(Tekst t);
+const char *tekst(Tekst t, Jezyk j);
+
+// A table's entries and count, for the checks.
+const WpisTekstu *tabela(Jezyk j, int &ile);
+
+// "pl", "uk", "en" and back; -1 for any other code.
+const char *kod_jezyka(Jezyk j);
+int jezyk_z_kodu(const std::string &kod);
+
+// The language a system's setting asks for: a list of tags in order of
+// preference, separated by colons, commas or spaces ("uk_UA.UTF-8",
+// "en-GB,pl", LANGUAGE's "uk:en"); the first of ours wins, else Polish.
+Jezyk jezyk_z_ustawien(const std::string &lista);
+
+// The language a game starts in: the command line's code, else the one
+// kept, else the system's (jezyk_z_ustawien); codes not ours count as none.
+Jezyk wybierz_jezyk(const std::string &z_polecenia, const std::string &zachowany, const std::string &systemu);
+
+// The word for n things in the language in use: one, a few (2-4 in Polish
+// and Ukrainian), many.
+const char *odmiana_jezyka(int n, Tekst jeden, Tekst kilka, Tekst wiele);
+
+// A table text with %d filled in.
+std::string tekst_z_liczba(Tekst t, int n);

@@ -1,0 +1,38 @@
+// The language kept for the computer: written whole, read back, anything
+// else read as no choice.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "lib/pliki.h"
+#include "storage/ustawienia.h"
+
+namespace fs = std::filesystem;
+
+TEST(UstawieniaJezyka, KeptWholeAndReadBackAnythingElseIsNoChoice) {
+  const fs::path dir = folder_testu("ustawienia");
+  ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+  EXPECT_EQ(wczytaj_jezyk(), "");  // no folder yet
+  zapisz_jezyk("uk");
+  EXPECT_EQ(czytaj_plik(dir / "trezalia" / "jezyk.txt"), "uk\n");
+  EXPECT_EQ(wczytaj_jezyk(), "uk");
+  zapisz_jezyk("en");
+  EXPECT_EQ(wczytaj_jezyk(), "en");
+  EXPECT_FALSE(fs::exists(dir / "trezalia" / ".jezyk.txt.tmp"));
+
+  const struct {
+    const char *zawartosc, *kod;
+  } przypadki[] = {
+      {"pl\n", "pl"},          {"en\r\n", "en"},      {"\xEF\xBB\xBFuk\r\n", "uk"}, {"uk", "uk"},
+      {"de\n", ""},            {"", ""},              {"UK\n", ""},                 {"ukx\n", ""},
+      {"pl\nuk\n", ""},
+  };
+  for (const auto &p : przypadki) {
+    std::ofstream(dir / "trezalia" / "jezyk.txt", std::ios::binary) << p.zawartosc;
+    EXPECT_EQ(wczytaj_jezyk(), p.kod) << p.zawartosc;
+  }
+  ::unsetenv("XDG_DATA_HOME");
+  fs::remove_all(dir);
+}
