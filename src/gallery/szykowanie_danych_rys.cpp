@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "jezyk/jezyk.h"
 #include "shell/ekrany.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
@@ -85,7 +86,7 @@ void szykowanie_danych_rys() {
   }
   if (zmenu == GALERIA_POMYLKI) al_draw_text(f20, jsz, 510, 700, ALLEGRO_ALIGN_CENTRE, podpowiedz.c_str());
   if (zmenu == GALERIA_GODLO)
-    al_draw_text(f20, jsz, 510, 700, ALLEGRO_ALIGN_CENTRE, ("Kliknij flagę - to będzie twoje godło  //  " + lpm).c_str());
+    al_draw_text(f20, jsz, 510, 700, ALLEGRO_ALIGN_CENTRE, (tekst(T_KLIKNIJ_GODLO) + std::string("  //  ") + lpm).c_str());
 
   ALLEGRO_BITMAP *kula = obraz("media/k" + std::to_string(wyb) + ".png");
   al_draw_bitmap(kula, 700, 140, 0);

@@ -113,7 +113,7 @@ static void strona_info() {
   for (int i = 0; i < 4; i++) al_draw_text(f10, bi, 510, 596 + 20 * i, ALLEGRO_ALIGN_CENTRE, klawisze[i]);
   al_draw_scaled_bitmap(el, 0, 0, 200, 41, POSTEPY_X, POSTEPY_Y, POSTEPY_W, POSTEPY_H, 0);
   al_draw_text(f20, al_map_rgb(105, 160, 105), POSTEPY_X + POSTEPY_W / 2, POSTEPY_Y + 10, ALLEGRO_ALIGN_CENTRE,
-               "Postępy");
+               tekst(T_POSTEPY));
   flagi_jezykow();
   cel_tylny();
 }

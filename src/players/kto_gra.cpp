@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <set>
 
+#include "jezyk/jezyk.h"
 #include "media/zasoby.h"
 #include "platform/platforma_dotyk.h"
 #include "platform/platforma_pliki.h"
 #include "platform/platforma_system.h"
 #include "platform/platforma_wejscie.h"
-#include "players/napisy_graczy.h"
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
 #include "shell/pamiec_gry.h"
@@ -111,7 +111,7 @@ static void rysuj_gracza(const Gracz &g, const Pole &p, bool duzy) {
 void rysuj_znak_gracza() {
   const int x = ZNAK_GRACZA_X + 6, sr = ZNAK_GRACZA_Y + ZNAK_GRACZA_H / 2;
   if (gracz.id.empty()) {
-    al_draw_text(f20, al_map_rgb(150, 170, 170), x, sr - 12, ALLEGRO_ALIGN_LEFT, KTO_GRA);
+    al_draw_text(f20, al_map_rgb(150, 170, 170), x, sr - 12, ALLEGRO_ALIGN_LEFT, tekst(T_KTO_GRA));
     return;
   }
   int tx = x;
@@ -137,8 +137,9 @@ static void wczytaj_liste() {
 }
 
 static const char *napis_przycisku(int k) {
-  static const char *napisy[PRZYCISKOW_KTO_GRA] = {NOWY_GRACZ, ZMIEN_IMIE, ZMIEN_GODLO, USUN, POSTEPY};
-  if ((k == 1 && tryb == IMIE) || (k == 2 && tryb == GODLO) || (k == 3 && tryb == USUWANIE)) return ANULUJ;
+  const char *napisy[PRZYCISKOW_KTO_GRA] = {tekst(T_NOWY_GRACZ), tekst(T_ZMIEN_IMIE), tekst(T_ZMIEN_GODLO), tekst(T_USUN),
+                                           tekst(T_POSTEPY)};
+  if ((k == 1 && tryb == IMIE) || (k == 2 && tryb == GODLO) || (k == 3 && tryb == USUWANIE)) return tekst(T_ANULUJ);
   return napisy[k];
 }
 
@@ -147,11 +148,11 @@ static void szykowanie_kto_gra() {
   wczytaj(el, "media/el.png");
   al_set_target_bitmap(bufor);
   // The heading on the background's ribbon, as the menu's F11 hint.
-  al_draw_text(f30, al_map_rgb(0, 66, 66), 512, 44, ALLEGRO_ALIGN_CENTRE, KTO_GRA);
+  al_draw_text(f30, al_map_rgb(0, 66, 66), 512, 44, ALLEGRO_ALIGN_CENTRE, tekst(T_KTO_GRA));
   const int n = (int)lista.size();
   for (int i = 0; i < n; i++) rysuj_gracza(lista[i], pole_gracza(i, n), n <= 12);
   for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++) rysuj_przycisk(przycisk_kto_gra(k), napis_przycisku(k));
-  const char *pytanie = tryb == IMIE ? KOGO_IMIE : tryb == GODLO ? KOGO_GODLO : tryb == USUWANIE ? KOGO_USUNAC : "";
+  const char *pytanie = tryb == IMIE ? tekst(T_KOGO_IMIE) : tryb == GODLO ? tekst(T_KOGO_GODLO) : tryb == USUWANIE ? tekst(T_KOGO_USUNAC) : "";
   al_draw_text(f20, al_map_rgb(200, 250, 250), 512, 86, ALLEGRO_ALIGN_CENTRE, pytanie);
   al_draw_text(f20, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat.c_str());
   rysuj_przycisk_menu();
@@ -245,9 +246,9 @@ static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*spr
     const int kursor = 272 + al_get_text_width(f30, imie.c_str()) + 2;
     al_draw_line(kursor, 336, kursor, 368, al_map_rgb(20, 20, 20), 2);
     al_draw_text(f20, al_map_rgb(250, 200, 60), 512, 384, ALLEGRO_ALIGN_CENTRE, powod.c_str());
-    rysuj_przycisk(zapisz, ZAPISZ);
-    rysuj_przycisk(anuluj, ANULUJ);
-    al_draw_text(f10, al_map_rgb(200, 200, 200), 512, 466, ALLEGRO_ALIGN_CENTRE, PODPOWIEDZ_PISANIA);
+    rysuj_przycisk(zapisz, tekst(T_ZAPISZ));
+    rysuj_przycisk(anuluj, tekst(T_ANULUJ));
+    al_draw_text(f10, al_map_rgb(200, 200, 200), 512, 466, ALLEGRO_ALIGN_CENTRE, tekst(T_PODPOWIEDZ_PISANIA));
     if (klik) czekaj_na_puszczenie(0.01);
     pokaz();
     al_rest(0.001);
@@ -285,11 +286,11 @@ static bool potwierdz_usuniecie(const Gracz &g) {
     if (mb == 1 && w_polu(POLE_NIE, mx, my)) koniec = true;
     al_draw_bitmap(bufor, 0, 0, 0);
     panel(300, 190);
-    const std::string pytanie = std::string(CZY_USUNAC) + " " + g.imie + "?";
+    const std::string pytanie = std::string(tekst(T_CZY_USUNAC)) + " " + g.imie + "?";
     al_draw_text(f30, al_map_rgb(200, 200, 0), 512, 320, ALLEGRO_ALIGN_CENTRE, pytanie.c_str());
-    al_draw_text(f20, al_map_rgb(200, 200, 200), 512, 370, ALLEGRO_ALIGN_CENTRE, USUNIETY_NA_BOK);
-    rysuj_przycisk(POLE_TAK, TAK);
-    rysuj_przycisk(POLE_NIE, NIE);
+    al_draw_text(f20, al_map_rgb(200, 200, 200), 512, 370, ALLEGRO_ALIGN_CENTRE, tekst(T_USUNIETY_NA_BOK));
+    rysuj_przycisk(POLE_TAK, tekst(T_TAK));
+    rysuj_przycisk(POLE_NIE, tekst(T_NIE));
     const Pole lit = wybor == 1 ? POLE_TAK : POLE_NIE;
     al_draw_rectangle(lit.x + 2, lit.y + 2, lit.x + lit.w - 2, lit.y + lit.h - 2, al_map_rgb(255, 255, 0), 2);
     pokaz();
@@ -313,14 +314,26 @@ static bool wybierz_godlo(std::string &godlo) {
 }
 
 static std::string id_zmieniane;  // the player renamed: his own name is no clash
+// Why a name was refused, in a child's words.
+static const char *powod_imienia(Imie i) {
+  switch (i) {
+    case IMIE_PUSTE: return tekst(T_IMIE_PUSTE);
+    case IMIE_ZA_DLUGIE: return tekst(T_IMIE_ZA_DLUGIE);
+    case IMIE_ZLE_ZNAKI: return tekst(T_IMIE_ZLE_ZNAKI);
+    case IMIE_ZAJETE: return tekst(T_IMIE_ZAJETE);
+    case IMIE_DOBRE: break;
+  }
+  return "";
+}
+
 static std::string sprawdz_nowe(const std::string &imie) { return powod_imienia(sprawdz_imie(imie, lista, id_zmieniane)); }
 
 // The result of a change of the list, as the player sees it.
 static void po_zmianie(Zmiana z, Imie imie, const std::string &uwaga) {
   komunikat.clear();
   if (z == ZMIANA_ZLE_IMIE) komunikat = powod_imienia(imie);
-  if (z == ZMIANA_ZA_DUZO) komunikat = ZA_DUZO_GRACZY;
-  if (z == ZMIANA_BLAD) komunikat = zapisywalna ? NIE_ZAPISANO : LISTA_USZKODZONA;
+  if (z == ZMIANA_ZA_DUZO) komunikat = tekst(T_ZA_DUZO_GRACZY);
+  if (z == ZMIANA_BLAD) komunikat = zapisywalna ? tekst(T_NIE_ZAPISANO) : tekst(T_LISTA_USZKODZONA);
   if (!uwaga.empty()) uwaga_graczy(uwaga);
 }
 
@@ -336,16 +349,16 @@ static void odswiez(bool zanikanie) {
 // A new player named and given an emblem; true when added.
 static bool nowy_gracz() {
   if (!zapisywalna) {
-    komunikat = LISTA_USZKODZONA;
+    komunikat = tekst(T_LISTA_USZKODZONA);
     return false;
   }
   if ((int)lista.size() >= NAJWIECEJ_GRACZY) {
-    komunikat = ZA_DUZO_GRACZY;
+    komunikat = tekst(T_ZA_DUZO_GRACZY);
     return false;
   }
   Gracz g;
   id_zmieniane.clear();
-  if (!wpisz_imie(IMIE_NOWEGO, g.imie, sprawdz_nowe)) return false;
+  if (!wpisz_imie(tekst(T_IMIE_NOWEGO), g.imie, sprawdz_nowe)) return false;
   if (!ekran_trwa()) return false;
   wybierz_godlo(g.godlo);
   if (!ekran_trwa()) return false;
@@ -364,7 +377,7 @@ static void zmien(Tryb t, const Gracz &g) {
   Gracz nowy = g;
   if (t == IMIE) {
     id_zmieniane = g.id;
-    if (!wpisz_imie(NOWE_IMIE, nowy.imie, sprawdz_nowe)) return;
+    if (!wpisz_imie(tekst(T_NOWE_IMIE), nowy.imie, sprawdz_nowe)) return;
   } else if (!wybierz_godlo(nowy.godlo)) {
     return;
   }
@@ -464,7 +477,7 @@ void kto_gra() {
       tryb = tryb == t ? GRAJ : t;
       if (tryb != GRAJ && !zapisywalna) {
         tryb = GRAJ;
-        komunikat = LISTA_USZKODZONA;
+        komunikat = tekst(T_LISTA_USZKODZONA);
       }
       czekaj_na_puszczenie(0.01);
       odswiez(false);

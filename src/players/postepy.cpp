@@ -1,18 +1,18 @@
 // "Postępy": the teacher's view. The players by continent (the flags known
 // of each, on a colour scale with the numbers), last played, the best quiz
 // and test, the flags due today; a player's row opens their page, with the
-// flags most often missed and the names taken for them. "Zapisz raport"
+// flags most often missed and the names taken for them. tekst(T_ZAPISZ_RAPORT)
 // writes the table as CSV and HTML into the documents folder.
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
 
 #include "gallery/galeria.h"
+#include "jezyk/jezyk.h"
 #include "media/zasoby.h"
 #include "platform/platforma_dotyk.h"
 #include "platform/platforma_pliki.h"
 #include "platform/platforma_wejscie.h"
 #include "players/kto_gra.h"
-#include "players/napisy_graczy.h"
 #include "players/raport.h"
 #include "storage/eksport.h"
 #include "shell/ekrany.h"
@@ -48,16 +48,16 @@ static void szykowanie_postepow() {
   wczytaj(bufor, "media/tlo2.png");
   wczytaj(el, "media/el.png");
   al_set_target_bitmap(bufor);
-  al_draw_text(f30, al_map_rgb(0, 66, 66), 512, 44, ALLEGRO_ALIGN_CENTRE, POSTEPY);
+  al_draw_text(f30, al_map_rgb(0, 66, 66), 512, 44, ALLEGRO_ALIGN_CENTRE, tekst(T_POSTEPY));
   const ALLEGRO_COLOR jasny = al_map_rgb(200, 200, 200), zolty = al_map_rgb(222, 222, 0);
-  static const char *kolumny[7] = {"", "Europa", "Azja", "Am. Płn.", "Am. Płd.", "Afryka", "Oceania"};
+  const char *kolumny[7] = {"", tekst(T_EUROPA), tekst(T_AZJA), tekst(T_KOL_AM_PN), tekst(T_KOL_AM_PD), tekst(T_AFRYKA), tekst(T_KOL_OCEANIA)};
   const int y0 = WIERSZ_Y - 30;
-  al_draw_text(f10, zolty, 24, y0, ALLEGRO_ALIGN_LEFT, "Gracz");
+  al_draw_text(f10, zolty, 24, y0, ALLEGRO_ALIGN_LEFT, tekst(T_KOL_GRACZ));
   for (int k = 1; k <= 6; k++) al_draw_text(f10, zolty, KOL_X[k] + KOL_W / 2, y0, ALLEGRO_ALIGN_CENTRE, kolumny[k]);
-  al_draw_text(f10, zolty, 700, y0, ALLEGRO_ALIGN_CENTRE, "Ostatnio");
-  al_draw_text(f10, zolty, 800, y0, ALLEGRO_ALIGN_CENTRE, "Quiz");
-  al_draw_text(f10, zolty, 880, y0, ALLEGRO_ALIGN_CENTRE, "Test");
-  al_draw_text(f10, zolty, 960, y0, ALLEGRO_ALIGN_CENTRE, "Dziś");
+  al_draw_text(f10, zolty, 700, y0, ALLEGRO_ALIGN_CENTRE, tekst(T_KOL_OSTATNIO));
+  al_draw_text(f10, zolty, 800, y0, ALLEGRO_ALIGN_CENTRE, tekst(T_KOL_QUIZ));
+  al_draw_text(f10, zolty, 880, y0, ALLEGRO_ALIGN_CENTRE, tekst(T_KOL_TEST));
+  al_draw_text(f10, zolty, 960, y0, ALLEGRO_ALIGN_CENTRE, tekst(T_KOL_DZIS));
   for (int w = 0; w < WIERSZY; w++) {
     const int i = strona * WIERSZY + w;
     if (i >= (int)klasa.size()) break;
@@ -79,14 +79,14 @@ static void szykowanie_postepow() {
     if (p.jest_test) al_draw_text(f10, jasny, 880, y + 2, ALLEGRO_ALIGN_CENTRE, (std::to_string(p.test.dobre) + " / 140").c_str());
     al_draw_text(f10, jasny, 960, y + 2, ALLEGRO_ALIGN_CENTRE, std::to_string(p.do_powtorki).c_str());
   }
-  przycisk(ZAPISZ_RAPORT, "Zapisz raport");
+  przycisk(ZAPISZ_RAPORT, tekst(T_ZAPISZ_RAPORT));
   if (stron() > 1) {
     przycisk(WSTECZ, "<");
     przycisk(DALEJ, ">");
-    const std::string s = "Strona " + std::to_string(strona + 1) + " / " + std::to_string(stron());
+    const std::string s = tekst(T_STRONA) + std::string(" ") + std::to_string(strona + 1) + " / " + std::to_string(stron());
     al_draw_text(f20, jasny, 840, 650, ALLEGRO_ALIGN_CENTRE, s.c_str());
   }
-  al_draw_text(f10, jasny, 512, 612, ALLEGRO_ALIGN_CENTRE, "Liczby: flagi opanowane z flag kontynentu. Kliknij gracza - jego pomyłki.");
+  al_draw_text(f10, jasny, 512, 612, ALLEGRO_ALIGN_CENTRE, tekst(T_LEGENDA_POSTEPOW));
   al_draw_text(f10, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat.c_str());
   rysuj_przycisk_menu();
   std::vector<CelDotyku> cele = {cel_przycisku_menu(), cel(ZAPISZ_RAPORT)};
@@ -104,9 +104,9 @@ static void szykowanie_gracza(const PostepGracza &p) {
   al_set_target_bitmap(bufor);
   al_draw_text(f30, al_map_rgb(0, 66, 66), 512, 44, ALLEGRO_ALIGN_CENTRE, p.gracz.imie.c_str());
   const ALLEGRO_COLOR jasny = al_map_rgb(200, 200, 200), zolty = al_map_rgb(222, 222, 0);
-  al_draw_text(f20, zolty, 40, 110, ALLEGRO_ALIGN_LEFT, "Najczęściej mylone flagi");
-  al_draw_text(f20, zolty, 530, 110, ALLEGRO_ALIGN_LEFT, "Brane za inne");
-  if (p.mylone.empty()) al_draw_text(f10, jasny, 40, 150, ALLEGRO_ALIGN_LEFT, "Jeszcze żadnej pomyłki.");
+  al_draw_text(f20, zolty, 40, 110, ALLEGRO_ALIGN_LEFT, tekst(T_MYLONE_FLAGI));
+  al_draw_text(f20, zolty, 530, 110, ALLEGRO_ALIGN_LEFT, tekst(T_BRANE_ZA_INNE));
+  if (p.mylone.empty()) al_draw_text(f10, jasny, 40, 150, ALLEGRO_ALIGN_LEFT, tekst(T_BEZ_POMYLKI));
   for (size_t i = 0; i < p.mylone.size(); i++) {
     const int y = 150 + (int)i * 46;
     ALLEGRO_BITMAP *f = obraz("media/gf/" + p.mylone[i].flaga + ".png");
@@ -121,7 +121,7 @@ static void szykowanie_gracza(const PostepGracza &p) {
                           std::to_string(p.pary[i].ile);
     al_draw_text(f10, jasny, 530, y + 8, ALLEGRO_ALIGN_LEFT, t.c_str());
   }
-  if (!p.gracz.id.empty()) przycisk(ZAPISZ_POSTEPY, "Zapisz postępy");
+  if (!p.gracz.id.empty()) przycisk(ZAPISZ_POSTEPY, tekst(T_ZAPISZ_POSTEPY));
   al_draw_text(f10, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat_gracza.c_str());
   rysuj_przycisk_menu();
   if (p.gracz.id.empty()) cele_dotyku({cel_przycisku_menu()});
@@ -142,11 +142,11 @@ static void zapisz_gracza(const Gracz &g) {
   const std::string folder = folder_dokumentow(), plik = folder + "/" + nazwa_eksportu(g.imie);
   std::string uwaga;
   if (folder.empty() || !zapisz_postepy(g, folder_gracza_w(folder_gracza(), g.id), plik, uwaga))
-    komunikat_gracza = "Nie udało się zapisać: " + (uwaga.empty() ? std::string("brak folderu dokumentów") : uwaga);
+    komunikat_gracza = tekst(T_NIE_UDALO_SIE) + (uwaga.empty() ? std::string(tekst(T_BRAK_FOLDERU)) : uwaga);
   else if (do_pobrania(plik))
-    komunikat_gracza = "Pobrany plik: " + nazwa_eksportu(g.imie);
+    komunikat_gracza = tekst(T_POBRANY_PLIK) + nazwa_eksportu(g.imie);
   else
-    komunikat_gracza = "Zapisano: " + plik;
+    komunikat_gracza = tekst(T_ZAPISANO) + plik;
 }
 
 static void strona_gracza(PostepGracza p) {
@@ -182,12 +182,12 @@ static void zapisz() {
   std::string blad;
   if (folder.empty() || !zapisz_raport(nazwa + ".csv", folder_gracza(), blad) ||
       !zapisz_raport(nazwa + ".html", folder_gracza(), blad)) {
-    komunikat = "Nie udało się zapisać raportu: " + (blad.empty() ? std::string("brak folderu dokumentów") : blad);
+    komunikat = tekst(T_NIE_UDALO_SIE_RAPORTU) + (blad.empty() ? std::string(tekst(T_BRAK_FOLDERU)) : blad);
     return;
   }
   const bool pobrane = do_pobrania(nazwa + ".csv") && do_pobrania(nazwa + ".html");
-  komunikat = pobrane ? "Pobrane pliki: " + nazwa.substr(folder.size() + 1) + ".csv i .html"
-                      : "Zapisano: " + nazwa + ".csv i .html";
+  komunikat = pobrane ? tekst(T_POBRANE_PLIKI) + nazwa.substr(folder.size() + 1) + tekst(T_CSV_I_HTML)
+                      : tekst(T_ZAPISANO) + nazwa + tekst(T_CSV_I_HTML);
 }
 
 void postepy() {

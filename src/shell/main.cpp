@@ -7,6 +7,7 @@
 #include "platform/platforma_system.h"
 #include "media/zasoby.h"
 #include "jezyk/jezyk.h"
+#include "shell/wspolne.h"
 #include "storage/ustawienia.h"
 #include "shell/pamiec_gry.h"
 

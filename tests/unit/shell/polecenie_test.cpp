@@ -44,6 +44,8 @@ TEST(Polecenie, Language) {
   for (const auto &p : przypadki) {
     const Polecenie r = z_argumentow(p.a);
     EXPECT_EQ(r.blad.empty(), !p.jezyk.empty()) << p.a.back() << ": " << r.blad;
-    if (r.blad.empty()) EXPECT_EQ(r.jezyk, p.jezyk) << p.a.back();
+    if (r.blad.empty()) {
+      EXPECT_EQ(r.jezyk, p.jezyk) << p.a.back();
+    }
   }
 }
