@@ -104,7 +104,10 @@ static void strona_info() {
   al_draw_text(f40, al_map_rgb(200, 200, 0), 660, 133, ALLEGRO_ALIGN_CENTRE, tekst(T_INFO_TYTUL));
   wczytaj(el, "media/el.png");
   rysuj_przycisk_menu();
-  cele_dotyku({cel_przycisku_menu(), {POSTEPY_X + 5, POSTEPY_Y + 5, POSTEPY_W - 9, POSTEPY_H - 9, false}});
+  std::vector<CelDotyku> cele = {cel_przycisku_menu(), {POSTEPY_X + 5, POSTEPY_Y + 5, POSTEPY_W - 9, POSTEPY_H - 9, false}};
+  for (int j = 0; j < ILE_JEZYKOW; j++)
+    cele.push_back({FLAGA_JEZYKA_X + FLAGA_JEZYKA_KROK * j, FLAGA_JEZYKA_Y, FLAGA_JEZYKA_W, FLAGA_JEZYKA_H, false});
+  cele_dotyku(cele);
 
   for (const LiniaInfo &l : linie_info()) al_draw_text(l.f, l.k, l.x, l.y, l.wyr, l.tekst.c_str());
   // The keys, below the panel.
