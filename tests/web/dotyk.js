@@ -92,6 +92,21 @@ test('touch: presses of 0.2, 0.7 and 1.2 s on a menu item each open it; a finger
   }
 });
 
+test('touch: a finger just below a language flag on INFO chooses that language', async (b) => {
+  const page = await S.openMenu(b, 'site', 1024, 768, { touch: true });
+  await S.steady(page, 'the menu', S.isMenu);
+  await press(page, S.item(4).cx, S.item(4).cy, 100);
+  await S.steady(page, 'INFO', INFO);
+  // The flags are 36 x 24 at x 872 + 44 j, y 72; the one in use framed in
+  // yellow 4 px outside it.
+  const framed = (j) => (img) => [-5, -4, -3].some((d) => L.near(L.pixel(img, 872 + 44 * j + d, 84), [250, 250, 0], 30));
+  await S.steady(page, 'Polish framed', framed(0));
+  await press(page, 872 + 88 + 18, 96 + 6, 100);
+  await S.settled(page, 'English framed', (img) => framed(2)(img) && !framed(0)(img));
+  await press(page, 872 + 18, 96 + 6, 100);
+  await S.settled(page, 'Polish framed again', (img) => framed(0)(img) && !framed(2)(img));
+});
+
 test('touch: presses of 0.2, 0.7 and 1.2 s on a quiz answer each answer it', async (b) => {
   const page = await S.openMenu(b, 'site-quiz', 1024, 768, { touch: true });
   await S.steady(page, 'the menu', (img) => L.differing(img, S.REF, 0, 600, 300, 168, 2) === 0);
