@@ -5,7 +5,13 @@
 void rytm_zdarzenie(Rytm &r, Zdarzenie z, int kod) {
   switch (z) {
     case WCISNIECIE:
-      if (kod >= 1 && kod <= 31) r.wcisniete |= 1 << (kod - 1);
+      if (kod >= 1 && kod <= 31) {
+        const int b = 1 << (kod - 1);
+        if (r.wcisniete & ~b)
+          r.potem |= b;
+        else
+          r.wcisniete |= b;
+      }
       r.zmiana = true;
       break;
     case KLAWISZ_W_DOL:
@@ -38,13 +44,16 @@ Odczyt rytm_odczyt(Rytm &r, const Odczyt &teraz) {
   r.czekaj = tak_samo;
   r.poprzedni = o;
   r.byl = true;
-  r.zmiana = false;
-  r.wcisniete = 0;
+  // A press kept for this poll makes the next one read at once.
+  r.wcisniete = r.potem;
+  r.potem = 0;
+  r.zmiana = r.wcisniete != 0;
   return o;
 }
 
 void rytm_zapomnij(Rytm &r) {
   r.wcisniete = 0;
+  r.potem = 0;
   r.klawisze.reset();
   // What comes after a pause or a fade (the next question, a settled
   // picture) is drawn at once, not after a wait for input.

@@ -27,6 +27,7 @@ struct Rytm {
   double czekanie = PIERWSZE_CZEKANIE;  // for at most this many seconds
   bool zmiana = false;          // an input event came in since the last poll
   int wcisniete = 0;            // buttons pressed since the last poll (bit 0 the left one)
+  int potem = 0;                // other buttons pressed since, for the poll after it
   std::bitset<256> klawisze;    // keys pressed since the keyboard snapshot was last completed
 };
 
@@ -37,8 +38,10 @@ void rytm_zdarzenie(Rytm &r, Zdarzenie z, int kod);
 inline bool rytm_czeka(const Rytm &r) { return r.czekaj; }
 
 // A poll: the state read now becomes the report (a button pressed and
-// released since the last poll reported as held, once), and the next poll
-// is set to wait when nothing changed since the previous one.
+// released since the last poll reported as held, once; a second button
+// pressed before the poll comes in the next one, so that a right click and
+// a left click in quick succession are two clicks), and the next poll is
+// set to wait when nothing changed since the previous one.
 Odczyt rytm_odczyt(Rytm &r, const Odczyt &teraz);
 
 // Presses and taps that came during a pause or a fade are dropped: they are

@@ -81,6 +81,9 @@ TEST(Tempo, PressAndReleaseBetweenTwoPollsAreOneClick) {
       {"double tap", {{WCISNIECIE, 1}, {PUSZCZENIE, 1}, {WCISNIECIE, 1}, {PUSZCZENIE, 1}}, {1, 0, 0}},
       {"release only", {{PUSZCZENIE, 1}}, {0, 0, 0}},
       {"motion only", {{RUCH, 0}}, {0, 0, 0}},
+      // A quick right click then a left one: each a click of its own.
+      {"right then left tap", {{WCISNIECIE, 2}, {PUSZCZENIE, 2}, {WCISNIECIE, 1}, {PUSZCZENIE, 1}}, {2, 1, 0}},
+      {"left then right tap", {{WCISNIECIE, 1}, {PUSZCZENIE, 1}, {WCISNIECIE, 2}, {PUSZCZENIE, 2}}, {1, 2, 0}},
   };
   for (const Przypadek &p : tab) {
     Wynik w = odegraj({{{}, TU}, {{}, TU}, {p.zdarzenia, TU}, {{}, TU}, {{}, TU}});
