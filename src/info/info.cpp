@@ -45,11 +45,16 @@ static bool na_postepach(int px, int py) {
 }
 
 
+// The hit box of language j's flag, also its touch target.
+static CelDotyku cel_flagi_jezyka(int j) {
+  return {FLAGA_JEZYKA_X + FLAGA_JEZYKA_KROK * j, FLAGA_JEZYKA_Y, FLAGA_JEZYKA_W, FLAGA_JEZYKA_H, false};
+}
+
 int flaga_jezyka_pod(int px, int py) {
-  for (int j = 0; j < ILE_JEZYKOW; j++)
-    if (FLAGA_JEZYKA_X + FLAGA_JEZYKA_KROK * j <= px && px < FLAGA_JEZYKA_X + FLAGA_JEZYKA_KROK * j + FLAGA_JEZYKA_W &&
-        FLAGA_JEZYKA_Y <= py && py < FLAGA_JEZYKA_Y + FLAGA_JEZYKA_H)
-      return j + 1;
+  for (int j = 0; j < ILE_JEZYKOW; j++) {
+    const CelDotyku c = cel_flagi_jezyka(j);
+    if (c.x <= px && px < c.x + c.w && c.y <= py && py < c.y + c.h) return j + 1;
+  }
   return 0;
 }
 
@@ -106,7 +111,7 @@ static void strona_info() {
   rysuj_przycisk_menu();
   std::vector<CelDotyku> cele = {cel_przycisku_menu(), {POSTEPY_X + 5, POSTEPY_Y + 5, POSTEPY_W - 9, POSTEPY_H - 9, false}};
   for (int j = 0; j < ILE_JEZYKOW; j++)
-    cele.push_back({FLAGA_JEZYKA_X + FLAGA_JEZYKA_KROK * j, FLAGA_JEZYKA_Y, FLAGA_JEZYKA_W, FLAGA_JEZYKA_H, false});
+    cele.push_back(cel_flagi_jezyka(j));
   cele_dotyku(cele);
 
   for (const LiniaInfo &l : linie_info()) al_draw_text(l.f, l.k, l.x, l.y, l.wyr, l.tekst.c_str());
