@@ -68,7 +68,7 @@ round_trip() {
   click 510 420; wait_menu_button                       # NAUKA
   move 88 192; rclick_hold 88 192; nap 0.8; xdotool mouseup 3
   click 850 290; nap 1; wait_menu_button; back          # the next continent
-  click 510 370; wait_menu_button; click 420 136; nap 1; back   # QUIZ, an answer
+  click 510 370; wait_menu_button; click 420 136; nap 2; back   # QUIZ, an answer (a wrong one shows 1.5 s)
   click 510 320; wait_menu_button; click 88 192; nap 0.5; back  # TEST, an answer
   click 510 470; wait_info; back                        # INFO
   click 510 571; wait_menu_button; back                 # Powtórka
