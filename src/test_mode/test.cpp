@@ -31,7 +31,7 @@ static void liczniki() {
 
 static void napisy_etapu() {
   al_draw_text(f20, al_map_rgb(71, 171, 171), 30, 20, ALLEGRO_ALIGN_LEFT, tekst(T_TEST));
-  al_draw_textf(f30, al_map_rgb(20, 120, 160), 910, 100, ALLEGRO_ALIGN_RIGHT, tekst_z_liczba(T_ETAP, wyb).c_str());
+  al_draw_text(f30, al_map_rgb(20, 120, 160), 910, 100, ALLEGRO_ALIGN_RIGHT, tekst_z_liczba(T_ETAP, wyb).c_str());
   al_draw_text(f40, al_map_rgb(200, 200, 0), 350, 100, ALLEGRO_ALIGN_CENTRE, nn[los].c_str());
 }
 
