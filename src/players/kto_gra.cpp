@@ -36,7 +36,7 @@ Pole pole_gracza(int i, int n) {
 Pole przycisk_kto_gra(int k) { return {22 + k * 198, 640, 190, 41}; }
 
 int pozycja_kto_gra(int px, int py, int n) {
-  if (925 < px && px <= 995 && 25 < py && py <= 45) return POLE_MENU;
+  if (w_celu(cel_przycisku_menu(), px, py)) return POLE_MENU;
   for (int i = 0; i < n; i++)
     if (w_polu(pole_gracza(i, n), px, py)) return i + 1;
   for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++)

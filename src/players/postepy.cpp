@@ -161,7 +161,7 @@ static void strona_gracza(PostepGracza p) {
   while (ekran_trwa()) {
     mouse();
     czytaj_klawisze();
-    mz = pozycja_kto_gra(mx, my, 0) == POLE_MENU ? POLE_MENU : 0;
+    mz = w_celu(cel_przycisku_menu(), mx, my) ? POLE_MENU : 0;
     const Akcja a = klawisze_ekranu(EKRAN_INFO, wybor, 0);
     al_draw_bitmap(bufor, 0, 0, 0);
     if (!p.gracz.id.empty() && mb == 1 && a == AKCJA_NIC && w_polu(ZAPISZ_POSTEPY, mx, my)) {
@@ -203,7 +203,7 @@ void postepy() {
   while (ekran_trwa()) {
     mouse();
     czytaj_klawisze();
-    mz = pozycja_kto_gra(mx, my, 0) == POLE_MENU ? POLE_MENU : 0;
+    mz = w_celu(cel_przycisku_menu(), mx, my) ? POLE_MENU : 0;
     const Akcja a = klawisze_ekranu(EKRAN_INFO, wybor, 0);
     al_draw_bitmap(bufor, 0, 0, 0);
     const int w = (my - WIERSZ_Y) / WIERSZ_H, i = strona * WIERSZY + w;
