@@ -144,4 +144,12 @@ constexpr WpisTekstu TEKSTY_EN[] = {
     {T_ZAPISANO, "Saved: "},
     {T_CSV_I_HTML, ".csv and .html"},
     {T_KLIKNIJ_GODLO, "Click a flag - it will be your badge"},
+    {T_WCZYTAJ_POSTEPY, "Load progress"},
+    {T_WCZYTANO_POSTEPY, "Progress loaded: "},
+    {T_NIE_WCZYTANO_USZKODZONY, "Not loaded: the file is damaged."},
+    {T_NIE_WCZYTANO_NOWSZY, "Not loaded: the file is from a newer version of the game."},
+    {T_NIE_WCZYTANO_OBCY, "Not loaded: this isn't a Trezalia progress file."},
+    {T_NIE_WCZYTANO_ZA_DUZO, "Not loaded: 40 players at most."},
+    {T_NIE_UDALO_SIE_WCZYTAC, "Couldn't load: "},
+    {T_JAK_WCZYTAC, "To load progress, start the game with: trezalia --wczytaj file.trezalia"},
 };

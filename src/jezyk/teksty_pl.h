@@ -144,4 +144,12 @@ constexpr WpisTekstu TEKSTY_PL[] = {
     {T_ZAPISANO, "Zapisano: "},
     {T_CSV_I_HTML, ".csv i .html"},
     {T_KLIKNIJ_GODLO, "Kliknij flagę - to będzie twoje godło"},
+    {T_WCZYTAJ_POSTEPY, "Wczytaj postępy"},
+    {T_WCZYTANO_POSTEPY, "Wczytano postępy: "},
+    {T_NIE_WCZYTANO_USZKODZONY, "Nie wczytano: plik jest uszkodzony."},
+    {T_NIE_WCZYTANO_NOWSZY, "Nie wczytano: plik jest z nowszej wersji gry."},
+    {T_NIE_WCZYTANO_OBCY, "Nie wczytano: to nie jest plik postępów Trezalii."},
+    {T_NIE_WCZYTANO_ZA_DUZO, "Nie wczytano: najwyżej 40 graczy."},
+    {T_NIE_UDALO_SIE_WCZYTAC, "Nie udało się wczytać: "},
+    {T_JAK_WCZYTAC, "Aby wczytać postępy, uruchom grę poleceniem: trezalia --wczytaj plik.trezalia"},
 };

@@ -144,4 +144,12 @@ constexpr WpisTekstu TEKSTY_UK[] = {
     {T_ZAPISANO, "Збережено: "},
     {T_CSV_I_HTML, ".csv і .html"},
     {T_KLIKNIJ_GODLO, "Клацни прапор - це буде твій значок"},
+    {T_WCZYTAJ_POSTEPY, "Завантажити успіхи"},
+    {T_WCZYTANO_POSTEPY, "Завантажено успіхи: "},
+    {T_NIE_WCZYTANO_USZKODZONY, "Не завантажено: файл пошкоджений."},
+    {T_NIE_WCZYTANO_NOWSZY, "Не завантажено: файл із новішої версії гри."},
+    {T_NIE_WCZYTANO_OBCY, "Не завантажено: це не файл успіхів Trezalia."},
+    {T_NIE_WCZYTANO_ZA_DUZO, "Не завантажено: гравців може бути щонайбільше 40."},
+    {T_NIE_UDALO_SIE_WCZYTAC, "Не вдалося завантажити: "},
+    {T_JAK_WCZYTAC, "Щоб завантажити успіхи, запусти гру командою: trezalia --wczytaj файл.trezalia"},
 };

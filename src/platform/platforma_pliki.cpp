@@ -17,6 +17,17 @@ std::string folder_gracza(const char *xdg_data_home, const char *home) {
   return "";
 }
 
+#ifdef __EMSCRIPTEN__
+bool wybierz_plik() { return przegladarka_wybierz_plik(); }
+void przyjmuj_pliki(bool tak) { przegladarka_przyjmuj_pliki(tak); }
+std::string plik_przyniesiony() { return przegladarka_plik(); }
+#else
+// Allegro 5.2.8 has no event for a file dropped on the window.
+bool wybierz_plik() { return false; }
+void przyjmuj_pliki(bool) {}
+std::string plik_przyniesiony() { return ""; }
+#endif
+
 #ifndef _WIN32
 // POSIX: Linux and the browser. Windows' side: platforma_pliki_windows.cpp.
 

@@ -106,6 +106,16 @@ std::FILE *plik_strumien(const std::string &plik, const char *tryb);
 // download (true); elsewhere it stays where it was written (false).
 bool do_pobrania(const std::string &plik);
 
+// A progress file brought by the player, where the platform offers it. In
+// the browser wybierz_plik opens the page's file picker (true); the file
+// chosen there, or one dropped on the game while przyjmuj_pliki(true)
+// holds, comes back from plik_przyniesiony as the path of a copy among the
+// game's own files (the caller removes it after use). Elsewhere there is no
+// picker (false: the command line's --wczytaj loads) and nothing comes.
+bool wybierz_plik();
+void przyjmuj_pliki(bool tak);
+std::string plik_przyniesiony();
+
 // Called after the player's files were written: the browser copies them to
 // its persistent storage; elsewhere nothing.
 void pliki_zapisane();

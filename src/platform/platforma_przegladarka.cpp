@@ -50,18 +50,36 @@ EM_JS(char *, jezyki_strony, (), {
   return stringToNewUTF8(l);
 });
 
-std::string przegladarka_jezyki() {
-  char *l = jezyki_strony();
+// A string the page made (stringToNewUTF8), taken over and freed.
+static std::string napis_strony(char *l) {
   std::string s = l ? l : "";
   free(l);
   return s;
 }
+
+std::string przegladarka_jezyki() { return napis_strony(jezyki_strony()); }
 
 EM_JS(void, uwaga_strony, (const char *linia), {
   if (Module['trezaliaUwaga']) Module['trezaliaUwaga'](UTF8ToString(linia));
 });
 
 void przegladarka_uwaga(const std::string &linia) { uwaga_strony(linia.c_str()); }
+
+EM_JS(int, wybierz_plik_strony, (), { return Module['trezaliaWybierz'] ? Module['trezaliaWybierz']() : 0; });
+
+bool przegladarka_wybierz_plik() { return wybierz_plik_strony() != 0; }
+
+EM_JS(void, przyjmuj_pliki_strony, (int tak), {
+  if (Module['trezaliaPrzyjmuj']) Module['trezaliaPrzyjmuj'](!!tak);
+});
+
+void przegladarka_przyjmuj_pliki(bool tak) { przyjmuj_pliki_strony(tak ? 1 : 0); }
+
+EM_JS(char *, plik_strony, (), {
+  return stringToNewUTF8(Module['trezaliaPrzyniesiony'] ? Module['trezaliaPrzyniesiony']() : "");
+});
+
+std::string przegladarka_plik() { return napis_strony(plik_strony()); }
 
 EM_JS(void, koniec_strony, (int kod), {
   if (Module['trezaliaKoniec']) Module['trezaliaKoniec'](kod);

@@ -21,6 +21,16 @@ std::string przegladarka_jezyki();
 // Called by pokaz_uwage.
 void przegladarka_uwaga(const std::string &linia);
 
+// Opens the page's file picker for a progress file; false when the page
+// has none. Called by wybierz_plik.
+bool przegladarka_wybierz_plik();
+// Whether a file dropped on the page is taken (while "Postępy" is open).
+// Called by przyjmuj_pliki.
+void przegladarka_przyjmuj_pliki(bool tak);
+// The path of a file chosen or dropped, written by the page into the
+// game's memory files; "" when none waits. Called by plik_przyniesiony.
+std::string przegladarka_plik();
+
 // Tells the page the game ended with the given status, so it shows its end
 // page; the game does not run on. Called by koniec_programu.
 void przegladarka_koniec(int kod);

@@ -380,3 +380,64 @@
     return k;
   };
 })();
+
+// Progress files brought to the game: chosen in the page's file picker (the
+// game asks for it from a click, which lets the page open it) or dropped on
+// the page while the game takes them ("Postępy" open). Each is copied into
+// the game's memory files (not the stored folder) and its path waits for
+// the game, which loads it and removes the copy. A file dropped at another
+// time is refused, and never opened by the browser in place of the game.
+(function () {
+  var KATALOG = '/przyniesione';
+  var LIMIT = 32 << 20;  // the game's own limit for a progress file
+  var wybor = null, czekaja = [], przyjmuje = false, n = 0;
+  function wez(plik) {
+    if (!plik) return;
+    // A file over the limit is no progress file: handed over empty, which
+    // the game names not its own.
+    var czesc = plik.size > LIMIT ? plik.slice(0, 0) : plik;
+    czesc.arrayBuffer().then(function (b) {
+      FS.mkdirTree(KATALOG);
+      var p = KATALOG + '/' + (++n) + '.trezalia';
+      FS.writeFile(p, new Uint8Array(b));
+      czekaja.push(p);
+    }).catch(function (e) {
+      console.warn('trezalia: the file could not be read: ' + e);
+    });
+  }
+  Module['trezaliaWybierz'] = function () {
+    if (typeof document === 'undefined') return 0;
+    if (!wybor) {
+      wybor = document.createElement('input');
+      wybor.type = 'file';
+      wybor.id = 'wczytaj';
+      wybor.accept = '.trezalia';
+      wybor.style.display = 'none';
+      wybor.addEventListener('change', function () {
+        if (wybor.files && wybor.files.length) wez(wybor.files[0]);
+        wybor.value = '';
+      });
+      document.body.appendChild(wybor);
+    }
+    wybor.click();
+    return 1;
+  };
+  Module['trezaliaPrzyjmuj'] = function (tak) { przyjmuje = tak; };
+  Module['trezaliaPrzyniesiony'] = function () { return czekaja.shift() || ''; };
+  function zPlikami(e) {
+    var t = e.dataTransfer;
+    return t && Array.prototype.indexOf.call(t.types || [], 'Files') >= 0;
+  }
+  if (typeof window !== 'undefined') {
+    window.addEventListener('dragover', function (e) {
+      if (!zPlikami(e)) return;
+      e.preventDefault();
+      e.dataTransfer.dropEffect = przyjmuje ? 'copy' : 'none';
+    });
+    window.addEventListener('drop', function (e) {
+      if (!zPlikami(e)) return;
+      e.preventDefault();
+      if (przyjmuje && e.dataTransfer.files.length) wez(e.dataTransfer.files[0]);
+    });
+  }
+})();

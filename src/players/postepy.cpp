@@ -2,9 +2,13 @@
 // of each, on a colour scale with the numbers), last played, the best quiz
 // and test, the flags due today; a player's row opens their page, with the
 // flags most often missed and the names taken for them. tekst(T_ZAPISZ_RAPORT)
-// writes the table as CSV and HTML into the documents folder.
+// writes the table as CSV and HTML into the documents folder;
+// tekst(T_WCZYTAJ_POSTEPY) loads a player's progress file (where the
+// platform lets the player pick one; else it says how, and a file dropped
+// on the game loads too).
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
+#include <algorithm>
 
 #include "gallery/galeria.h"
 #include "jezyk/jezyk.h"
@@ -23,7 +27,7 @@
 static const int WIERSZY = 20, WIERSZ_Y = 132, WIERSZ_H = 24;
 static const int KOL_X[7] = {0, 176, 254, 332, 410, 488, 566}, KOL_W = 74;
 static const Pole ZAPISZ_POSTEPY = {22, 640, 240, 41};
-static const Pole ZAPISZ_RAPORT = {22, 640, 220, 41}, WSTECZ = {700, 640, 60, 41}, DALEJ = {920, 640, 60, 41};
+static const Pole ZAPISZ_RAPORT = {22, 640, 220, 41}, WCZYTAJ = {254, 640, 240, 41}, WSTECZ = {700, 640, 60, 41}, DALEJ = {920, 640, 60, 41};
 
 // The colour of a share known, from red through yellow to green (the
 // numbers say the same).
@@ -80,6 +84,7 @@ static void szykowanie_postepow() {
     al_draw_text(f10, jasny, 960, y + 2, ALLEGRO_ALIGN_CENTRE, std::to_string(p.do_powtorki).c_str());
   }
   przycisk(ZAPISZ_RAPORT, tekst(T_ZAPISZ_RAPORT));
+  przycisk(WCZYTAJ, tekst(T_WCZYTAJ_POSTEPY));
   if (stron() > 1) {
     przycisk(WSTECZ, "<");
     przycisk(DALEJ, ">");
@@ -89,7 +94,7 @@ static void szykowanie_postepow() {
   al_draw_text(f10, jasny, 512, 612, ALLEGRO_ALIGN_CENTRE, tekst(T_LEGENDA_POSTEPOW));
   al_draw_text(f10, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat.c_str());
   rysuj_przycisk_menu();
-  std::vector<CelDotyku> cele = {cel_przycisku_menu(), cel(ZAPISZ_RAPORT)};
+  std::vector<CelDotyku> cele = {cel_przycisku_menu(), cel(ZAPISZ_RAPORT), cel(WCZYTAJ)};
   if (stron() > 1) cele.insert(cele.end(), {cel(WSTECZ), cel(DALEJ)});
   for (int w = 0; w < WIERSZY && strona * WIERSZY + w < (int)klasa.size(); w++)
     cele.push_back({20, WIERSZ_Y + w * WIERSZ_H, 984, WIERSZ_H, false});
@@ -190,21 +195,50 @@ static void zapisz() {
                       : tekst(T_ZAPISANO) + nazwa + tekst(T_CSV_I_HTML);
 }
 
-void postepy() {
-  znikanie_obrazu();
+// A progress file loaded (the same merge as --wczytaj): what the screen says.
+static std::string wczytaj_plik(const std::string &plik) {
+  std::string kto, uwaga;
+  Odmowa powod;
+  if (wczytaj_postepy(plik, folder_gracza(), kto, uwaga, &powod)) return tekst(T_WCZYTANO_POSTEPY) + kto;
+  switch (powod) {
+    case ODMOWA_NIE_NASZ: return tekst(T_NIE_WCZYTANO_OBCY);
+    case ODMOWA_POZNIEJSZY: return tekst(T_NIE_WCZYTANO_NOWSZY);
+    case ODMOWA_USZKODZONY: return tekst(T_NIE_WCZYTANO_USZKODZONY);
+    case ODMOWA_ZA_DUZO: return tekst(T_NIE_WCZYTANO_ZA_DUZO);
+    case ODMOWA_BLAD: break;
+  }
+  return tekst(T_NIE_UDALO_SIE_WCZYTAC) + uwaga;
+}
+
+static void odswiez_klase() {
   std::vector<std::string> listy[7];
   listy_galerii(listy);
   klasa = postepy_klasy(folder_gracza(), listy, dzisiaj());
+  if (strona >= stron()) strona = std::max(0, stron() - 1);
+}
+
+void postepy() {
+  znikanie_obrazu();
   strona = 0;
+  odswiez_klase();
   komunikat.clear();
   szykowanie_postepow();
   ukazywanie_obrazu();
   int wybor = 0;
+  przyjmuj_pliki(true);
   while (ekran_trwa()) {
     mouse();
     czytaj_klawisze();
     mz = w_celu(cel_przycisku_menu(), mx, my) ? POLE_MENU : 0;
     const Akcja a = klawisze_ekranu(EKRAN_INFO, wybor, 0);
+    // A file chosen in the picker or dropped on the game.
+    const std::string plik = plik_przyniesiony();
+    if (!plik.empty()) {
+      komunikat = wczytaj_plik(plik);
+      plik_usun(plik);
+      odswiez_klase();
+      szykowanie_postepow();
+    }
     al_draw_bitmap(bufor, 0, 0, 0);
     const int w = (my - WIERSZ_Y) / WIERSZ_H, i = strona * WIERSZY + w;
     const bool na_wierszu = my >= WIERSZ_Y && w < WIERSZY && i < (int)klasa.size() && 20 <= mx && mx < 1004;
@@ -213,7 +247,9 @@ void postepy() {
                                    WIERSZ_Y + w * WIERSZ_H, 0);
     const bool klik = mb == 1 && a == AKCJA_NIC;
     if (klik && na_wierszu) {
+      przyjmuj_pliki(false);
       strona_gracza(klasa[i]);
+      przyjmuj_pliki(true);
       if (!ekran_trwa()) break;
       znikanie_obrazu();
       szykowanie_postepow();
@@ -221,9 +257,11 @@ void postepy() {
       continue;
     }
     const int zmiana = klik && stron() > 1 ? (w_polu(WSTECZ, mx, my) ? -1 : w_polu(DALEJ, mx, my) ? 1 : 0) : 0;
-    if (zmiana || (klik && w_polu(ZAPISZ_RAPORT, mx, my))) {
+    const bool raport = klik && w_polu(ZAPISZ_RAPORT, mx, my), z_pliku = klik && w_polu(WCZYTAJ, mx, my);
+    if (zmiana || raport || z_pliku) {
       if (zmiana) strona = (strona + zmiana + stron()) % stron();
-      else zapisz();
+      else if (raport) zapisz();
+      else komunikat = wybierz_plik() ? "" : tekst(T_JAK_WCZYTAC);
       czekaj_na_puszczenie(0.01);
       szykowanie_postepow();
       al_draw_bitmap(bufor, 0, 0, 0);
@@ -231,6 +269,7 @@ void postepy() {
     }
     if (koniec_klatki()) break;
   }
+  przyjmuj_pliki(false);
   czekaj_na_puszczenie(0.01);
   mb = 0;
 }

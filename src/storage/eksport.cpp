@@ -34,7 +34,12 @@ std::string tekst_eksportu(const Przenosiny &p) {
          "koniec\n";
 }
 
-bool z_tekstu_eksportu(const std::string &tekst, Przenosiny &p, std::string &uwaga) {
+bool z_tekstu_eksportu(const std::string &tekst, Przenosiny &p, std::string &uwaga, Odmowa *powod) {
+  auto odmowa = [&](Odmowa o, const char *dlaczego) {
+    if (powod) *powod = o;
+    uwaga = dlaczego;
+    return false;
+  };
   const std::vector<std::string> l = linie_tekstu(tekst);
   size_t i = 0;
   auto pole = [&](const char *klucz, std::string &wartosc) {
@@ -55,36 +60,26 @@ bool z_tekstu_eksportu(const std::string &tekst, Przenosiny &p, std::string &uwa
     for (size_t k = 0; k < ile; k++) tresc += l[i++] + "\n";
     return true;
   };
-  if (l.empty() || l[0].compare(0, 17, "trezalia-postepy\t") != 0) {
-    uwaga = "not a progress file of this program";
-    return false;
-  }
-  if (l[0] != NAGLOWEK_EKSPORTU) {
-    uwaga = "a progress file of a later version of the game";
-    return false;
-  }
+  if (l.empty() || l[0].compare(0, 17, "trezalia-postepy\t") != 0)
+    return odmowa(ODMOWA_NIE_NASZ, "not a progress file of this program");
+  if (l[0] != NAGLOWEK_EKSPORTU) return odmowa(ODMOWA_POZNIEJSZY, "a progress file of a later version of the game");
   i = 1;
   Przenosiny r;
   if (!pole("imie", r.imie) || !pole("godlo", r.godlo) || !linie("pamiec", r.pamiec) || !linie("wyniki", r.wyniki) ||
-      i >= l.size() || l[i] != "koniec") {
-    uwaga = "a damaged progress file (cut short or edited)";
-    return false;
-  }
+      i >= l.size() || l[i] != "koniec")
+    return odmowa(ODMOWA_USZKODZONY, "a damaged progress file (cut short or edited)");
   if (r.godlo == "-") r.godlo.clear();
-  if (sprawdz_imie(r.imie, {}) != IMIE_DOBRE || (!r.godlo.empty() && !nazwa_karty(r.godlo))) {
-    uwaga = "a damaged progress file (the player's name or emblem)";
-    return false;
-  }
+  if (sprawdz_imie(r.imie, {}) != IMIE_DOBRE || (!r.godlo.empty() && !nazwa_karty(r.godlo)))
+    return odmowa(ODMOWA_USZKODZONY, "a damaged progress file (the player's name or emblem)");
   Pamiec pam;
   std::vector<Wynik> w;
-  if (!r.pamiec.empty() && !z_tekstu_pamieci(r.pamiec, pam)) {
-    uwaga = "its learning memory is of a later version or not this program's";
-    return false;
-  }
-  if (!r.wyniki.empty() && !z_tekstu(r.wyniki, true, w)) {
-    uwaga = "its results are not this program's";
-    return false;
-  }
+  // A section under our header of another version: a later game wrote it.
+  if (!r.pamiec.empty() && !z_tekstu_pamieci(r.pamiec, pam))
+    return odmowa(r.pamiec.compare(0, 16, "trezalia-pamiec\t") == 0 ? ODMOWA_POZNIEJSZY : ODMOWA_USZKODZONY,
+                  "its learning memory is of a later version or not this program's");
+  if (!r.wyniki.empty() && !z_tekstu(r.wyniki, true, w))
+    return odmowa(r.wyniki.compare(0, 16, "trezalia-wyniki\t") == 0 ? ODMOWA_POZNIEJSZY : ODMOWA_USZKODZONY,
+                  "its results are not this program's");
   r.imie = przytnij(r.imie);
   p = r;
   return true;
@@ -113,15 +108,20 @@ bool zapisz_postepy(const Gracz &g, const std::string &folder, const std::string
   return ok;
 }
 
-bool wczytaj_postepy(const std::string &plik, const std::string &dane, std::string &kto, std::string &uwaga) {
+bool wczytaj_postepy(const std::string &plik, const std::string &dane, std::string &kto, std::string &uwaga,
+                     Odmowa *powod) {
   std::string tekst;
   Przenosiny p;
+  Odmowa o;
+  if (!powod) powod = &o;
+  *powod = ODMOWA_BLAD;
   if (!przeczytaj_caly(plik, LIMIT_EKSPORTU, tekst, uwaga)) return false;
   if (tekst.empty()) {
+    if (plik_jest(plik)) *powod = ODMOWA_NIE_NASZ;
     uwaga = plik + ": " + (plik_jest(plik) ? "empty" : std::strerror(ENOENT));
     return false;
   }
-  if (!z_tekstu_eksportu(tekst, p, uwaga)) {
+  if (!z_tekstu_eksportu(tekst, p, uwaga, powod)) {
     uwaga = plik + ": " + uwaga + "; nothing loaded";
     return false;
   }
@@ -136,6 +136,7 @@ bool wczytaj_postepy(const std::string &plik, const std::string &dane, std::stri
     Imie imie;
     const Zmiana z = dodaj_gracza(dane, g, imie, uwaga);
     if (z != ZMIANA_ZROBIONA) {
+      *powod = z == ZMIANA_ZA_DUZO ? ODMOWA_ZA_DUZO : ODMOWA_BLAD;
       if (uwaga.empty()) uwaga = z == ZMIANA_ZA_DUZO ? "there are 40 players already" : "the player cannot be added";
       uwaga = plik + ": " + uwaga + "; nothing loaded";
       return false;

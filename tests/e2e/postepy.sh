@@ -1,7 +1,8 @@
 # The teacher's view. --raport writes, without a window, the class's table
 # from seeded memories and results: as CSV (a byte order mark, ';', a
 # decimal comma) and as HTML. In the game "Postępy" (from "Kto gra?") shows
-# the same; a player's row opens their page, whose "Zapisz postępy" writes
+# the same ("Wczytaj postępy" here says how the command line loads); a
+# player's row opens their page, whose "Zapisz postępy" writes
 # <name>.trezalia into the documents folder; that file loaded with
 # --wczytaj into a fresh data folder gives the player with the same cards
 # and results.
@@ -42,6 +43,10 @@ start_game
 wait_pixel 930 25 "$(pixel "$WORK/media/el.png" 10 55)" 3   # "Kto gra?" with its "menu" button
 click 909 660          # "Postępy"
 wait_pixel 180 140 "220 98 80" 8   # Ala's Europe: 2 of 45, the scale's red end
+# "Wczytaj postępy": no file picker here, one line says how to load.
+click 374 660
+wait_text "the way to load" 100 698 824 28 "250,200,60" "$WORK/media/arial.ttf" 18 \
+  "Aby wczytać postępy, uruchom grę poleceniem: trezalia --wczytaj plik.trezalia" "Wczytano postępy: Ala"
 click 90 144           # Ala's row
 # Ala's page: its yellow headings where the table stood.
 yellow_headings() { [ "$(count_rgb "$1" 40 110 240 25 "222 222 0" 40)" -gt 50 ]; }

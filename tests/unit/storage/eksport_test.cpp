@@ -36,20 +36,25 @@ TEST(Eksport, WrittenAndReadBackDamagedRefused) {
     const char *opis;
     std::string tekst;
     const char *slowo;
+    Odmowa powod;  // what the screen says
   } zle[] = {
-      {"cut short", t.substr(0, t.size() / 2), "damaged"},
-      {"no end", t.substr(0, koniec), "damaged"},
-      {"a line more", t.substr(0, koniec) + "x\nkoniec\n", "damaged"},
-      {"a later version", "trezalia-postepy\t2\n" + t.substr(t.find('\n') + 1), "later"},
-      {"not ours", "PK\x03\x04 zip", "not a progress file"},
-      {"empty", "", "not a progress file"},
-      {"a later memory", tekst_eksportu({"Ala", "", "trezalia-pamiec\t9\n", ""}), "memory"},
-      {"no name", tekst_eksportu({"  ", "", PAMIEC, ""}), "name"},
+      {"cut short", t.substr(0, t.size() / 2), "damaged", ODMOWA_USZKODZONY},
+      {"no end", t.substr(0, koniec), "damaged", ODMOWA_USZKODZONY},
+      {"a line more", t.substr(0, koniec) + "x\nkoniec\n", "damaged", ODMOWA_USZKODZONY},
+      {"a later version", "trezalia-postepy\t2\n" + t.substr(t.find('\n') + 1), "later", ODMOWA_POZNIEJSZY},
+      {"not ours", "PK\x03\x04 zip", "not a progress file", ODMOWA_NIE_NASZ},
+      {"empty", "", "not a progress file", ODMOWA_NIE_NASZ},
+      {"a later memory", tekst_eksportu({"Ala", "", "trezalia-pamiec\t9\n", ""}), "memory", ODMOWA_POZNIEJSZY},
+      {"a foreign memory", tekst_eksportu({"Ala", "", "Polska;3\n", ""}), "memory", ODMOWA_USZKODZONY},
+      {"later results", tekst_eksportu({"Ala", "", "", "trezalia-wyniki\t7\n"}), "results", ODMOWA_POZNIEJSZY},
+      {"no name", tekst_eksportu({"  ", "", PAMIEC, ""}), "name", ODMOWA_USZKODZONY},
   };
   for (const auto &z : zle) {
     uwaga.clear();
-    EXPECT_FALSE(z_tekstu_eksportu(z.tekst, q, uwaga)) << z.opis;
+    Odmowa powod = ODMOWA_BLAD;
+    EXPECT_FALSE(z_tekstu_eksportu(z.tekst, q, uwaga, &powod)) << z.opis;
     EXPECT_NE(uwaga.find(z.slowo), std::string::npos) << z.opis << ": " << uwaga;
+    EXPECT_EQ(powod, z.powod) << z.opis;
   }
   EXPECT_EQ(nazwa_eksportu(" Ala/Ola: \"A\" "), "Ala_Ola_ _A_.trezalia");
 }
@@ -119,8 +124,12 @@ TEST_F(EksportNaDysku, MergedIntoAPlayerWhoPlayedSince) {
   // A damaged file: nothing merged, nothing changed.
   const std::string przed = czytaj_plik(fs::path(folder) / PLIK_PAMIECI);
   pisz(plik, tekst_eksportu({"Ola", "", PAMIEC, ""}).substr(0, 60));
-  EXPECT_FALSE(wczytaj_postepy(plik.string(), dane("pc"), kto, uwaga));
+  Odmowa powod = ODMOWA_BLAD;
+  EXPECT_FALSE(wczytaj_postepy(plik.string(), dane("pc"), kto, uwaga, &powod));
   EXPECT_NE(uwaga.find("nothing loaded"), std::string::npos) << uwaga;
+  EXPECT_EQ(powod, ODMOWA_USZKODZONY);
+  EXPECT_FALSE(wczytaj_postepy((dir / "nie-ma.trezalia").string(), dane("pc"), kto, uwaga, &powod));
+  EXPECT_EQ(powod, ODMOWA_BLAD) << "a file not there: the note says why";
   EXPECT_EQ(czytaj_plik(fs::path(folder) / PLIK_PAMIECI), przed);
   EXPECT_EQ(wczytaj_graczy(dane("pc")).gracze.size(), 1u);
 }
