@@ -87,6 +87,7 @@ function tab(b, opts = {}) {
     },
     isDir: (m) => m === DIR,
     mkdirTree() {},
+    writeFile(p, data) { files[p] = { mode: FILE, mtime: Date.now(), size: data.length, ino: ino++, data }; },
     mount() {},
     // The load: finished when the test says so (t.loads).
     syncfs(populate, cb) {
@@ -170,6 +171,17 @@ function tab(b, opts = {}) {
     t.Module._trezalia_zakoncz = () => { t.ended++; };
   };
   t.pagehide = () => windowOn.pagehide();
+  // Files dragged over the page and dropped: whether the browser was kept
+  // from its own handling, and the drop effect shown.
+  t.drop = (file) => {
+    const e = { prevented: false, preventDefault() { e.prevented = true; },
+      dataTransfer: { types: ['Files'], files: [file], dropEffect: 'move' } };
+    windowOn.dragover(e);
+    const over = { prevented: e.prevented, effect: e.dataTransfer.dropEffect };
+    e.prevented = false;
+    windowOn.drop(e);
+    return { over, dropped: e.prevented };
+  };
   t.line = () => t.document.getElementById('uwaga-zapisu');
   t.screen = () => {
     const k = t.document.getElementById('karta');
@@ -343,6 +355,46 @@ test('three tabs: of two presses while one tab plays, the later one gets the gam
   assert(!t3.deps.size, 'the game does not start in the tab pressed last');
   t2.finishLoad();
   assert(t2.deps.size === 1, 'the game starts in the tab that gave it away');
+});
+
+// A file as the page gets it from the picker or a drop.
+const fileOf = (text) => {
+  const bytes = Buffer.from(text);
+  return { size: bytes.length, arrayBuffer: async () => bytes, slice: (a, z) => fileOf(text.slice(a, z)) };
+};
+test('progress files brought in: picked or dropped while the game takes them, each handed over once; a drop at another time refused, never opened by the browser', async () => {
+  const b = browser();
+  const t = await playing(b);
+  const M = t.Module, text = (p) => Buffer.from(t.files[p].data).toString();
+  // Not taking files: the drop is kept from the browser and refused.
+  let d = t.drop(fileOf('trezalia-postepy\t1\n'));
+  await settle();
+  assert(d.over.prevented && d.dropped && d.over.effect === 'none', 'a drop outside Postępy not kept from the browser');
+  assert(M.trezaliaPrzyniesiony() === '', 'a drop outside Postępy handed to the game');
+  // The picker: made once, opened from the game's call, its file handed over.
+  assert(M.trezaliaWybierz() === 1, 'the picker not opened');
+  const wybor = t.document.getElementById('wczytaj');
+  assert(wybor && wybor.type === 'file' && wybor.accept === '.trezalia', 'no file input for progress files');
+  wybor.files = [fileOf('z wyboru')];
+  wybor.listeners.change();
+  await settle();
+  const p1 = M.trezaliaPrzyniesiony();
+  assert(p1 && !p1.startsWith('/dane') && text(p1) === 'z wyboru', 'the picked file not handed over: ' + p1);
+  assert(M.trezaliaPrzyniesiony() === '', 'the picked file handed over twice');
+  assert(wybor.value === '', 'the picker keeps its choice (the same file could not be picked again)');
+  // Taking files: a drop is copied; one over the limit comes in empty.
+  M.trezaliaPrzyjmuj(true);
+  d = t.drop(fileOf('upuszczony'));
+  assert(d.over.effect === 'copy' && d.dropped, 'a drop on Postępy not taken');
+  t.drop({ size: (32 << 20) + 1, arrayBuffer: async () => { throw new Error('read whole'); }, slice: () => fileOf('') });
+  await settle();
+  const p2 = M.trezaliaPrzyniesiony(), p3 = M.trezaliaPrzyniesiony();
+  assert(p2 !== p1 && text(p2) === 'upuszczony', 'the dropped file not handed over');
+  assert(p3 && t.files[p3].data.length === 0, 'an oversized file not handed over empty');
+  M.trezaliaPrzyjmuj(false);
+  t.drop(fileOf('po wyjściu'));
+  await settle();
+  assert(M.trezaliaPrzyniesiony() === '', 'a drop after Postępy closed handed over');
 });
 
 (async () => {
