@@ -164,14 +164,14 @@ static void szykowanie_kto_gra() {
   cel_tylny();
 }
 
-// The item's box lit as the menu lights its items.
-static void podswietl(int z, int n) {
-  Pole p;
-  if (1 <= z && z <= n) p = pole_gracza(z - 1, n);
-  else if (n < z && z <= n + PRZYCISKOW_KTO_GRA) p = przycisk_kto_gra(z - n - 1);
-  else return;
+void podswietl_pole(const Pole &p) {
   al_draw_tinted_bitmap_region(bufor, al_map_rgba(50, 250, 250, 0), p.x + 4, p.y + 4, p.w - 8, p.h - 8, p.x + 4,
                                p.y + 4, 0);
+}
+
+static void podswietl(int z, int n) {
+  if (1 <= z && z <= n) podswietl_pole(pole_gracza(z - 1, n));
+  else if (n < z && z <= n + PRZYCISKOW_KTO_GRA) podswietl_pole(przycisk_kto_gra(z - n - 1));
 }
 
 // A panel over the dimmed screen, for typing and asking.

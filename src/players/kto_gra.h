@@ -31,5 +31,9 @@ Pole przycisk_kto_gra(int k);
 // the small "menu" button, 0 nothing.
 int pozycja_kto_gra(int px, int py, int n);
 
+// A box's face lit as the menu lights its items: its part of bufor drawn
+// again, tinted, on the current target (the players' screens' buttons).
+void podswietl_pole(const Pole &p);
+
 // Emblems offered: the flags of the six galleries (media/n1..n6.txt).
 bool godlo_z_katalogu(const std::string &nazwa);

@@ -47,6 +47,27 @@ static std::string komunikat;
 static std::string komunikat_gracza;
 
 static int stron() { return ((int)klasa.size() + WIERSZY - 1) / WIERSZY; }
+static int wierszy_strony() { return std::min(WIERSZY, (int)klasa.size() - strona * WIERSZY); }
+
+// The table's buttons, after its rows in the keys' order.
+enum { PRZYCISK_RAPORTU, PRZYCISK_WCZYTAJ, PRZYCISK_WSTECZ, PRZYCISK_DALEJ };
+static std::vector<Pole> przyciski() {
+  std::vector<Pole> p = {ZAPISZ_RAPORT, WCZYTAJ};
+  if (stron() > 1) p.insert(p.end(), {WSTECZ, DALEJ});
+  return p;
+}
+
+// The item at a position: the page's rows 1..r, then the buttons; the
+// "menu" button POLE_MENU; 0 none.
+static int pozycja_postepow(int px, int py) {
+  if (w_celu(cel_przycisku_menu(), px, py)) return POLE_MENU;
+  const int r = wierszy_strony();
+  if (20 <= px && px < 1004 && WIERSZ_Y <= py && py < WIERSZ_Y + r * WIERSZ_H) return (py - WIERSZ_Y) / WIERSZ_H + 1;
+  const std::vector<Pole> p = przyciski();
+  for (size_t k = 0; k < p.size(); k++)
+    if (w_polu(p[k], px, py)) return r + 1 + (int)k;
+  return 0;
+}
 
 static void szykowanie_postepow() {
   wczytaj(bufor, "media/tlo2.png");
@@ -160,16 +181,19 @@ static void strona_gracza(PostepGracza p) {
   znikanie_obrazu();
   szykowanie_gracza(p);
   ukazywanie_obrazu();
+  // The keys' one item: "Zapisz postępy", when the player has files.
+  const int n = p.gracz.id.empty() ? 0 : 1;
   int wybor = 0;
   czekaj_na_puszczenie(0.01);
   mb = 0;
   while (ekran_trwa()) {
     mouse();
     czytaj_klawisze();
-    mz = w_celu(cel_przycisku_menu(), mx, my) ? POLE_MENU : 0;
-    const Akcja a = klawisze_ekranu(EKRAN_INFO, wybor, 0);
+    mz = w_celu(cel_przycisku_menu(), mx, my) ? POLE_MENU : n && w_polu(ZAPISZ_POSTEPY, mx, my) ? 1 : 0;
+    const Akcja a = klawisze_ekranu(EKRAN_POSTEPY, wybor, n);
     al_draw_bitmap(bufor, 0, 0, 0);
-    if (!p.gracz.id.empty() && mb == 1 && a == AKCJA_NIC && w_polu(ZAPISZ_POSTEPY, mx, my)) {
+    if (n && mz == 1) podswietl_pole(ZAPISZ_POSTEPY);
+    if (n && mz == 1 && mb == 1 && a != AKCJA_MENU) {
       zapisz_gracza(p.gracz);
       czekaj_na_puszczenie(0.01);
       szykowanie_gracza(p);
@@ -229,8 +253,9 @@ void postepy() {
   while (ekran_trwa()) {
     mouse();
     czytaj_klawisze();
-    mz = w_celu(cel_przycisku_menu(), mx, my) ? POLE_MENU : 0;
-    const Akcja a = klawisze_ekranu(EKRAN_INFO, wybor, 0);
+    mz = pozycja_postepow(mx, my);
+    const int r = wierszy_strony(), n = r + (int)przyciski().size();
+    const Akcja a = klawisze_ekranu(EKRAN_POSTEPY, wybor, n);
     // A file chosen in the picker or dropped on the game.
     const std::string plik = plik_przyniesiony();
     if (!plik.empty()) {
@@ -238,17 +263,18 @@ void postepy() {
       plik_usun(plik);
       odswiez_klase();
       szykowanie_postepow();
+      continue;
     }
     al_draw_bitmap(bufor, 0, 0, 0);
-    const int w = (my - WIERSZ_Y) / WIERSZ_H, i = strona * WIERSZY + w;
-    const bool na_wierszu = my >= WIERSZ_Y && w < WIERSZY && i < (int)klasa.size() && 20 <= mx && mx < 1004;
-    if (na_wierszu)
-      al_draw_tinted_bitmap_region(bufor, al_map_rgba(50, 250, 250, 0), 20, WIERSZ_Y + w * WIERSZ_H, 984, WIERSZ_H - 2, 20,
-                                   WIERSZ_Y + w * WIERSZ_H, 0);
-    const bool klik = mb == 1 && a == AKCJA_NIC;
-    if (klik && na_wierszu) {
+    if (1 <= mz && mz <= r)
+      al_draw_tinted_bitmap_region(bufor, al_map_rgba(50, 250, 250, 0), 20, WIERSZ_Y + (mz - 1) * WIERSZ_H, 984,
+                                   WIERSZ_H - 2, 20, WIERSZ_Y + (mz - 1) * WIERSZ_H, 0);
+    else if (r < mz && mz <= n)
+      podswietl_pole(przyciski()[mz - r - 1]);
+    const bool klik = mb == 1 && a != AKCJA_MENU;
+    if (klik && 1 <= mz && mz <= r) {
       przyjmuj_pliki(false);
-      strona_gracza(klasa[i]);
+      strona_gracza(klasa[strona * WIERSZY + mz - 1]);
       przyjmuj_pliki(true);
       if (!ekran_trwa()) break;
       znikanie_obrazu();
@@ -256,12 +282,16 @@ void postepy() {
       ukazywanie_obrazu();
       continue;
     }
-    const int zmiana = klik && stron() > 1 ? (w_polu(WSTECZ, mx, my) ? -1 : w_polu(DALEJ, mx, my) ? 1 : 0) : 0;
-    const bool raport = klik && w_polu(ZAPISZ_RAPORT, mx, my), z_pliku = klik && w_polu(WCZYTAJ, mx, my);
-    if (zmiana || raport || z_pliku) {
-      if (zmiana) strona = (strona + zmiana + stron()) % stron();
-      else if (raport) zapisz();
-      else komunikat = wybierz_plik() ? "" : tekst(T_JAK_WCZYTAC);
+    if (klik && r < mz && mz <= n) {
+      const int k = mz - r - 1;
+      if (k == PRZYCISK_RAPORTU) {
+        zapisz();
+      } else if (k == PRZYCISK_WCZYTAJ) {
+        komunikat = wybierz_plik() ? "" : tekst(T_JAK_WCZYTAC);
+      } else {
+        strona = (strona + (k == PRZYCISK_DALEJ ? 1 : -1) + stron()) % stron();
+        wybor += wierszy_strony() - r;  // the keys stay on the same button
+      }
       czekaj_na_puszczenie(0.01);
       szykowanie_postepow();
       al_draw_bitmap(bufor, 0, 0, 0);

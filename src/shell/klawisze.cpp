@@ -34,6 +34,11 @@ Akcja akcja_klawisza(Ekran e, int k, bool shift) {
         if (k == ALLEGRO_KEY_TAB) return shift ? AKCJA_KONTYNENT_WSTECZ : AKCJA_KONTYNENT_DALEJ;
       }
       return AKCJA_NIC;
+    case EKRAN_POSTEPY:
+      if (k == ALLEGRO_KEY_UP || k == ALLEGRO_KEY_LEFT) return AKCJA_WSTECZ;
+      if (k == ALLEGRO_KEY_DOWN || k == ALLEGRO_KEY_RIGHT) return AKCJA_DALEJ;
+      if (zatwierdza(k)) return AKCJA_WYBIERZ;
+      return AKCJA_NIC;
     case EKRAN_WYNIKI:
     case EKRAN_INFO:
       return AKCJA_NIC;

@@ -5,7 +5,9 @@
 #include <allegro5/allegro.h>
 
 // The screens, as far as their keys differ.
-enum Ekran { EKRAN_MENU, EKRAN_NAUKA, EKRAN_TEST, EKRAN_WYNIKI, EKRAN_QUIZ, EKRAN_INFO, EKRAN_GRACZE };
+// EKRAN_POSTEPY: a list (the table's rows, then its buttons) that any arrow
+// steps through.
+enum Ekran { EKRAN_MENU, EKRAN_NAUKA, EKRAN_TEST, EKRAN_WYNIKI, EKRAN_QUIZ, EKRAN_INFO, EKRAN_GRACZE, EKRAN_POSTEPY };
 
 // What one key press does on a screen.
 enum Akcja {

@@ -2,7 +2,8 @@
 # from seeded memories and results: as CSV (a byte order mark, ';', a
 # decimal comma) and as HTML. In the game "Postępy" (from "Kto gra?") shows
 # the same ("Wczytaj postępy" here says how the command line loads); a
-# player's row opens their page, whose "Zapisz postępy" writes
+# player's row opens their page (by the mouse, or the arrows and Enter,
+# Backspace back), whose "Zapisz postępy" writes
 # <name>.trezalia into the documents folder; that file loaded with
 # --wczytaj into a fresh data folder gives the player with the same cards
 # and results.
@@ -47,6 +48,25 @@ wait_pixel 180 140 "220 98 80" 8   # Ala's Europe: 2 of 45, the scale's red end
 click 374 660
 wait_text "the way to load" 100 698 824 28 "250,200,60" "$WORK/media/arial.ttf" 18 \
   "Aby wczytać postępy, uruchom grę poleceniem: trezalia --wczytaj plik.trezalia" "Wczytano postępy: Ala"
+keep last "$E2E_TMP/plain.png"   # no row lit
+# The keys: from the lit button Down wraps round to Ala's row, then Ola's.
+row_lit() {  # y picture
+  near "$(pixel "$2" 995 "$1")" "$(band_lit "$(pixel "$E2E_TMP/plain.png" 995 "$1")")" 8
+}
+row_plain() { near "$(pixel "$2" 995 "$1")" "$(pixel "$E2E_TMP/plain.png" 995 "$1")" 2; }
+ola_lit() { row_lit 166 "$1" && row_plain 144 "$1"; }
+key Down
+key Down
+wait_for "Ola's row lit by the keys" ola_lit
+key Return
+NO_MISS="Jeszcze żadnej pomyłki."
+wait_text "Ola's page" 40 148 400 28 "200,200,200" "$WORK/media/arial.ttf" 18 "$NO_MISS" "Czad: 3"
+# Her page's button by the keys too; Backspace back to the table.
+key Down
+key Return
+until_true "Ola.trezalia in the documents" test -s "$HOME/Dokumenty/Ola.trezalia"
+key BackSpace
+wait_for "the table again, Ola's row still lit" ola_lit
 click 90 144           # Ala's row
 # Ala's page: its yellow headings where the table stood.
 yellow_headings() { [ "$(count_rgb "$1" 40 110 240 25 "222 222 0" 40)" -gt 50 ]; }

@@ -66,6 +66,15 @@ TEST(Keys, WhichKeysActWhere) {
       {EKRAN_WYNIKI, ALLEGRO_KEY_RIGHT, false, AKCJA_NIC},
       {EKRAN_INFO, ALLEGRO_KEY_BACKSPACE, false, AKCJA_MENU},
       {EKRAN_INFO, ALLEGRO_KEY_DOWN, false, AKCJA_NIC},
+      // "Postępy": any arrow steps through its rows and buttons.
+      {EKRAN_POSTEPY, ALLEGRO_KEY_UP, false, AKCJA_WSTECZ},
+      {EKRAN_POSTEPY, ALLEGRO_KEY_LEFT, false, AKCJA_WSTECZ},
+      {EKRAN_POSTEPY, ALLEGRO_KEY_DOWN, false, AKCJA_DALEJ},
+      {EKRAN_POSTEPY, ALLEGRO_KEY_RIGHT, false, AKCJA_DALEJ},
+      {EKRAN_POSTEPY, ALLEGRO_KEY_ENTER, false, AKCJA_WYBIERZ},
+      {EKRAN_POSTEPY, ALLEGRO_KEY_SPACE, false, AKCJA_WYBIERZ},
+      {EKRAN_POSTEPY, ALLEGRO_KEY_BACKSPACE, false, AKCJA_MENU},
+      {EKRAN_POSTEPY, ALLEGRO_KEY_PGDN, false, AKCJA_NIC},
   };
   for (auto c : cases)
     EXPECT_EQ(akcja_klawisza(c.e, c.k, c.shift), c.want) << "screen " << c.e << ", key " << c.k << ", shift " << c.shift;
