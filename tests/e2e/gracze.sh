@@ -6,8 +6,10 @@
 # and her count stays. Ola is made by the mouse ("Zapisz", a flag clicked,
 # her button): her count is her own ("Powtórka: 20 nowych"); she answers
 # two questions, which go to her folder alone. Started again with two
-# players the game opens "Kto gra?" with Ola, who played last, lit; Ala's
-# count is hers again. --gracz starts as a player, an unknown name is an
+# players the game opens "Kto gra?" with Ola, who played last, lit; each
+# plays a whole quiz and its closing picture names her own best earlier
+# result, her Powtórka count on the menu her own, her answers and result
+# in her files alone. --gracz starts as a player, an unknown name is an
 # error (status 2). Ola removed (asked first): her folder goes under
 # usunieci/, and with one player left the game starts at the menu.
 source "$SRC/tests/lib/e2e.sh"
@@ -103,17 +105,53 @@ key Escape
 [ "$(game_status)" = 0 ] || fail "exit status"
 grep -q trezalia: "$E2E_TMP/err" && fail "messages on standard error: $(game_stderr)"
 
-# --- Two players: "Kto gra?" first, Ola lit ---
+# --- Two players: "Kto gra?" first, Ola lit; each plays a quiz ---
+# Each has a best quiz of her own: Zośka's is better, and later.
+DZIS=$(date +%F)
+printf 'trezalia-wyniki\t1\n2026-03-09 10:00:00\tquiz\t44\t6\tGenialnie\n' >"$DANE/gracze/1/wyniki.tsv"
+printf 'trezalia-wyniki\t1\n2026-01-05 10:00:00\tquiz\t12\t38\tTragedia\n' >"$DANE/gracze/2/wyniki.tsv"
+# A whole quiz by the keys, every answer right, to its closing picture,
+# whose best earlier result is read.
+whole_quiz() {  # expected best
+  local n
+  key Down
+  key Down        # QUIZ
+  key Return
+  for n in $(seq 50); do
+    next_question "$n"
+    key "$(slot)"
+  done
+  wait_text "the closing picture's best result" 130 565 600 32 "171,171,171" "$F20" 20 "Najlepszy wynik: $1" \
+    "Najlepszy wynik: 44 / 50 (2026-03-09)" "Najlepszy wynik: 12 / 50 (2026-01-05)" "Najlepszy wynik: 50 / 50 ($DZIS)"
+  key BackSpace
+  move 5 760
+  wait_menu
+}
 start_game
 kto_gra_up
 # Ola's button lit: a point of it as the same point of Zośka's, lit.
 ola_lit() { near "$(pixel "$1" 380 120)" "$(band_lit "$(pixel "$1" 60 120)")" 30; }
 wait_for "Ola's button lit" ola_lit
+key Return      # Ola
+move 5 760
+wait_menu
+sign_reads "Ola"
+button_reads "Powtórka: 1 + 19 nowych"
+whole_quiz "12 / 50 (2026-01-05)"
+[ "$(tail -n1 "$DANE/gracze/2/wyniki.tsv" | cut -f2-4)" = "quiz	50	0" ] || fail "Ola's results: $(cat "$DANE/gracze/2/wyniki.tsv")"
+OLA_COUNT=$(answers_in "$DANE/gracze/2/pamiec.tsv")
+click 60 36     # the sign: "Kto gra?"
+kto_gra_up
 click 190 166   # Zośka
 move 5 760
 wait_menu
 sign_reads "Zośka"
 button_reads "Powtórka: 3 + 17 nowych"
+[ "$(cat "$DANE/gracze/1/pamiec.tsv")" = "$TOP" ] || fail "Ola's quiz reached Zośka's memory"
+whole_quiz "44 / 50 (2026-03-09)"
+[ "$(grep -c quiz "$DANE/gracze/1/wyniki.tsv")" = 2 ] || fail "Zośka's results: $(cat "$DANE/gracze/1/wyniki.tsv")"
+[ "$(grep -c quiz "$DANE/gracze/2/wyniki.tsv")" = 2 ] || fail "Zośka's quiz in Ola's results"
+[ "$(answers_in "$DANE/gracze/2/pamiec.tsv")" = "$OLA_COUNT" ] || fail "Zośka's quiz reached Ola's memory"
 key Escape
 [ "$(game_status)" = 0 ] || fail "exit status"
 
