@@ -1,9 +1,10 @@
 // The browser build in a real chromium, driven with real mouse, key and
 // touch events: the menu as the native game draws it, the gallery, the quiz
-// and the test, results kept across a reload, a 4K screen and its full
-// screen, the end page, sound after the first click; the web app: offline
-// start, installability, a new build taking over, the page of a browser
-// without WebGL.
+// and the test, results kept across a reload, players and a progress file
+// brought in by the file picker or a drop, a 4K screen and its full screen,
+// the end page, sound after the first click; the web app: offline start,
+// installability, a new build taking over, the page of a browser without
+// WebGL.
 // Usage: node suite.js BASE_URL REFERENCE_MENU_PNG
 'use strict';
 const fs = require('fs');
@@ -442,6 +443,69 @@ test('players: a name typed in the text field over the picture, kept after a rel
   await steady(page, 'the menu with the sign of who plays', (img) =>
     L.differing(img, REF, 300, 100, 700, 600, 2) === 0 && L.differing(img, REF, 16, 14, 300, 44, 10) > 50);
   await L.waitPage(page, 'the list after the reload', zoskaListed, false);
+});
+
+// "Wczytaj postępy": a progress file picked in the browser's file picker
+// comes into "Postępy" (the table read again, the line saying whose
+// progress came), kept in the browser's storage; a damaged file dropped on
+// the page is refused with its reason, nothing merged.
+const ALA_TREZALIA = 'trezalia-postepy\t1\nimie\tAla\ngodlo\tPolska\npamiec\t3\ntrezalia-pamiec\t2\n' +
+  'Polska\t3\t2099-01-01\t3\t0\t2026-12-12\nNiemcy\t5\t2099-01-01\t5\t0\t2026-12-12\nwyniki\t0\nkoniec\n';
+// The line below the table read off a picture (tests/lib/tekst.py), among candidates.
+function messageOf(img, want, ...others) {
+  const f = '/tmp/trezalia-web-m-' + process.pid + '.png';
+  fs.writeFileSync(f, require('./png').encode(img));
+  try {
+    return execFileSync('python3', [SRC + '/tests/lib/tekst.py', f, '100', '698', '824', '28', '250,200,60',
+      SRC + '/media/arial.ttf', '18', want, ...others], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim();
+  } finally {
+    fs.unlinkSync(f);
+  }
+}
+const MESSAGES = ['Wczytano postępy: Ala', 'Nie wczytano: plik jest uszkodzony.',
+  'Nie wczytano: to nie jest plik postępów Trezalii.', 'Nie wczytano: plik jest z nowszej wersji gry.'];
+const says = (want) => (img) => messageOf(img, want, ...MESSAGES.filter((m) => m !== want)) === want;
+const listed = (n) => {
+  try { return Module.FS.readFile('/dane/trezalia/gracze.tsv', { encoding: 'utf8' }).includes('\t' + n + '\t'); } catch (e) { return false; }
+};
+test('players: a progress file picked in the file picker shows in Postępy; a damaged one dropped is refused', async (b) => {
+  const page = await openMenu(b, 'site');
+  await steady(page, 'the menu', (img) => isMenu(img));
+  await click(page, 60, 36);   // the sign "Kto gra?"
+  await steady(page, '"Kto gra?"', (img) => L.differing(img, REF, 410, 300, 200, 240, 10) > 5000);
+  // Its "Postępy" button, then the table's "Wczytaj postępy", each once lit
+  // (brighter than the unlit button at the left).
+  const litAt = (x) => (img) => L.pixel(img, x, 660)[1] > L.pixel(img, 40, 660)[1] + 20;
+  await pressWhenLit(page, 909, 660, '"Postępy"', litAt(832));
+  // The table's yellow headings, no player in it yet.
+  const headings = (img) => {
+    let n = 0;
+    for (let y = 100; y < 122; y++) for (let x = 20; x < 80; x++) if (L.near(L.pixel(img, x, y), [222, 222, 0], 40)) n++;
+    return n > 20;
+  };
+  await steady(page, '"Postępy"', headings);
+  const file = '/tmp/trezalia-web-Ala-' + process.pid + '.trezalia';
+  fs.writeFileSync(file, ALA_TREZALIA);
+  const [chooser] = await Promise.all([page.waitForFileChooser(),
+    pressWhenLit(page, 374, 660, '"Wczytaj postępy"', litAt(272))]);
+  await chooser.accept([file]);
+  fs.unlinkSync(file);
+  // Ala's row: Europe 2 of 45, the scale's red end; the line says who came.
+  await settled(page, "Ala's row and the line", (img) => L.near(L.pixel(img, 180, 140), [220, 98, 80], 8) &&
+    says('Wczytano postępy: Ala')(img));
+  await L.waitPage(page, 'Ala in the list', listed, 'Ala');
+  await waitStored(page, "Ala's memory", (f) => (f['/dane/trezalia/gracze/1/pamiec.tsv'] || '').includes('Niemcy'));
+  // A damaged file (cut short) dropped on the game: its reason, no Ola.
+  const cut = ALA_TREZALIA.replace('imie\tAla', 'imie\tOla').slice(0, 60);
+  await page.evaluate((t) => {
+    const dt = new DataTransfer();
+    dt.items.add(new File([t], 'Ola.trezalia'));
+    const c = document.getElementById('canvas');
+    for (const e of ['dragenter', 'dragover', 'drop'])
+      c.dispatchEvent(new DragEvent(e, { dataTransfer: dt, bubbles: true, cancelable: true }));
+  }, cut);
+  await settled(page, 'the damaged file refused', says('Nie wczytano: plik jest uszkodzony.'));
+  if (await page.evaluate(listed, 'Ola')) throw new Error('a damaged file made a player');
 });
 
 // The web app: each case serves a copy of a built site on a server of its
