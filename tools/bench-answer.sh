@@ -35,7 +35,6 @@ click 510 320
 until_true "the first stage, still" faded
 xdotool key Right
 until_true "a flag framed" still
-now_us() { echo "${EPOCHREALTIME/./}"; }
 : >"$E2E_TMP/keys"
 for _ in $(seq "$ANSWERS"); do
   now_us >>"$E2E_TMP/keys"

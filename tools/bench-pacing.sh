@@ -23,7 +23,6 @@ for _ in $(seq 200); do xdotool search --name '^Trezalia$' >/dev/null 2>&1 && br
 sleep 3
 
 ticks() { awk '{ print $14 + $15 }' /proc/$GPID/stat; }
-now_us() { echo "${EPOCHREALTIME/./}"; }
 flips_since() { awk -v t="$1" '$2 == "flip" && $4 >= t { n++ } END { print n + 0 }' "$LOG"; }
 # CPU % of one core over IDLE seconds, pointer still.
 idle() {
@@ -33,28 +32,6 @@ idle() {
   printf '%-28s %6.1f %%\n' "idle: $1" "$(echo "($b - $a) * 100 / ($HZ * $IDLE)" | bc -l)"
 }
 press() { xdotool mousemove "$1" "$2"; sleep 0.05; xdotool mousedown 1; sleep 0.05; xdotool mouseup 1; }
-# Every fade in the log: "in|out <first step drawn> <flip showing the last
-# step>", in microseconds. A fade-in is the run of tints with red = alpha
-# from alpha 0 (steps passed over are folded into the next one shown; the
-# plain copies, white, are passed over), a fade-out the run from (128, 128)
-# to its last step (1, 255); the flip is the first one after the last draw.
-fades() {
-  awk 'NR == FNR {
-         if ($2 != "tint") next
-         a = $3; r = $5
-         if (a == 0 && r == 0) { n++; k[n] = "in"; s[n] = $4; w = n; next }
-         if (a == 128 && r == 128) { n++; k[n] = "out"; s[n] = $4; w = n; next }
-         if (w && k[w] == "in" && a == r && a > 0 && a < 255) { l[w] = $4; next }
-         if (w && k[w] == "out" && a == 255 && r == 1) { l[w] = $4; w = 0 }
-         next }
-       $2 == "flip" { while (j < n && l[j + 1] && $4 >= l[j + 1]) { j++; f[j] = $4 } }
-       END { for (i = 1; i <= n; i++) if (f[i]) print k[i], s[i], f[i] }' "$LOG" "$LOG"
-}
-# ms from t to the flip showing the last step of the first fade-in after t.
-settled() {
-  fades | awk -v t="$1" '$1 == "in" && $2 >= t { printf "%.0f\n", ($3 - t) / 1000; exit }'
-}
-
 echo "== $LABEL"
 xdotool mousemove 100 600
 idle menu

@@ -2,7 +2,8 @@
 # Everything `make bench` reports: the in-process timings (Google Benchmark),
 # first calls in fresh processes, the cost of saving the player's files,
 # start-up time and peak memory beside an empty Allegro window, where the
-# memory goes, and resident memory over time.
+# memory goes, resident memory over time, the pacing, a player chosen to the
+# settled menu and the save after each answer.
 #
 #   BUILD=build-bench SRC=. tools/bench.sh
 set -u
@@ -40,6 +41,8 @@ bash "$SRC/tools/bench-pacing.sh" "$TREZALIA" "this build" 2>/dev/null
 if [ -n "${BASELINE:-}" ]; then
   bash "$SRC/tools/bench-pacing.sh" "$BASELINE" "baseline $BASELINE" 2>/dev/null
 fi
+echo "== a player chosen on \"Kto gra?\" to the settled menu (tools/bench-gracz.sh)"
+bash "$SRC/tools/bench-gracz.sh" "$TREZALIA" "this build" 2>/dev/null
 echo "== a save after each answer (tools/bench-answer.sh)"
 bash "$SRC/tools/bench-answer.sh" "$TREZALIA" "this build" 2>/dev/null
 if [ -n "${BASELINE:-}" ]; then
