@@ -10,7 +10,6 @@
 #include "info/katalog.h"
 #include "platform/platforma_dotyk.h"
 #include "jezyk/jezyk.h"
-#include "storage/ustawienia.h"
 #include "platform/platforma_wejscie.h"
 
 std::vector<LiniaInfo> linie_info() {
@@ -137,8 +136,7 @@ void info() {
     klawisze_ekranu(EKRAN_INFO, wybor, 0);
     const int f = flaga_jezyka_pod(mx, my);
     if (f && mb == 1 && f - 1 != jezyk) {
-      ustaw_jezyk(Jezyk(f - 1));
-      zapisz_jezyk(kod_jezyka(jezyk));
+      zmien_jezyk(Jezyk(f - 1));
       strona_info();
     }
     al_draw_bitmap(bufor, 0, 0, 0);

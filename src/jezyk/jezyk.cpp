@@ -63,8 +63,9 @@ Jezyk jezyk_z_ustawien(const std::string &lista) {
   return PL;
 }
 
-Jezyk wybierz_jezyk(const std::string &z_polecenia, const std::string &zachowany, const std::string &systemu) {
-  for (const std::string *k : {&z_polecenia, &zachowany}) {
+Jezyk wybierz_jezyk(const std::string &z_polecenia, const std::string &gracza, const std::string &komputera,
+                    const std::string &systemu) {
+  for (const std::string *k : {&z_polecenia, &gracza, &komputera}) {
     const int j = jezyk_z_kodu(*k);
     if (j >= 0) return Jezyk(j);
   }

@@ -53,9 +53,12 @@ int jezyk_z_kodu(const std::string &kod);
 // "en-GB,pl", LANGUAGE's "uk:en"); the first of ours wins, else Polish.
 Jezyk jezyk_z_ustawien(const std::string &lista);
 
-// The language a game starts in: the command line's code, else the one
-// kept, else the system's (jezyk_z_ustawien); codes not ours count as none.
-Jezyk wybierz_jezyk(const std::string &z_polecenia, const std::string &zachowany, const std::string &systemu);
+// The language a game plays in, chosen at the start and again when another
+// player plays: the command line's code, else the one the player kept, else
+// the one the computer kept, else the system's (jezyk_z_ustawien); codes not
+// ours count as none, and so does "" (no player, nothing kept).
+Jezyk wybierz_jezyk(const std::string &z_polecenia, const std::string &gracza, const std::string &komputera,
+                    const std::string &systemu);
 
 // The word for n things in the language in use: one, a few (2-4 in Polish
 // and Ukrainian), many.

@@ -8,8 +8,8 @@
 #include "media/zasoby.h"
 #include "jezyk/jezyk.h"
 #include "shell/wspolne.h"
-#include "storage/ustawienia.h"
 #include "shell/pamiec_gry.h"
+#include "shell/stan.h"
 
 int main(int argc, char **argv) {
   lap_sygnaly();
@@ -30,6 +30,7 @@ int main(int argc, char **argv) {
     }
     return 0;
   }
+  jezyk_polecenia = p.jezyk;
   if (blad.empty()) gracz_na_start(p, blad);
   if (!blad.empty()) {
     std::fprintf(stderr, "trezalia: %s\n", blad.c_str());
@@ -40,7 +41,7 @@ int main(int argc, char **argv) {
   // The media are checked while the window opens; init takes the result
   // before it loads any of them.
   zacznij_sprawdzanie_mediow();
-  ustaw_jezyk(wybierz_jezyk(p.jezyk, wczytaj_jezyk(), jezyki_systemu()));
+  jezyk_gracza();
   init();
   menu();
   koniec_programu();

@@ -10,6 +10,7 @@
 #include "platform/platforma_system.h"
 #include "shell/stan.h"
 #include "platform/platforma_wejscie.h"
+#include "storage/ustawienia.h"
 
 int pozycja_menu(int px, int py) { return pozycja_menu(px, py, 5); }
 
@@ -117,6 +118,16 @@ void ustaw_jezyk(Jezyk j) {
   jezyk = j;
   for (int k = 1; k <= 6; k++) kontynent[k] = tekst(Tekst(T_EUROPA + k - 1));
   zamiana();
+}
+
+void jezyk_gracza() {
+  const std::string gracza = gracz.id.empty() ? "" : wczytaj_jezyk(gracz.id);
+  ustaw_jezyk(wybierz_jezyk(jezyk_polecenia, gracza, wczytaj_jezyk(""), jezyki_systemu()));
+}
+
+void zmien_jezyk(Jezyk j) {
+  ustaw_jezyk(j);
+  zapisz_jezyk(gracz.id, kod_jezyka(j));
 }
 
 // Strokes through the points, round at their joints, on a light edge that

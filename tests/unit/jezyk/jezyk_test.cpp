@@ -61,12 +61,26 @@ TEST(Jezyki, SystemSettingPicksTheFirstOfOursElsePolish) {
   for (const auto &p : przypadki) EXPECT_EQ(jezyk_z_ustawien(p.lista), p.jezyk) << p.lista;
 }
 
-TEST(Jezyki, CommandLineBeforeTheKeptChoiceBeforeTheSystem) {
-  EXPECT_EQ(wybierz_jezyk("en", "uk", "pl_PL"), EN);
-  EXPECT_EQ(wybierz_jezyk("", "uk", "en_US"), UK);
-  EXPECT_EQ(wybierz_jezyk("", "", "en_US"), EN);
-  EXPECT_EQ(wybierz_jezyk("", "xx", "uk_UA"), UK);
-  EXPECT_EQ(wybierz_jezyk("", "", "de_DE"), PL);
+// Which choice wins: the command line's, the player's own, the computer's,
+// the system's; a code not ours, or none, passes to the next.
+TEST(Jezyki, CommandLineThenThePlayersThenTheComputersThenTheSystems) {
+  const struct {
+    const char *polecenie, *gracza, *komputera, *systemu;
+    Jezyk jezyk;
+  } przypadki[] = {
+      {"en", "uk", "pl", "pl_PL", EN},  // the command line outweighs all that is kept
+      {"", "uk", "en", "en_US", UK},    // the player's own before the computer's
+      {"", "", "en", "uk_UA", EN},      // a player with no choice: the computer's
+      {"", "pl", "en", "uk_UA", PL},    // Polish chosen is a choice too
+      {"", "xx", "uk", "en_US", UK},    // a player's file not ours counts as none
+      {"", "", "", "en_US", EN},        // nothing kept: the system's
+      {"", "", "xx", "uk_UA", UK},
+      {"", "", "", "de_DE", PL},        // a system language the game has not
+      {"de", "", "", "en_US", EN},      // (the command line refuses "de" before this)
+  };
+  for (const auto &p : przypadki)
+    EXPECT_EQ(wybierz_jezyk(p.polecenie, p.gracza, p.komputera, p.systemu), p.jezyk)
+        << p.polecenie << "|" << p.gracza << "|" << p.komputera << "|" << p.systemu;
   EXPECT_EQ(jezyk_z_kodu("de"), -1);
   for (int j = 0; j < ILE_JEZYKOW; j++) EXPECT_EQ(jezyk_z_kodu(kod_jezyka(Jezyk(j))), j);
 }
