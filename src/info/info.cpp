@@ -9,6 +9,7 @@
 #include "info/info.h"
 #include "info/katalog.h"
 #include "platform/platforma_dotyk.h"
+#include "shell/flagi_jezykow.h"
 #include "jezyk/jezyk.h"
 #include "platform/platforma_wejscie.h"
 
@@ -43,61 +44,6 @@ static bool na_postepach(int px, int py) {
   return POSTEPY_X + 4 < px && px < POSTEPY_X + POSTEPY_W - 4 && POSTEPY_Y + 4 < py && py < POSTEPY_Y + POSTEPY_H - 4;
 }
 
-
-// The hit box of language j's flag, also its touch target.
-static CelDotyku cel_flagi_jezyka(int j) {
-  return {FLAGA_JEZYKA_X + FLAGA_JEZYKA_KROK * j, FLAGA_JEZYKA_Y, FLAGA_JEZYKA_W, FLAGA_JEZYKA_H, false};
-}
-
-int flaga_jezyka_pod(int px, int py) {
-  for (int j = 0; j < ILE_JEZYKOW; j++) {
-    const CelDotyku c = cel_flagi_jezyka(j);
-    if (c.x <= px && px < c.x + c.w && c.y <= py && py < c.y + c.h) return j + 1;
-  }
-  return 0;
-}
-
-// A small flag of a language's country, drawn at (x, y) in the buttons' size.
-static void flaga_jezyka(Jezyk j, int x, int y) {
-  const int w = FLAGA_JEZYKA_W, h = FLAGA_JEZYKA_H;
-  const ALLEGRO_COLOR bialy = al_map_rgb(255, 255, 255);
-  if (j == PL) {
-    al_draw_filled_rectangle(x, y, x + w, y + h / 2, bialy);
-    al_draw_filled_rectangle(x, y + h / 2, x + w, y + h, al_map_rgb(220, 20, 60));
-  } else if (j == UK) {
-    al_draw_filled_rectangle(x, y, x + w, y + h / 2, al_map_rgb(0, 87, 183));
-    al_draw_filled_rectangle(x, y + h / 2, x + w, y + h, al_map_rgb(255, 215, 0));
-  } else {
-    // The Union Flag: the saltires, then the cross, inside the flag's edge.
-    const ALLEGRO_COLOR czerwony = al_map_rgb(200, 16, 46);
-    int cx, cy, cw, ch;
-    al_get_clipping_rectangle(&cx, &cy, &cw, &ch);
-    al_set_clipping_rectangle(x, y, w, h);
-    al_draw_filled_rectangle(x, y, x + w, y + h, al_map_rgb(1, 33, 105));
-    al_draw_line(x, y, x + w, y + h, bialy, 6);
-    al_draw_line(x + w, y, x, y + h, bialy, 6);
-    al_draw_line(x, y, x + w, y + h, czerwony, 2);
-    al_draw_line(x + w, y, x, y + h, czerwony, 2);
-    al_draw_filled_rectangle(x + w / 2 - 5, y, x + w / 2 + 5, y + h, bialy);
-    al_draw_filled_rectangle(x, y + h / 2 - 5, x + w, y + h / 2 + 5, bialy);
-    al_draw_filled_rectangle(x + w / 2 - 3, y, x + w / 2 + 3, y + h, czerwony);
-    al_draw_filled_rectangle(x, y + h / 2 - 3, x + w, y + h / 2 + 3, czerwony);
-    al_set_clipping_rectangle(cx, cy, cw, ch);
-  }
-  al_draw_rectangle(x - 1, y - 1, x + w + 1, y + h + 1, al_map_rgb(0, 0, 0), 2);
-}
-
-// The flags of the languages, the one in use framed.
-static void flagi_jezykow() {
-  for (int j = 0; j < ILE_JEZYKOW; j++) {
-    const int x = FLAGA_JEZYKA_X + FLAGA_JEZYKA_KROK * j;
-    flaga_jezyka(Jezyk(j), x, FLAGA_JEZYKA_Y);
-    if (j == jezyk)
-      al_draw_rectangle(x - 4, FLAGA_JEZYKA_Y - 4, x + FLAGA_JEZYKA_W + 4, FLAGA_JEZYKA_Y + FLAGA_JEZYKA_H + 4,
-                        al_map_rgb(250, 250, 0), 2);
-  }
-}
-
 // The page composed into bufor.
 static void strona_info() {
   wczytaj(bufor, "media/tlo1.png");
@@ -121,7 +67,7 @@ static void strona_info() {
   al_draw_scaled_bitmap(el, 0, 0, 200, 41, POSTEPY_X, POSTEPY_Y, POSTEPY_W, POSTEPY_H, 0);
   al_draw_text(f20, al_map_rgb(105, 160, 105), POSTEPY_X + POSTEPY_W / 2, POSTEPY_Y + 10, ALLEGRO_ALIGN_CENTRE,
                tekst(T_POSTEPY));
-  flagi_jezykow();
+  rysuj_flagi_jezykow();
   cel_tylny();
 }
 
@@ -134,11 +80,7 @@ void info() {
     mouse();
     czytaj_klawisze();
     klawisze_ekranu(EKRAN_INFO, wybor, 0);
-    const int f = flaga_jezyka_pod(mx, my);
-    if (f && mb == 1 && f - 1 != jezyk) {
-      zmien_jezyk(Jezyk(f - 1));
-      strona_info();
-    }
+    if (klik_flagi_jezyka(mx, my, mb)) strona_info();
     al_draw_bitmap(bufor, 0, 0, 0);
     if (na_postepach(mx, my)) {
       al_draw_tinted_bitmap_region(bufor, al_map_rgba(50, 250, 250, 0), POSTEPY_X + 4, POSTEPY_Y + 4, POSTEPY_W - 8,

@@ -2,8 +2,9 @@
 # English, Ola nothing. Started with both, "Kto gra?" opens with Ola (who
 # played last) lit, in the computer's Ukrainian; Ala chosen, the menu speaks
 # English. Polish picked on the information page is kept in Ala's folder
-# alone; Ola chosen on "Kto gra?" plays in the computer's Ukrainian again,
-# and Ala, started by --gracz, in her Polish.
+# alone; Ola chosen on "Kto gra?" plays in the computer's Ukrainian again.
+# The English flag on "Kto gra?" turns the screen English at once, framed,
+# and is kept with Ola. Ala, started by --gracz, plays in her Polish.
 source "$SRC/tests/lib/e2e.sh"
 start_x
 make_workdir
@@ -53,6 +54,15 @@ kto_gra_reads "Nowy gracz"
 click 512 166   # Ola
 move 5 760
 menu_learn_reads НАВЧАННЯ
+
+# The flags on "Kto gra?".
+click 60 36
+kto_gra_reads "Новий гравець"
+click 978 84
+kto_gra_reads "New player"
+wait_pixel 956 84 "250 250 0" 6   # the English flag framed
+until_true "Ola's choice kept" grep -qx en "$DANE/gracze/2/jezyk.txt"
+[ "$(cat "$DANE/jezyk.txt")" = uk ] || fail "the computer's choice changed: $(cat "$DANE/jezyk.txt")"
 leave
 
 GRA_ARGS=(--gracz Ala)
