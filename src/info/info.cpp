@@ -44,6 +44,23 @@ static bool na_postepach(int px, int py) {
   return POSTEPY_X + 4 < px && px < POSTEPY_X + POSTEPY_W - 4 && POSTEPY_Y + 4 < py && py < POSTEPY_Y + POSTEPY_H - 4;
 }
 
+// The switch of the Polish names, below the languages' flags, shown outside
+// Polish alone: a box with its words at its left; its hit box is its touch
+// target.
+static const int NAZWY_X = 986, NAZWY_Y = 108, NAZWY_BOK = 18;
+static CelDotyku cel_nazw_polskich() {
+  const int w = al_get_text_width(f10, tekst(T_NAZWY_PO_POLSKU)) + 8;
+  return {NAZWY_X - w, NAZWY_Y - 3, w + NAZWY_BOK + 1, NAZWY_BOK + 6, false};
+}
+
+static void rysuj_nazwy_polskie() {
+  const ALLEGRO_COLOR bi = al_map_rgb(200, 200, 200);
+  al_draw_filled_rectangle(NAZWY_X, NAZWY_Y, NAZWY_X + NAZWY_BOK, NAZWY_Y + NAZWY_BOK, al_map_rgb(12, 30, 46));
+  al_draw_rectangle(NAZWY_X, NAZWY_Y, NAZWY_X + NAZWY_BOK, NAZWY_Y + NAZWY_BOK, bi, 2);
+  if (nazwy_polskie) znak_dobrze(NAZWY_X + NAZWY_BOK / 2, NAZWY_Y + NAZWY_BOK / 2, 6, al_map_rgb(0, 250, 0));
+  al_draw_text(f10, bi, NAZWY_X - 8, NAZWY_Y - 1, ALLEGRO_ALIGN_RIGHT, tekst(T_NAZWY_PO_POLSKU));
+}
+
 // The page composed into bufor.
 static void strona_info() {
   wczytaj(bufor, "media/tlo1.png");
@@ -57,6 +74,7 @@ static void strona_info() {
   std::vector<CelDotyku> cele = {cel_przycisku_menu(), {POSTEPY_X + 5, POSTEPY_Y + 5, POSTEPY_W - 9, POSTEPY_H - 9, false}};
   for (int j = 0; j < ILE_JEZYKOW; j++)
     cele.push_back(cel_flagi_jezyka(j));
+  if (jezyk != PL) cele.push_back(cel_nazw_polskich());
   cele_dotyku(cele);
 
   for (const LiniaInfo &l : linie_info()) al_draw_text(l.f, l.k, l.x, l.y, l.wyr, l.tekst.c_str());
@@ -68,6 +86,7 @@ static void strona_info() {
   al_draw_text(f20, al_map_rgb(105, 160, 105), POSTEPY_X + POSTEPY_W / 2, POSTEPY_Y + 10, ALLEGRO_ALIGN_CENTRE,
                tekst(T_POSTEPY));
   rysuj_flagi_jezykow();
+  if (jezyk != PL) rysuj_nazwy_polskie();
   cel_tylny();
 }
 
@@ -81,6 +100,11 @@ void info() {
     czytaj_klawisze();
     klawisze_ekranu(EKRAN_INFO, wybor, 0);
     if (klik_flagi_jezyka(mx, my, mb)) strona_info();
+    if (jezyk != PL && mb == 1 && w_celu(cel_nazw_polskich(), mx, my)) {
+      zmien_nazwy_polskie(!nazwy_polskie);
+      czekaj_na_puszczenie(0.01);
+      strona_info();
+    }
     al_draw_bitmap(bufor, 0, 0, 0);
     if (na_postepach(mx, my)) {
       al_draw_tinted_bitmap_region(bufor, al_map_rgba(50, 250, 250, 0), POSTEPY_X + 4, POSTEPY_Y + 4, POSTEPY_W - 8,

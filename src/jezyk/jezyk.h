@@ -26,6 +26,7 @@ enum Tekst {
   T_INFO_POWTORKA, T_INFO_OPANOWANA, T_INFO_ALLEGRO, T_INFO_ZRODLA, T_INFO_ZESPOL,
   T_KLAWISZE_1, T_KLAWISZE_2, T_KLAWISZE_3, T_KLAWISZE_4, T_INFO_TYTUL, T_POMYLKI_TYTUL,
   T_KTO_GRA, T_NOWY_GRACZ, T_ZMIEN_IMIE, T_ZMIEN_GODLO, T_USUN, T_POSTEPY, T_KOGO_IMIE, T_KOGO_GODLO, T_KOGO_USUNAC, T_ANULUJ, T_IMIE_NOWEGO, T_NOWE_IMIE, T_ZAPISZ, T_PODPOWIEDZ_PISANIA, T_CZY_USUNAC, T_TAK, T_NIE, T_USUNIETY_NA_BOK, T_ZA_DUZO_GRACZY, T_LISTA_USZKODZONA, T_NIE_ZAPISANO, T_IMIE_PUSTE, T_IMIE_ZA_DLUGIE, T_IMIE_ZLE_ZNAKI, T_IMIE_ZAJETE, T_KOL_GRACZ, T_KOL_AM_PN, T_KOL_AM_PD, T_KOL_OCEANIA, T_KOL_OSTATNIO, T_KOL_QUIZ, T_KOL_TEST, T_KOL_DZIS, T_LEGENDA_POSTEPOW, T_STRONA, T_ZAPISZ_RAPORT, T_MYLONE_FLAGI, T_BRANE_ZA_INNE, T_BEZ_POMYLKI, T_ZAPISZ_POSTEPY, T_NIE_UDALO_SIE, T_NIE_UDALO_SIE_RAPORTU, T_BRAK_FOLDERU, T_POBRANY_PLIK, T_POBRANE_PLIKI, T_ZAPISANO, T_CSV_I_HTML, T_KLIKNIJ_GODLO,
+  T_NAZWY_PO_POLSKU,
   ILE_TEKSTOW
 };
 
@@ -59,6 +60,12 @@ Jezyk jezyk_z_ustawien(const std::string &lista);
 // ours count as none, and so does "" (no player, nothing kept).
 Jezyk wybierz_jezyk(const std::string &z_polecenia, const std::string &gracza, const std::string &komputera,
                     const std::string &systemu);
+
+// Whether the countries' Polish names show under the names of the language
+// in use (never in Polish itself): on or off as the player kept it ("tak",
+// "nie"), else as the computer kept it, else off.
+extern bool nazwy_polskie;
+bool wybierz_nazwy_polskie(const std::string &gracza, const std::string &komputera);
 
 // The word for n things in the language in use: one, a few (2-4 in Polish
 // and Ukrainian), many.

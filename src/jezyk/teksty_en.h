@@ -144,4 +144,5 @@ constexpr WpisTekstu TEKSTY_EN[] = {
     {T_ZAPISANO, "Saved: "},
     {T_CSV_I_HTML, ".csv and .html"},
     {T_KLIKNIJ_GODLO, "Click a flag - it will be your badge"},
+    {T_NAZWY_PO_POLSKU, "names in Polish too"},
 };

@@ -144,4 +144,5 @@ constexpr WpisTekstu TEKSTY_PL[] = {
     {T_ZAPISANO, "Zapisano: "},
     {T_CSV_I_HTML, ".csv i .html"},
     {T_KLIKNIJ_GODLO, "Kliknij flagę - to będzie twoje godło"},
+    {T_NAZWY_PO_POLSKU, "nazwy także po polsku"},
 };

@@ -144,4 +144,5 @@ constexpr WpisTekstu TEKSTY_UK[] = {
     {T_ZAPISANO, "Збережено: "},
     {T_CSV_I_HTML, ".csv і .html"},
     {T_KLIKNIJ_GODLO, "Клацни прапор - це буде твій значок"},
+    {T_NAZWY_PO_POLSKU, "назви також польською"},
 };

@@ -41,7 +41,7 @@ int main(int argc, char **argv) {
   // The media are checked while the window opens; init takes the result
   // before it loads any of them.
   zacznij_sprawdzanie_mediow();
-  jezyk_gracza();
+  ustawienia_gracza();
   init();
   menu();
   koniec_programu();

@@ -25,7 +25,7 @@ void graj_jako(const Gracz &g) {
   odswiez_pamiec();
   std::string uwaga;
   if (!g.id.empty() && zagral(folder_gracza(), g.id, teraz(), uwaga) == ZMIANA_BLAD) uwaga_graczy(uwaga);
-  jezyk_gracza();
+  ustawienia_gracza();
 }
 
 void odswiez_pamiec() {

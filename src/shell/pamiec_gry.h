@@ -15,7 +15,7 @@ std::string folder_plikow();
 
 // Another player plays: what the one before left waiting is saved, the new
 // one's memory read, the moment noted in the players list, the language
-// chosen again (the player's own first).
+// and the Polish names' choice read again (the player's own first).
 void graj_jako(const Gracz &g);
 
 // The memory read again from the file (another copy may have saved), with

@@ -120,14 +120,20 @@ void ustaw_jezyk(Jezyk j) {
   zamiana();
 }
 
-void jezyk_gracza() {
-  const std::string gracza = gracz.id.empty() ? "" : wczytaj_jezyk(gracz.id);
-  ustaw_jezyk(wybierz_jezyk(jezyk_polecenia, gracza, wczytaj_jezyk(""), jezyki_systemu()));
+void ustawienia_gracza() {
+  const bool jest = !gracz.id.empty();
+  ustaw_jezyk(wybierz_jezyk(jezyk_polecenia, jest ? wczytaj_jezyk(gracz.id) : "", wczytaj_jezyk(""), jezyki_systemu()));
+  nazwy_polskie = wybierz_nazwy_polskie(jest ? wczytaj_nazwy_polskie(gracz.id) : "", wczytaj_nazwy_polskie(""));
 }
 
 void zmien_jezyk(Jezyk j) {
   ustaw_jezyk(j);
   zapisz_jezyk(gracz.id, kod_jezyka(j));
+}
+
+void zmien_nazwy_polskie(bool tak) {
+  nazwy_polskie = tak;
+  zapisz_nazwy_polskie(gracz.id, tak);
 }
 
 // Strokes through the points, round at their joints, on a light edge that

@@ -64,3 +64,7 @@ static void zapisz_slowo(const std::string &id, const char *nazwa, const std::st
 std::string wczytaj_jezyk(const std::string &id) { return wczytaj_slowo(id, "jezyk.txt", {"pl", "uk", "en"}); }
 
 void zapisz_jezyk(const std::string &id, const std::string &kod) { zapisz_slowo(id, "jezyk.txt", kod); }
+
+std::string wczytaj_nazwy_polskie(const std::string &id) { return wczytaj_slowo(id, "nazwy_pl.txt", {"tak", "nie"}); }
+
+void zapisz_nazwy_polskie(const std::string &id, bool tak) { zapisz_slowo(id, "nazwy_pl.txt", tak ? "tak" : "nie"); }

@@ -2,7 +2,9 @@
 // the top of the data folder, for a player in the player's folder
 // (gracze/<id>/). The language chosen is jezyk.txt ("pl", "uk" or "en" and
 // a line break). A player's own choice is asked for first, then the
-// computer's (wybierz_jezyk).
+// computer's (wybierz_jezyk). The countries' Polish names shown under the
+// others' is nazwy_pl.txt ("tak" or "nie"), asked for in the same order
+// (wybierz_nazwy_polskie).
 #pragma once
 
 #include <string>
@@ -16,3 +18,7 @@ std::string wczytaj_jezyk(const std::string &id);
 // the old choice or the new. A problem gives one note (uwaga_ustawien) and
 // the game goes on.
 void zapisz_jezyk(const std::string &id, const std::string &kod);
+
+// The Polish names' choice, "tak", "nie" or "" for none, kept the same way.
+std::string wczytaj_nazwy_polskie(const std::string &id);
+void zapisz_nazwy_polskie(const std::string &id, bool tak);

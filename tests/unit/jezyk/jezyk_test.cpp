@@ -85,6 +85,20 @@ TEST(Jezyki, CommandLineThenThePlayersThenTheComputersThenTheSystems) {
   for (int j = 0; j < ILE_JEZYKOW; j++) EXPECT_EQ(jezyk_z_kodu(kod_jezyka(Jezyk(j))), j);
 }
 
+// The Polish names under the others: the player's "tak" or "nie", else the
+// computer's, else off.
+TEST(Jezyki, PolishNamesThePlayersChoiceThenTheComputersElseOff) {
+  const struct {
+    const char *gracza, *komputera;
+    bool tak;
+  } przypadki[] = {
+      {"tak", "nie", true}, {"nie", "tak", false}, {"", "tak", true}, {"", "nie", false},
+      {"", "", false},      {"xx", "tak", true},   {"TAK", "", false},
+  };
+  for (const auto &p : przypadki)
+    EXPECT_EQ(wybierz_nazwy_polskie(p.gracza, p.komputera), p.tak) << p.gracza << "|" << p.komputera;
+}
+
 TEST(Jezyki, CountedWordsFollowEachLanguagesRules) {
   const struct {
     Jezyk j;

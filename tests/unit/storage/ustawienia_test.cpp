@@ -48,6 +48,18 @@ TEST(UstawieniaJezyka, APlayersChoiceIsKeptWithThePlayer) {
   EXPECT_EQ(czytaj_plik(dir / "trezalia" / "gracze" / "3" / "jezyk.txt"), "en\n");
   EXPECT_FALSE(fs::exists(dir / "trezalia" / "gracze" / "3" / ".jezyk.txt.tmp"));
   zapisz_jezyk("7", "pl");
+  // The Polish names' choice the same way, beside the language.
+  EXPECT_EQ(wczytaj_nazwy_polskie("3"), "");
+  zapisz_nazwy_polskie("3", true);
+  EXPECT_EQ(czytaj_plik(dir / "trezalia" / "gracze" / "3" / "nazwy_pl.txt"), "tak\n");
+  zapisz_nazwy_polskie("", false);
+  EXPECT_EQ(wczytaj_nazwy_polskie("3"), "tak");
+  EXPECT_EQ(wczytaj_nazwy_polskie(""), "nie");
+  EXPECT_EQ(wczytaj_nazwy_polskie("7"), "");
+  std::ofstream(dir / "trezalia" / "nazwy_pl.txt", std::ios::binary) << "\xEF\xBB\xBFtak\r\n";
+  EXPECT_EQ(wczytaj_nazwy_polskie(""), "tak");
+  std::ofstream(dir / "trezalia" / "nazwy_pl.txt", std::ios::binary) << "yes\n";
+  EXPECT_EQ(wczytaj_nazwy_polskie(""), "");
   EXPECT_EQ(wczytaj_jezyk("3"), "en");
   EXPECT_EQ(wczytaj_jezyk("7"), "pl");
   EXPECT_EQ(wczytaj_jezyk(""), "uk");
