@@ -145,4 +145,10 @@ constexpr WpisTekstu TEKSTY_EN[] = {
     {T_CSV_I_HTML, ".csv and .html"},
     {T_KLIKNIJ_GODLO, "Click a flag - it will be your badge"},
     {T_NAZWY_PO_POLSKU, "names in Polish too"},
+    {T_RAPORT_TYTUL, "Trezalia: progress"},
+    {T_RAPORT_OPIS, "Numbers: flags mastered (right three times, each time on a different day) out of the continent's flags."},
+    {T_RAZEM, "Total"},
+    {T_NAJLEPSZY_QUIZ, "Best quiz"},
+    {T_NAJLEPSZY_TEST, "Best test"},
+    {T_DO_POWTORKI_DZIS, "Due for review today"},
 };

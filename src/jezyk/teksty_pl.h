@@ -145,4 +145,10 @@ constexpr WpisTekstu TEKSTY_PL[] = {
     {T_CSV_I_HTML, ".csv i .html"},
     {T_KLIKNIJ_GODLO, "Kliknij flagę - to będzie twoje godło"},
     {T_NAZWY_PO_POLSKU, "nazwy także po polsku"},
+    {T_RAPORT_TYTUL, "Trezalia: postępy"},
+    {T_RAPORT_OPIS, "Liczby: flagi opanowane (trzy razy dobrze, każdy raz innego dnia) spośród flag kontynentu."},
+    {T_RAZEM, "Razem"},
+    {T_NAJLEPSZY_QUIZ, "Najlepszy quiz"},
+    {T_NAJLEPSZY_TEST, "Najlepszy test"},
+    {T_DO_POWTORKI_DZIS, "Do powtórki dziś"},
 };

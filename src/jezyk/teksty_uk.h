@@ -145,4 +145,10 @@ constexpr WpisTekstu TEKSTY_UK[] = {
     {T_CSV_I_HTML, ".csv і .html"},
     {T_KLIKNIJ_GODLO, "Клацни прапор - це буде твій значок"},
     {T_NAZWY_PO_POLSKU, "назви також польською"},
+    {T_RAPORT_TYTUL, "Trezalia: успіхи"},
+    {T_RAPORT_OPIS, "Числа: вивчені прапори (тричі правильно, щоразу іншого дня) з усіх прапорів континенту."},
+    {T_RAZEM, "Разом"},
+    {T_NAJLEPSZY_QUIZ, "Найкраща вікторина"},
+    {T_NAJLEPSZY_TEST, "Найкращий тест"},
+    {T_DO_POWTORKI_DZIS, "Повторити сьогодні"},
 };

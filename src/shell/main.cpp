@@ -20,9 +20,11 @@ int main(int argc, char **argv) {
   zachowuj_gdy_ukryta(zachowaj_pamiec);
   przygotuj_folder();
   std::string blad = p.blad;
+  jezyk_polecenia = p.jezyk;
   // Progress loaded and a report written without a window: for teachers
-  // who script.
+  // who script. The report's page in the computer's language.
   if (blad.empty() && (!p.raport.empty() || !p.wczytaj.empty())) {
+    ustawienia_gracza();
     if (!wykonaj_bez_okna(p, blad)) {
       std::fprintf(stderr, "trezalia: %s\n", blad.c_str());
       pokaz_blad(blad);
@@ -30,7 +32,6 @@ int main(int argc, char **argv) {
     }
     return 0;
   }
-  jezyk_polecenia = p.jezyk;
   if (blad.empty()) gracz_na_start(p, blad);
   if (!blad.empty()) {
     std::fprintf(stderr, "trezalia: %s\n", blad.c_str());
