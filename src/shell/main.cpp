@@ -20,11 +20,13 @@ int main(int argc, char **argv) {
   zachowuj_gdy_ukryta(zachowaj_pamiec);
   przygotuj_folder();
   std::string blad = p.blad;
+  // The language chosen first for the computer: a message at the start and
+  // the report's page speak it.
   jezyk_polecenia = p.jezyk;
+  ustawienia_gracza();
   // Progress loaded and a report written without a window: for teachers
-  // who script. The report's page in the computer's language.
+  // who script.
   if (blad.empty() && (!p.raport.empty() || !p.wczytaj.empty())) {
-    ustawienia_gracza();
     if (!wykonaj_bez_okna(p, blad)) {
       std::fprintf(stderr, "trezalia: %s\n", blad.c_str());
       pokaz_blad(blad);

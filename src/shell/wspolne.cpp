@@ -116,6 +116,7 @@ void cel_tylny() { cel_ekran(); }
 
 void ustaw_jezyk(Jezyk j) {
   jezyk = j;
+  jezyk_gry(kod_jezyka(j));
   for (int k = 1; k <= 6; k++) kontynent[k] = tekst(Tekst(T_EUROPA + k - 1));
   zamiana();
 }

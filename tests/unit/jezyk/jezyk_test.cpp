@@ -195,3 +195,50 @@ TEST(Jezyki, NoDrawnTextLeftInTheCode) {
   }
   EXPECT_GT(plikow, 20);
 }
+
+// The browser's page and its script hold no words of their own either: each
+// comes from the tables' T_WWW_* keys (tools/web/strona.py fills the page),
+// and each key they ask for is there.
+TEST(Jezyki, NoPageTextLeftInTheBrowsersFiles) {
+  const std::string tabela = plik("src/jezyk/teksty_pl.h");
+  auto jest_klucz = [&](const std::string &k) {
+    std::string duze;
+    for (char c : k) duze += (char)std::toupper((unsigned char)c);
+    return tabela.find("{T_WWW_" + duze + ", ") != std::string::npos;
+  };
+  std::regex litera("[A-Za-z\\x80-\\xff]");
+  std::string strona = plik("tools/web/index.html");
+  ASSERT_FALSE(strona.empty());
+  for (const char *blok : {"<script[^]*?</script>", "<style[^]*?</style>", "<!--[^]*?-->", "<title>[^<]*</title>"})
+    strona = std::regex_replace(strona, std::regex(blok), " ");
+  std::smatch m;
+  std::string s = strona;
+  int kluczy = 0;
+  while (std::regex_search(s, m, std::regex("data-t=\"(\\w+)\""))) {
+    EXPECT_TRUE(jest_klucz(m[1])) << "index.html: data-t=" << m[1];
+    kluczy++;
+    s = m.suffix();
+  }
+  EXPECT_GT(kluczy, 10);
+  // What is left between the tags: the game's name alone.
+  s = std::regex_replace(strona, std::regex("<[^>]*>"), " ");
+  s = std::regex_replace(s, std::regex("Trezalia"), " ");
+  EXPECT_FALSE(std::regex_search(s, m, litera)) << "index.html: \"" << s.substr(m.position(), 60) << "\"";
+
+  for (const char *p : {"tools/web/index.html", "src/platform/przegladarka.js"}) {
+    s = plik(p);
+    ASSERT_FALSE(s.empty()) << p;
+    // Every key asked for is in the tables.
+    std::string r = s;
+    while (std::regex_search(r, m, std::regex("(?:tekst|trezaliaTekst'\\])\\('(\\w+)'\\)"))) {
+      EXPECT_TRUE(jest_klucz(m[1])) << p << ": " << m[1];
+      r = m.suffix();
+    }
+    // No words given to the page straight from a literal.
+    r = s;
+    while (std::regex_search(r, m, std::regex("(?:textContent\\s*=|pokazLinie\\(|pokazKarte\\(|pokazKoniec\\(|'aria-label',)\\s*'([^']*)'"))) {
+      EXPECT_TRUE(m[1] == "Trezalia" || !std::regex_search(m[1].str(), litera)) << p << ": '" << m[1] << "'";
+      r = m.suffix();
+    }
+  }
+}
