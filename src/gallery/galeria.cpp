@@ -83,6 +83,10 @@ std::string nazwa_w_jezyku(const std::string &nazwa, Jezyk j) {
   return nazwa_wyswietlana(nazwa);
 }
 
+std::string podpis_polski(const std::string &nazwa) {
+  return nazwy_polskie && jezyk != PL ? nazwa_w_jezyku(nazwa, PL) : "";
+}
+
 // The globes go into kt only at (700, 140) and fit 300 x 300; the rest of kt
 // stays transparent black.
 static const int KX = KULA_X, KY = KULA_Y, KB = KULA_BOK;
@@ -140,7 +144,10 @@ void cele_galerii() {
 }
 
 void napis_nazwy() {
-  al_draw_text(f40, al_map_rgb(222, 222, 0), 350, 100, ALLEGRO_ALIGN_CENTRE, nn[mz].c_str());
+  const std::string pl = podpis_polski(nazwy[mz]);
+  // With the Polish name below, the name a little higher: both above the panel.
+  al_draw_text(f40, al_map_rgb(222, 222, 0), 350, pl.empty() ? 100 : 88, ALLEGRO_ALIGN_CENTRE, nn[mz].c_str());
+  if (!pl.empty()) al_draw_text(f10, al_map_rgb(200, 200, 200), 350, 124, ALLEGRO_ALIGN_CENTRE, pl.c_str());
 }
 
 // One pass of the loop; false when the "menu" button was clicked. `wybor` is

@@ -27,6 +27,9 @@ std::string nazwa_wyswietlana(const std::string &nazwa);
 // The name shown in a language: from media/nazwy_<code>.txt outside Polish;
 // the Polish display name where that list has none.
 std::string nazwa_w_jezyku(const std::string &nazwa, Jezyk j);
+// The Polish name drawn small under a name shown (nazwy_polskie, outside
+// Polish), "" when none is.
+std::string podpis_polski(const std::string &nazwa);
 
 // The globe mask kt kept in memory: refreshed from kt after a globe was drawn
 // into it, read by the learning mode in every frame. When kt cannot be read
@@ -46,7 +49,8 @@ void rysuj_duza_flage(ALLEGRO_BITMAP *flaga, const std::string &nazwa);
 void cele_galerii();
 
 // The display name of the hovered cell mz, large and yellow, above the
-// gallery (plain text, never a format).
+// gallery (plain text, never a format); its Polish name small below it
+// (podpis_polski).
 void napis_nazwy();
 
 // The large view of cell mz as flaga_big shows it, for as long as Space or

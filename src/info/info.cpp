@@ -9,8 +9,8 @@
 #include "info/info.h"
 #include "info/katalog.h"
 #include "platform/platforma_dotyk.h"
+#include "shell/flagi_jezykow.h"
 #include "jezyk/jezyk.h"
-#include "storage/ustawienia.h"
 #include "platform/platforma_wejscie.h"
 
 std::vector<LiniaInfo> linie_info() {
@@ -44,59 +44,21 @@ static bool na_postepach(int px, int py) {
   return POSTEPY_X + 4 < px && px < POSTEPY_X + POSTEPY_W - 4 && POSTEPY_Y + 4 < py && py < POSTEPY_Y + POSTEPY_H - 4;
 }
 
-
-// The hit box of language j's flag, also its touch target.
-static CelDotyku cel_flagi_jezyka(int j) {
-  return {FLAGA_JEZYKA_X + FLAGA_JEZYKA_KROK * j, FLAGA_JEZYKA_Y, FLAGA_JEZYKA_W, FLAGA_JEZYKA_H, false};
+// The switch of the Polish names, below the languages' flags, shown outside
+// Polish alone: a box with its words at its left; its hit box is its touch
+// target.
+static const int NAZWY_X = 986, NAZWY_Y = 108, NAZWY_BOK = 18;
+static CelDotyku cel_nazw_polskich() {
+  const int w = al_get_text_width(f10, tekst(T_NAZWY_PO_POLSKU)) + 8;
+  return {NAZWY_X - w, NAZWY_Y - 3, w + NAZWY_BOK + 1, NAZWY_BOK + 6, false};
 }
 
-int flaga_jezyka_pod(int px, int py) {
-  for (int j = 0; j < ILE_JEZYKOW; j++) {
-    const CelDotyku c = cel_flagi_jezyka(j);
-    if (c.x <= px && px < c.x + c.w && c.y <= py && py < c.y + c.h) return j + 1;
-  }
-  return 0;
-}
-
-// A small flag of a language's country, drawn at (x, y) in the buttons' size.
-static void flaga_jezyka(Jezyk j, int x, int y) {
-  const int w = FLAGA_JEZYKA_W, h = FLAGA_JEZYKA_H;
-  const ALLEGRO_COLOR bialy = al_map_rgb(255, 255, 255);
-  if (j == PL) {
-    al_draw_filled_rectangle(x, y, x + w, y + h / 2, bialy);
-    al_draw_filled_rectangle(x, y + h / 2, x + w, y + h, al_map_rgb(220, 20, 60));
-  } else if (j == UK) {
-    al_draw_filled_rectangle(x, y, x + w, y + h / 2, al_map_rgb(0, 87, 183));
-    al_draw_filled_rectangle(x, y + h / 2, x + w, y + h, al_map_rgb(255, 215, 0));
-  } else {
-    // The Union Flag: the saltires, then the cross, inside the flag's edge.
-    const ALLEGRO_COLOR czerwony = al_map_rgb(200, 16, 46);
-    int cx, cy, cw, ch;
-    al_get_clipping_rectangle(&cx, &cy, &cw, &ch);
-    al_set_clipping_rectangle(x, y, w, h);
-    al_draw_filled_rectangle(x, y, x + w, y + h, al_map_rgb(1, 33, 105));
-    al_draw_line(x, y, x + w, y + h, bialy, 6);
-    al_draw_line(x + w, y, x, y + h, bialy, 6);
-    al_draw_line(x, y, x + w, y + h, czerwony, 2);
-    al_draw_line(x + w, y, x, y + h, czerwony, 2);
-    al_draw_filled_rectangle(x + w / 2 - 5, y, x + w / 2 + 5, y + h, bialy);
-    al_draw_filled_rectangle(x, y + h / 2 - 5, x + w, y + h / 2 + 5, bialy);
-    al_draw_filled_rectangle(x + w / 2 - 3, y, x + w / 2 + 3, y + h, czerwony);
-    al_draw_filled_rectangle(x, y + h / 2 - 3, x + w, y + h / 2 + 3, czerwony);
-    al_set_clipping_rectangle(cx, cy, cw, ch);
-  }
-  al_draw_rectangle(x - 1, y - 1, x + w + 1, y + h + 1, al_map_rgb(0, 0, 0), 2);
-}
-
-// The flags of the languages, the one in use framed.
-static void flagi_jezykow() {
-  for (int j = 0; j < ILE_JEZYKOW; j++) {
-    const int x = FLAGA_JEZYKA_X + FLAGA_JEZYKA_KROK * j;
-    flaga_jezyka(Jezyk(j), x, FLAGA_JEZYKA_Y);
-    if (j == jezyk)
-      al_draw_rectangle(x - 4, FLAGA_JEZYKA_Y - 4, x + FLAGA_JEZYKA_W + 4, FLAGA_JEZYKA_Y + FLAGA_JEZYKA_H + 4,
-                        al_map_rgb(250, 250, 0), 2);
-  }
+static void rysuj_nazwy_polskie() {
+  const ALLEGRO_COLOR bi = al_map_rgb(200, 200, 200);
+  al_draw_filled_rectangle(NAZWY_X, NAZWY_Y, NAZWY_X + NAZWY_BOK, NAZWY_Y + NAZWY_BOK, al_map_rgb(12, 30, 46));
+  al_draw_rectangle(NAZWY_X, NAZWY_Y, NAZWY_X + NAZWY_BOK, NAZWY_Y + NAZWY_BOK, bi, 2);
+  if (nazwy_polskie) znak_dobrze(NAZWY_X + NAZWY_BOK / 2, NAZWY_Y + NAZWY_BOK / 2, 6, al_map_rgb(0, 250, 0));
+  al_draw_text(f10, bi, NAZWY_X - 8, NAZWY_Y - 1, ALLEGRO_ALIGN_RIGHT, tekst(T_NAZWY_PO_POLSKU));
 }
 
 // The page composed into bufor.
@@ -112,6 +74,7 @@ static void strona_info() {
   std::vector<CelDotyku> cele = {cel_przycisku_menu(), {POSTEPY_X + 5, POSTEPY_Y + 5, POSTEPY_W - 9, POSTEPY_H - 9, false}};
   for (int j = 0; j < ILE_JEZYKOW; j++)
     cele.push_back(cel_flagi_jezyka(j));
+  if (jezyk != PL) cele.push_back(cel_nazw_polskich());
   cele_dotyku(cele);
 
   for (const LiniaInfo &l : linie_info()) al_draw_text(l.f, l.k, l.x, l.y, l.wyr, l.tekst.c_str());
@@ -122,7 +85,8 @@ static void strona_info() {
   al_draw_scaled_bitmap(el, 0, 0, 200, 41, POSTEPY_X, POSTEPY_Y, POSTEPY_W, POSTEPY_H, 0);
   al_draw_text(f20, al_map_rgb(105, 160, 105), POSTEPY_X + POSTEPY_W / 2, POSTEPY_Y + 10, ALLEGRO_ALIGN_CENTRE,
                tekst(T_POSTEPY));
-  flagi_jezykow();
+  rysuj_flagi_jezykow();
+  if (jezyk != PL) rysuj_nazwy_polskie();
   cel_tylny();
 }
 
@@ -135,10 +99,10 @@ void info() {
     mouse();
     czytaj_klawisze();
     klawisze_ekranu(EKRAN_INFO, wybor, 0);
-    const int f = flaga_jezyka_pod(mx, my);
-    if (f && mb == 1 && f - 1 != jezyk) {
-      ustaw_jezyk(Jezyk(f - 1));
-      zapisz_jezyk(kod_jezyka(jezyk));
+    if (klik_flagi_jezyka(mx, my, mb)) strona_info();
+    if (jezyk != PL && mb == 1 && w_celu(cel_nazw_polskich(), mx, my)) {
+      zmien_nazwy_polskie(!nazwy_polskie);
+      czekaj_na_puszczenie(0.01);
       strona_info();
     }
     al_draw_bitmap(bufor, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "jezyk/teksty_uk.h"
 
 Jezyk jezyk = PL;
+bool nazwy_polskie = false;
 
 static const char *const KODY[ILE_JEZYKOW] = {"pl", "uk", "en"};
 
@@ -63,12 +64,19 @@ Jezyk jezyk_z_ustawien(const std::string &lista) {
   return PL;
 }
 
-Jezyk wybierz_jezyk(const std::string &z_polecenia, const std::string &zachowany, const std::string &systemu) {
-  for (const std::string *k : {&z_polecenia, &zachowany}) {
+Jezyk wybierz_jezyk(const std::string &z_polecenia, const std::string &gracza, const std::string &komputera,
+                    const std::string &systemu) {
+  for (const std::string *k : {&z_polecenia, &gracza, &komputera}) {
     const int j = jezyk_z_kodu(*k);
     if (j >= 0) return Jezyk(j);
   }
   return jezyk_z_ustawien(systemu);
+}
+
+bool wybierz_nazwy_polskie(const std::string &gracza, const std::string &komputera) {
+  for (const std::string *k : {&gracza, &komputera})
+    if (*k == "tak" || *k == "nie") return *k == "tak";
+  return false;
 }
 
 const char *odmiana_jezyka(int n, Tekst jeden, Tekst kilka, Tekst wiele) {

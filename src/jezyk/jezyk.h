@@ -27,6 +27,10 @@ enum Tekst {
   T_KLAWISZE_1, T_KLAWISZE_2, T_KLAWISZE_3, T_KLAWISZE_4, T_INFO_TYTUL, T_POMYLKI_TYTUL,
   T_KTO_GRA, T_NOWY_GRACZ, T_ZMIEN_IMIE, T_ZMIEN_GODLO, T_USUN, T_POSTEPY, T_KOGO_IMIE, T_KOGO_GODLO, T_KOGO_USUNAC, T_ANULUJ, T_IMIE_NOWEGO, T_NOWE_IMIE, T_ZAPISZ, T_PODPOWIEDZ_PISANIA, T_CZY_USUNAC, T_TAK, T_NIE, T_USUNIETY_NA_BOK, T_ZA_DUZO_GRACZY, T_LISTA_USZKODZONA, T_NIE_ZAPISANO, T_IMIE_PUSTE, T_IMIE_ZA_DLUGIE, T_IMIE_ZLE_ZNAKI, T_IMIE_ZAJETE, T_KOL_GRACZ, T_KOL_AM_PN, T_KOL_AM_PD, T_KOL_OCEANIA, T_KOL_OSTATNIO, T_KOL_QUIZ, T_KOL_TEST, T_KOL_DZIS, T_LEGENDA_POSTEPOW, T_STRONA, T_ZAPISZ_RAPORT, T_MYLONE_FLAGI, T_BRANE_ZA_INNE, T_BEZ_POMYLKI, T_ZAPISZ_POSTEPY, T_NIE_UDALO_SIE, T_NIE_UDALO_SIE_RAPORTU, T_BRAK_FOLDERU, T_POBRANY_PLIK, T_POBRANE_PLIKI, T_ZAPISANO, T_CSV_I_HTML, T_KLIKNIJ_GODLO,
   T_WCZYTAJ_POSTEPY, T_WCZYTANO_POSTEPY, T_NIE_WCZYTANO_USZKODZONY, T_NIE_WCZYTANO_NOWSZY, T_NIE_WCZYTANO_OBCY, T_NIE_WCZYTANO_ZA_DUZO, T_NIE_UDALO_SIE_WCZYTAC, T_JAK_WCZYTAC,
+  T_NAZWY_PO_POLSKU, T_RAPORT_TYTUL, T_RAPORT_OPIS, T_RAZEM, T_NAJLEPSZY_QUIZ, T_NAJLEPSZY_TEST, T_DO_POWTORKI_DZIS,
+  // The browser's page around the game (tools/web/strona.py puts them in it) and
+  // Windows' start-up message.
+  T_WWW_OBROC, T_WWW_WCZYTYWANIE, T_WWW_BEZ_JS, T_WWW_DO_ZOBACZENIA, T_WWW_JESZCZE_RAZ, T_WWW_BLAD_GRY, T_WWW_BEZ_WEBGL, T_WWW_CO_ZROBIC, T_WWW_RADA_1, T_WWW_RADA_2, T_WWW_RADA_3, T_WWW_ZAINSTALUJ, T_WWW_BEZ_ZAPISU, T_WWW_NIE_WSZYSTKO, T_WWW_GRAJ_TUTAJ, T_WWW_CZEKAM, T_WWW_INNA_KARTA, T_WWW_PRZENIESIONA, T_WWW_IMIE_GRACZA, T_NIE_STARTUJE,
   ILE_TEKSTOW
 };
 
@@ -54,9 +58,18 @@ int jezyk_z_kodu(const std::string &kod);
 // "en-GB,pl", LANGUAGE's "uk:en"); the first of ours wins, else Polish.
 Jezyk jezyk_z_ustawien(const std::string &lista);
 
-// The language a game starts in: the command line's code, else the one
-// kept, else the system's (jezyk_z_ustawien); codes not ours count as none.
-Jezyk wybierz_jezyk(const std::string &z_polecenia, const std::string &zachowany, const std::string &systemu);
+// The language a game plays in, chosen at the start and again when another
+// player plays: the command line's code, else the one the player kept, else
+// the one the computer kept, else the system's (jezyk_z_ustawien); codes not
+// ours count as none, and so does "" (no player, nothing kept).
+Jezyk wybierz_jezyk(const std::string &z_polecenia, const std::string &gracza, const std::string &komputera,
+                    const std::string &systemu);
+
+// Whether the countries' Polish names show under the names of the language
+// in use (never in Polish itself): on or off as the player kept it ("tak",
+// "nie"), else as the computer kept it, else off.
+extern bool nazwy_polskie;
+bool wybierz_nazwy_polskie(const std::string &gracza, const std::string &komputera);
 
 // The word for n things in the language in use: one, a few (2-4 in Polish
 // and Ukrainian), many.

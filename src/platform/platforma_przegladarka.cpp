@@ -58,6 +58,11 @@ static std::string napis_strony(char *l) {
 }
 
 std::string przegladarka_jezyki() { return napis_strony(jezyki_strony()); }
+EM_JS(void, jezyk_strony, (const char *kod), {
+  if (Module['trezaliaJezyk']) Module['trezaliaJezyk'](UTF8ToString(kod));
+});
+
+void przegladarka_jezyk(const char *kod) { jezyk_strony(kod); }
 
 EM_JS(void, uwaga_strony, (const char *linia), {
   if (Module['trezaliaUwaga']) Module['trezaliaUwaga'](UTF8ToString(linia));

@@ -17,6 +17,9 @@ void przegladarka_zapisz();
 // navigator.languages (or navigator.language), joined by commas.
 std::string przegladarka_jezyki();
 
+// The language the game plays in told to the page (Module.trezaliaJezyk).
+void przegladarka_jezyk(const char *kod);
+
 // A note on the player's files shown on the page's line (once a visit).
 // Called by pokaz_uwage.
 void przegladarka_uwaga(const std::string &linia);

@@ -107,6 +107,12 @@ void lap_sygnaly() {
   // comes to its window (sledz_koniec_sesji).
 }
 
+#ifdef __EMSCRIPTEN__
+void jezyk_gry(const char *kod) { przegladarka_jezyk(kod); }
+#else
+void jezyk_gry(const char *) {}
+#endif
+
 #ifndef _WIN32
 #ifdef __EMSCRIPTEN__
 std::string jezyki_systemu() { return przegladarka_jezyki(); }

@@ -51,6 +51,10 @@ void pokaz_uwage(const std::string &linia);
 // Linux, the user interface language on Windows, navigator.languages in a
 // browser; "" when none is set.
 std::string jezyki_systemu();
+// The language the game plays in ("pl", "uk", "en"), told to what is around
+// it: the browser's page then speaks it too (its end page, its lines about
+// the player's files); nothing on the desktop.
+void jezyk_gry(const char *kod);
 
 // The game is over (the menu was left): in a browser the page shows its end
 // page; on Windows a session ending waits no longer; elsewhere nothing,

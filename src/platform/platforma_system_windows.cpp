@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "jezyk/jezyk.h"
 #include "platform/platforma_pliki.h"
 
 std::string jezyki_systemu() {
@@ -48,18 +49,18 @@ std::vector<std::string> argumenty(int, char **) {
   return a;
 }
 
-void pokaz_blad(const std::string &tekst) {
+void pokaz_blad(const std::string &opis) {
   if (std::getenv("TREZALIA_BEZ_OKNA_BLEDU")) return;
   // A long list of problems is cut to its first lines.
   std::string t;
   size_t od = 0;
-  for (int i = 0; i < 15 && od < tekst.size(); i++) {
-    size_t nl = tekst.find('\n', od);
-    t += tekst.substr(od, nl == std::string::npos ? std::string::npos : nl - od + 1);
-    od = nl == std::string::npos ? tekst.size() : nl + 1;
+  for (int i = 0; i < 15 && od < opis.size(); i++) {
+    size_t nl = opis.find('\n', od);
+    t += opis.substr(od, nl == std::string::npos ? std::string::npos : nl - od + 1);
+    od = nl == std::string::npos ? opis.size() : nl + 1;
   }
-  if (od < tekst.size()) t += "…\n";
-  t += "\nTrezalia nie może wystartować: brakuje plików gry albo są uszkodzone. Zainstaluj grę ponownie.";
+  if (od < opis.size()) t += "…\n";
+  t += std::string("\n") + tekst(T_NIE_STARTUJE);
   MessageBoxW(nullptr, szeroko(t).c_str(), L"Trezalia", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 

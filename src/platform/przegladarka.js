@@ -27,13 +27,16 @@
   var czeka = false;    // this tab waits for the lock, asked for by the button
   var kanal = typeof BroadcastChannel === 'function' ? new BroadcastChannel('trezalia') : null;
 
+  // The page's words, in the page's language (index.html's trezaliaTekst).
+  function tekst(klucz) { return Module['trezaliaTekst'](klucz); }
+
   // The page's one line about the player's files.
   var linia = null;
-  function pokazLinie(tekst, szczegol) {
+  function pokazLinie(napis, szczegol) {
     if (linia || typeof document === 'undefined') return;
     linia = document.createElement('div');
     linia.id = 'uwaga-zapisu';
-    linia.textContent = tekst;
+    linia.textContent = napis;
     if (szczegol) linia.title = szczegol;
     linia.style.cssText = 'position:fixed;left:0;right:0;top:0;z-index:5;pointer-events:none;' +
       'text-align:center;font-size:14px;padding:3px;background:rgba(60,20,20,0.85);color:#fdd';
@@ -43,7 +46,7 @@
   function uwaga(co, blad) {
     if (!zanotowano) console.warn('trezalia: results not kept in this browser (' + co + '): ' + blad);
     zanotowano = true;
-    pokazLinie('Ta przeglądarka nie zapisuje postępów gry.', co + ': ' + blad);
+    pokazLinie(tekst('bez_zapisu'), co + ': ' + blad);
   }
 
   // The files and folders under DANE with what tells a change: a file
@@ -159,7 +162,7 @@
 
   // The screen of a tab that does not play, over the page.
   var karta = null;
-  function pokazKarte(tekst, przycisk) {
+  function pokazKarte(napis, przycisk) {
     if (typeof document === 'undefined') return;
     if (!karta) {
       karta = document.createElement('div');
@@ -173,14 +176,14 @@
       var b = document.createElement('button');
       b.id = 'graj-tutaj';
       b.type = 'button';
-      b.textContent = 'Graj tutaj';
+      b.textContent = tekst('graj_tutaj');
       b.addEventListener('click', grajTutaj);
       karta.appendChild(h);
       karta.appendChild(p);
       karta.appendChild(b);
       document.body.appendChild(karta);
     }
-    document.getElementById('karta-tekst').textContent = tekst;
+    document.getElementById('karta-tekst').textContent = napis;
     document.getElementById('graj-tutaj').style.display = przycisk ? '' : 'none';
     karta.style.display = '';
     if (przycisk) document.getElementById('graj-tutaj').focus();
@@ -210,10 +213,10 @@
     }
     if (czeka) return;
     czeka = przejmij;
-    if (przejmij) pokazKarte('Czekam, aż druga karta zapisze grę…', false);
+    if (przejmij) pokazKarte(tekst('czekam'), false);
     zamki.request(ZAMEK, przejmij ? {} : { ifAvailable: true }, function (zamek) {
       if (!zamek) {
-        pokazKarte('Gra jest już otwarta w innej karcie.', true);
+        pokazKarte(tekst('inna_karta'), true);
         return null;
       }
       czeka = false;
@@ -246,7 +249,7 @@
     poZapisie(function () {
       dziala = false;
       puscZamek();
-      pokazKarte('Gra przeniosła się do innej karty.', true);
+      pokazKarte(tekst('przeniesiona'), true);
       if (Module['calledRun'] && !skonczona && Module['_trezalia_zakoncz']) {
         try { Module['_trezalia_zakoncz'](); } catch (e) { /* already ending */ }
       }
@@ -311,8 +314,8 @@
   // Called by the game after it wrote the player's files.
   Module['trezaliaZapisz'] = zapisz;
   // A note on the player's files from the game: the page's line.
-  Module['trezaliaUwaga'] = function (tekst) {
-    pokazLinie('Nie wszystko z gry zostało zapisane.', tekst);
+  Module['trezaliaUwaga'] = function (szczegol) {
+    pokazLinie(tekst('nie_wszystko'), szczegol);
   };
   // Whether the saves have all reached the storage (for the tests).
   Module['trezaliaZapisane'] = function () { return wToku === 0; };
@@ -339,7 +342,7 @@
     pole.id = 'imie';
     pole.maxLength = 40;
     pole.autocomplete = 'off';
-    pole.setAttribute('aria-label', 'Imię gracza');
+    pole.setAttribute('aria-label', Module['trezaliaTekst']('imie_gracza'));
     pole.style.cssText = 'position:absolute;box-sizing:border-box;margin:0;padding:0 0.3em;border:0;' +
       'background:#e6e6dc;color:#141414;font-family:serif;outline:none;z-index:5;display:none';
     function swoje(e) { e.stopPropagation(); }

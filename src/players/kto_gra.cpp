@@ -13,6 +13,7 @@
 #include "platform/platforma_system.h"
 #include "platform/platforma_wejscie.h"
 #include "shell/ekrany.h"
+#include "shell/flagi_jezykow.h"
 #include "shell/klawisze.h"
 #include "shell/pamiec_gry.h"
 #include "shell/stan.h"
@@ -156,10 +157,12 @@ static void szykowanie_kto_gra() {
   al_draw_text(f20, al_map_rgb(200, 250, 250), 512, 86, ALLEGRO_ALIGN_CENTRE, pytanie);
   al_draw_text(f20, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat.c_str());
   rysuj_przycisk_menu();
+  rysuj_flagi_jezykow();
   std::vector<CelDotyku> cele;
   for (int i = 0; i < n; i++) cele.push_back(cel(pole_gracza(i, n)));
   for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++) cele.push_back(cel(przycisk_kto_gra(k)));
   cele.push_back(cel_przycisku_menu());
+  for (int j = 0; j < ILE_JEZYKOW; j++) cele.push_back(cel_flagi_jezyka(j));
   cele_dotyku(cele);
   cel_tylny();
 }
@@ -434,6 +437,12 @@ void kto_gra() {
       ky[i] = p.y;
     }
     klawisze_ekranu(EKRAN_GRACZE, wybor, pozycji, kx, ky);
+    // A language's flag: the screen again in that language.
+    if (klik_flagi_jezyka(mx, my, mb)) {
+      czekaj_na_puszczenie(0.01);
+      odswiez(false);
+      continue;
+    }
     al_draw_bitmap(bufor, 0, 0, 0);
     podswietl(mz, n);
     // A click acts on what is under the pointer, the keys on their selection.

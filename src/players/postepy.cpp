@@ -92,7 +92,7 @@ static void szykowanie_postepow() {
     int cx, cy, cw, ch;
     al_get_clipping_rectangle(&cx, &cy, &cw, &ch);
     al_set_clipping_rectangle(24, y, 148, WIERSZ_H);
-    al_draw_text(f10, jasny, 24, y + 2, ALLEGRO_ALIGN_LEFT, p.gracz.imie.c_str());
+    al_draw_text(f10, jasny, 24, y + 2, ALLEGRO_ALIGN_LEFT, imie_w_raporcie(p.gracz, jezyk).c_str());
     al_set_clipping_rectangle(cx, cy, cw, ch);
     for (int k = 1; k <= 6; k++) {
       al_draw_filled_rectangle(KOL_X[k], y + 1, KOL_X[k] + KOL_W, y + WIERSZ_H - 3, skala(p.znane[k], p.flag[k]));
@@ -128,7 +128,7 @@ static void szykowanie_gracza(const PostepGracza &p) {
   wczytaj(bufor, "media/tlo2.png");
   wczytaj(el, "media/el.png");
   al_set_target_bitmap(bufor);
-  al_draw_text(f30, al_map_rgb(0, 66, 66), 512, 44, ALLEGRO_ALIGN_CENTRE, p.gracz.imie.c_str());
+  al_draw_text(f30, al_map_rgb(0, 66, 66), 512, 44, ALLEGRO_ALIGN_CENTRE, imie_w_raporcie(p.gracz, jezyk).c_str());
   const ALLEGRO_COLOR jasny = al_map_rgb(200, 200, 200), zolty = al_map_rgb(222, 222, 0);
   al_draw_text(f20, zolty, 40, 110, ALLEGRO_ALIGN_LEFT, tekst(T_MYLONE_FLAGI));
   al_draw_text(f20, zolty, 530, 110, ALLEGRO_ALIGN_LEFT, tekst(T_BRANE_ZA_INNE));
@@ -138,13 +138,13 @@ static void szykowanie_gracza(const PostepGracza &p) {
     ALLEGRO_BITMAP *f = obraz("media/gf/" + p.mylone[i].flaga + ".png");
     al_draw_scaled_bitmap(f, 0, 0, al_get_bitmap_width(f), al_get_bitmap_height(f), 40, y, 54, 36, 0);
     al_destroy_bitmap(f);
-    const std::string t = nazwa_wyswietlana(p.mylone[i].flaga) + ": " + std::to_string(p.mylone[i].ile);
+    const std::string t = nazwa_w_jezyku(p.mylone[i].flaga, jezyk) + ": " + std::to_string(p.mylone[i].ile);
     al_draw_text(f10, jasny, 106, y + 8, ALLEGRO_ALIGN_LEFT, t.c_str());
   }
   for (size_t i = 0; i < p.pary.size(); i++) {
     const int y = 150 + (int)i * 46;
-    const std::string t = nazwa_wyswietlana(p.pary[i].flaga) + " → " + nazwa_wyswietlana(p.pary[i].wybrana) + ": " +
-                          std::to_string(p.pary[i].ile);
+    const std::string t = nazwa_w_jezyku(p.pary[i].flaga, jezyk) + " → " + nazwa_w_jezyku(p.pary[i].wybrana, jezyk) +
+                          ": " + std::to_string(p.pary[i].ile);
     al_draw_text(f10, jasny, 530, y + 8, ALLEGRO_ALIGN_LEFT, t.c_str());
   }
   if (!p.gracz.id.empty()) przycisk(ZAPISZ_POSTEPY, tekst(T_ZAPISZ_POSTEPY));

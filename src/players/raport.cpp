@@ -57,7 +57,7 @@ void listy_galerii(std::vector<std::string> listy[7]) {
 
 std::vector<PostepGracza> postepy_klasy(const std::string &dane, const std::vector<std::string> listy[7], int dzis) {
   std::vector<Gracz> gracze = wczytaj_graczy(dane).gracze;
-  if (gracze.empty()) gracze.push_back({"", "Gracz", "", "", ""});
+  if (gracze.empty()) gracze.push_back({"", "", "", "", ""});
   std::vector<PostepGracza> klasa;
   for (const Gracz &g : gracze) {
     const std::string folder = folder_gracza_w(dane, g.id);
@@ -93,17 +93,22 @@ static std::string pole_csv(const std::string &s) {
   return r + "\"";
 }
 
+std::string imie_w_raporcie(const Gracz &g, Jezyk j) { return g.imie.empty() ? tekst(T_KOL_GRACZ, j) : g.imie; }
+
 std::string raport_csv(const std::vector<PostepGracza> &klasa, const std::string &dzien) {
   std::string s = "\xEF\xBB\xBF";
   const int n = klasa.empty() ? 0 : klasa[0].flag[0];
-  s += "Trezalia: postępy, " + dzien + "\r\n";
-  s += "Gracz";
+  s += std::string(tekst(T_RAPORT_TYTUL, PL)) + ", " + dzien + "\r\n";
+  s += tekst(T_KOL_GRACZ, PL);
   for (int k = 1; k <= 6; k++)
-    s += ";" + pole_csv(kontynent[k] + " (z " + std::to_string(klasa.empty() ? 0 : klasa[0].flag[k]) + ")");
-  s += ";Razem (z " + std::to_string(n) + ");Razem %;Ostatnio;Najlepszy quiz (z 50);Najlepszy test (ze 140);"
-       "Do powtórki dziś\r\n";
+    s += ";" + pole_csv(tekst(Tekst(T_EUROPA + k - 1), PL) + std::string(" (z ") +
+                        std::to_string(klasa.empty() ? 0 : klasa[0].flag[k]) + ")");
+  const std::string razem = tekst(T_RAZEM, PL);
+  s += ";" + razem + " (z " + std::to_string(n) + ");" + razem + " %;" + tekst(T_KOL_OSTATNIO, PL) + ";" +
+       tekst(T_NAJLEPSZY_QUIZ, PL) + " (z 50);" + tekst(T_NAJLEPSZY_TEST, PL) + " (ze 140);" +
+       tekst(T_DO_POWTORKI_DZIS, PL) + "\r\n";
   for (const PostepGracza &p : klasa) {
-    s += pole_csv(p.gracz.imie);
+    s += pole_csv(imie_w_raporcie(p.gracz, PL));
     for (int k = 1; k <= 6; k++) s += ";" + std::to_string(p.znane[k]);
     s += ";" + std::to_string(p.znane[0]) + ";" + procent(p.znane[0], p.flag[0]);
     s += ";" + p.gracz.ostatnio.substr(0, 10);
@@ -133,20 +138,24 @@ static std::string kolor(int a, int b) {
   return "rgb(" + std::to_string(r) + "," + std::to_string(g) + ",160)";
 }
 
+// A flag's name in the language in use, for the page.
+static std::string nazwa(const std::string &flaga) { return html(nazwa_w_jezyku(flaga, jezyk)); }
+
 std::string raport_html(const std::vector<PostepGracza> &klasa, const std::string &dzien) {
+  const std::string tytul = html(tekst(T_RAPORT_TYTUL));
   std::string s =
-      "<!doctype html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n<title>Trezalia: postępy, " + dzien +
-      "</title>\n<style>\nbody { font-family: sans-serif; margin: 1.5em; }\n"
+      "<!doctype html>\n<html lang=\"" + std::string(kod_jezyka(jezyk)) +
+      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + tytul + ", " + dzien + "</title>\n<style>\nbody { font-family: sans-serif; margin: 1.5em; }\n"
       "table { border-collapse: collapse; }\nth, td { border: 1px solid #888; padding: 0.3em 0.6em; text-align: "
       "center; }\ntd.imie { text-align: left; font-weight: bold; }\n"
       "@media print { body { margin: 0; } h2 { break-before: auto; } }\n</style>\n</head>\n<body>\n"
-      "<h1>Trezalia: postępy</h1>\n<p>" + dzien +
-      ". Liczby: flagi opanowane (trzy razy dobrze, każdy raz innego dnia) spośród flag kontynentu.</p>\n"
-      "<table>\n<tr><th>Gracz</th>";
-  for (int k = 1; k <= 6; k++) s += "<th>" + html(kontynent[k]) + "</th>";
-  s += "<th>Razem</th><th>Ostatnio</th><th>Najlepszy quiz</th><th>Najlepszy test</th><th>Do powtórki dziś</th></tr>\n";
+      "<h1>" + tytul + "</h1>\n<p>" + dzien + ". " + html(tekst(T_RAPORT_OPIS)) + "</p>\n<table>\n<tr>";
+  for (Tekst t : {T_KOL_GRACZ, T_EUROPA, T_AZJA, T_AMERYKA_PN, T_AMERYKA_PD, T_AFRYKA, T_OCEANIA, T_RAZEM, T_KOL_OSTATNIO,
+                  T_NAJLEPSZY_QUIZ, T_NAJLEPSZY_TEST, T_DO_POWTORKI_DZIS})
+    s += "<th>" + html(tekst(t)) + "</th>";
+  s += "</tr>\n";
   for (const PostepGracza &p : klasa) {
-    s += "<tr><td class=\"imie\">" + html(p.gracz.imie) + "</td>";
+    s += "<tr><td class=\"imie\">" + html(imie_w_raporcie(p.gracz, jezyk)) + "</td>";
     for (int k = 0; k <= 6; k++) {
       const int j = k == 6 ? 0 : k + 1;  // the six, then all
       s += "<td style=\"background:" + kolor(p.znane[j], p.flag[j]) + "\">" + std::to_string(p.znane[j]) + " / " +
@@ -160,15 +169,15 @@ std::string raport_html(const std::vector<PostepGracza> &klasa, const std::strin
   s += "</table>\n";
   for (const PostepGracza &p : klasa) {
     if (p.mylone.empty()) continue;
-    s += "<h2>" + html(p.gracz.imie) + "</h2>\n<p>Najczęściej mylone flagi: ";
+    s += "<h2>" + html(imie_w_raporcie(p.gracz, jezyk)) + "</h2>\n<p>" + html(tekst(T_MYLONE_FLAGI)) + ": ";
     for (size_t i = 0; i < p.mylone.size(); i++)
-      s += (i ? ", " : "") + html(nazwa_wyswietlana(p.mylone[i].flaga)) + " (" + std::to_string(p.mylone[i].ile) + ")";
+      s += (i ? ", " : "") + nazwa(p.mylone[i].flaga) + " (" + std::to_string(p.mylone[i].ile) + ")";
     s += ".</p>\n";
     if (!p.pary.empty()) {
-      s += "<p>Brane za inne: ";
+      s += "<p>" + html(tekst(T_BRANE_ZA_INNE)) + ": ";
       for (size_t i = 0; i < p.pary.size(); i++)
-        s += (i ? ", " : "") + html(nazwa_wyswietlana(p.pary[i].flaga)) + " &rarr; " +
-             html(nazwa_wyswietlana(p.pary[i].wybrana)) + " (" + std::to_string(p.pary[i].ile) + ")";
+        s += (i ? ", " : "") + nazwa(p.pary[i].flaga) + " &rarr; " + nazwa(p.pary[i].wybrana) + " (" +
+             std::to_string(p.pary[i].ile) + ")";
       s += ".</p>\n";
     }
   }

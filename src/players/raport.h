@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "jezyk/jezyk.h"
 #include "storage/gracze.h"
 #include "storage/historia_wynikow.h"
 #include "storage/pamiec.h"
@@ -37,14 +38,20 @@ PostepGracza postep_gracza(const Gracz &g, const Pamiec &p, const std::vector<Wy
 void listy_galerii(std::vector<std::string> listy[7]);
 
 // Every player's progress from the data folder (with no players, the files
-// at its top as one player named "Gracz").
+// at its top as one player with no name, shown as imie_w_raporcie gives).
 std::vector<PostepGracza> postepy_klasy(const std::string &dane, const std::vector<std::string> listy[7], int dzis);
 
+// A player's name as the table shows it: the word "Gracz" in a language
+// for the one with no name (no players).
+std::string imie_w_raporcie(const Gracz &g, Jezyk j);
+
 // The class table as CSV for a Polish spreadsheet: UTF-8 with a byte order
-// mark, ';' between fields, a decimal comma, CR LF line ends.
+// mark, ';' between fields, a decimal comma, CR LF line ends. In Polish
+// whatever the language in use (the column and continent names a
+// spreadsheet's formulas may name).
 std::string raport_csv(const std::vector<PostepGracza> &klasa, const std::string &dzien);
 // The same as a printable HTML page, each player's flags most often missed
-// below the table.
+// below the table, in the language in use.
 std::string raport_html(const std::vector<PostepGracza> &klasa, const std::string &dzien);
 
 // The report written into a file (zapisz_raport) is declared in shell/ekrany.h.

@@ -235,7 +235,7 @@ void powtorka() {
         poz++;
         ile = (int)(kolejka.size() - poz);
         po_odpowiedzi(n, dobrze);
-        pokaz_odpowiedz(dobra, t, ile, traf, pech, cc);
+        pokaz_odpowiedz(dobra, t, n, ile, traf, pech, cc);
         if (dobrze) pauza(0.5);  // the stars stay a moment longer
         pytanie = false;
       }

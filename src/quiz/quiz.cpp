@@ -135,7 +135,19 @@ void policz_odpowiedz(bool dobrze, int &traf, int &pech) {
   }
 }
 
-void pokaz_odpowiedz(int dobra, int kliknieta, int ile, int traf, int pech, int &cc) {
+int gora_podpisu(int dobra, int kliknieta) {
+  return kliknieta == dobra + 1 ? 38 * dobra + 80 - WYSOKOSC_PODPISU : 38 * dobra + 116;
+}
+
+// The Polish name in its box by the right answer.
+static void podpis_odpowiedzi(const std::string &pl, int dobra, int kliknieta) {
+  const int y = gora_podpisu(dobra, kliknieta), w = al_get_text_width(f10, pl.c_str()) + 20;
+  al_draw_filled_rectangle(425 - w / 2, y, 425 + w / 2, y + WYSOKOSC_PODPISU, al_map_rgb(12, 30, 46));
+  al_draw_rectangle(425 - w / 2, y, 425 + w / 2, y + WYSOKOSC_PODPISU, al_map_rgb(0, 150, 150), 1);
+  al_draw_text(f10, al_map_rgb(200, 200, 200), 425, y + 1, ALLEGRO_ALIGN_CENTRE, pl.c_str());
+}
+
+void pokaz_odpowiedz(int dobra, int kliknieta, const std::string &nazwa, int ile, int traf, int pech, int &cc) {
   const bool dobrze = dobra == kliknieta;
   czekaj_na_puszczenie(0.001);
   if (mz != POLE_MENU) mz = 0;
@@ -148,6 +160,8 @@ void pokaz_odpowiedz(int dobra, int kliknieta, int ile, int traf, int pech, int 
     znak_zle(ZNAK_X, 38 * kliknieta + 98, 11, al_map_rgb(250, 0, 0));
   }
   znak_dobrze(ZNAK_X, 38 * dobra + 98, 11, al_map_rgb(0, 250, 0));
+  const std::string pl = podpis_polski(nazwa);
+  if (!pl.empty()) podpis_odpowiedzi(pl, dobra, kliknieta);
   al_draw_bitmap_region(bufor, 770, 250, 150, 80, 770, 250, 0);
   liczniki(ile, traf, pech, cc);
   pokaz();
@@ -199,7 +213,7 @@ void quiz() {
         policz_odpowiedz(dobrze, traf, pech);
         if (!dobrze) pomylka_quizu(nazwy[dd[los]]);
         zapamietaj(nazwy[dd[los]], dobrze, nazwy[dd[t]]);
-        pokaz_odpowiedz(los, t, ile, traf, pech, cc);
+        pokaz_odpowiedz(los, t, nazwy[dd[los]], ile, traf, pech, cc);
         b = 0;
       }
     } else {

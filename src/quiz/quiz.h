@@ -46,8 +46,16 @@ void rysuj_pytanie(ALLEGRO_BITMAP *flaga, const std::string &nazwa, const char *
 // right answer `dobra` green and, when another was chosen, `kliknieta` red
 // over the picture last shown, redraws the counters, shows it, saves the
 // answers waiting (zachowaj_odpowiedz) and pauses: 0.5 s after a right
-// answer, 1.5 s after a wrong one, from the moment it shows.
-void pokaz_odpowiedz(int dobra, int kliknieta, int ile, int traf, int pech, int &cc);
+// answer, 1.5 s after a wrong one, from the moment it shows. The right
+// answer's Polish name (podpis_polski of its list name `nazwa`) shows in a
+// small box under it.
+void pokaz_odpowiedz(int dobra, int kliknieta, const std::string &nazwa, int ile, int traf, int pech, int &cc);
+
+// The top of the Polish name's box for the right answer `dobra`: just below
+// it, or just above it when the wrong one chosen, `kliknieta`, is the one
+// below, so the box never hides the child's choice.
+int gora_podpisu(int dobra, int kliknieta);
+constexpr int WYSOKOSC_PODPISU = 22;
 
 // An answer counted in traf or pech, with its cue.
 void policz_odpowiedz(bool dobrze, int &traf, int &pech);

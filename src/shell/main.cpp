@@ -8,8 +8,8 @@
 #include "media/zasoby.h"
 #include "jezyk/jezyk.h"
 #include "shell/wspolne.h"
-#include "storage/ustawienia.h"
 #include "shell/pamiec_gry.h"
+#include "shell/stan.h"
 
 int main(int argc, char **argv) {
   lap_sygnaly();
@@ -20,6 +20,10 @@ int main(int argc, char **argv) {
   zachowuj_gdy_ukryta(zachowaj_pamiec);
   przygotuj_folder();
   std::string blad = p.blad;
+  // The language chosen first for the computer: a message at the start and
+  // the report's page speak it.
+  jezyk_polecenia = p.jezyk;
+  ustawienia_gracza();
   // Progress loaded and a report written without a window: for teachers
   // who script.
   if (blad.empty() && (!p.raport.empty() || !p.wczytaj.empty())) {
@@ -40,7 +44,7 @@ int main(int argc, char **argv) {
   // The media are checked while the window opens; init takes the result
   // before it loads any of them.
   zacznij_sprawdzanie_mediow();
-  ustaw_jezyk(wybierz_jezyk(p.jezyk, wczytaj_jezyk(), jezyki_systemu()));
+  ustawienia_gracza();
   init();
   menu();
   koniec_programu();

@@ -2,6 +2,7 @@
 
 #include "platform/platforma_pliki.h"
 #include "shell/stan.h"
+#include "shell/wspolne.h"
 #include "storage/pamiec.h"
 #include "storage/historia_wynikow.h"
 #include "storage/uwagi.h"
@@ -24,6 +25,7 @@ void graj_jako(const Gracz &g) {
   odswiez_pamiec();
   std::string uwaga;
   if (!g.id.empty() && zagral(folder_gracza(), g.id, teraz(), uwaga) == ZMIANA_BLAD) uwaga_graczy(uwaga);
+  ustawienia_gracza();
 }
 
 void odswiez_pamiec() {

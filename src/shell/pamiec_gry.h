@@ -14,7 +14,8 @@
 std::string folder_plikow();
 
 // Another player plays: what the one before left waiting is saved, the new
-// one's memory read, the moment noted in the players list.
+// one's memory read, the moment noted in the players list, the language
+// and the Polish names' choice read again (the player's own first).
 void graj_jako(const Gracz &g);
 
 // The memory read again from the file (another copy may have saved), with

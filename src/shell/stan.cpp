@@ -55,6 +55,7 @@ bool pole_powtorki = false;
 
 Gracz gracz;
 bool kto_gra_na_start = false;
+std::string jezyk_polecenia;
 std::string wybrane_godlo;
 
 int EK = 0;

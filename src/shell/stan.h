@@ -95,6 +95,7 @@ extern bool pole_powtorki;                  // the learning mode's Powtórka box
 // id "" with no players (the files at the top of the data folder)
 extern Gracz gracz;
 extern bool kto_gra_na_start;
+extern std::string jezyk_polecenia;  // --jezyk's code, "" none: it outweighs every kept choice in this run
 extern std::string wybrane_godlo;  // the flag the emblem picker took, "" none  // the game starts at "Kto gra?" (two players or more)
 
 // Display mode: 0 window, 1 full screen

@@ -10,6 +10,7 @@
 #include "platform/platforma_system.h"
 #include "shell/stan.h"
 #include "platform/platforma_wejscie.h"
+#include "storage/ustawienia.h"
 
 int pozycja_menu(int px, int py) { return pozycja_menu(px, py, 5); }
 
@@ -115,8 +116,25 @@ void cel_tylny() { cel_ekran(); }
 
 void ustaw_jezyk(Jezyk j) {
   jezyk = j;
+  jezyk_gry(kod_jezyka(j));
   for (int k = 1; k <= 6; k++) kontynent[k] = tekst(Tekst(T_EUROPA + k - 1));
   zamiana();
+}
+
+void ustawienia_gracza() {
+  const bool jest = !gracz.id.empty();
+  ustaw_jezyk(wybierz_jezyk(jezyk_polecenia, jest ? wczytaj_jezyk(gracz.id) : "", wczytaj_jezyk(""), jezyki_systemu()));
+  nazwy_polskie = wybierz_nazwy_polskie(jest ? wczytaj_nazwy_polskie(gracz.id) : "", wczytaj_nazwy_polskie(""));
+}
+
+void zmien_jezyk(Jezyk j) {
+  ustaw_jezyk(j);
+  zapisz_jezyk(gracz.id, kod_jezyka(j));
+}
+
+void zmien_nazwy_polskie(bool tak) {
+  nazwy_polskie = tak;
+  zapisz_nazwy_polskie(gracz.id, tak);
 }
 
 // Strokes through the points, round at their joints, on a light edge that

@@ -79,6 +79,15 @@ void cel_tylny();
 // Switches the game's language: its texts, the continents' names and the
 // countries' display names.
 void ustaw_jezyk(Jezyk j);
+// The language and the Polish names' choice read again for the player who
+// plays (gracz; the computer when none does): at the start and whenever
+// another player plays.
+void ustawienia_gracza();
+// A language picked on a screen's flags: switched to at once and kept for
+// the player who plays, or for the computer when none does.
+void zmien_jezyk(Jezyk j);
+// The Polish names under the others turned on or off and kept the same way.
+void zmien_nazwy_polskie(bool tak);
 
 // Right and wrong told by shape as well as colour: a tick and a cross
 // centred on (x, y), r from the centre to the ends, drawn with a light

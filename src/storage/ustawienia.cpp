@@ -2,16 +2,24 @@
 
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/platforma_pliki.h"
+#include "storage/gracze.h"
 #include "storage/uwagi.h"
 
-static std::string plik_jezyka(const std::string &folder) { return folder + "/jezyk.txt"; }
+// The folder of the player's settings, "" when there is no data folder.
+static std::string folder_ustawien(const std::string &id) {
+  const std::string dane = folder_gracza();
+  return dane.empty() ? dane : folder_gracza_w(dane, id);
+}
 
-std::string wczytaj_jezyk() {
-  const std::string folder = folder_gracza();
+// A setting's one word, when it is one of `dozwolone`; else "". A Windows
+// editor's byte order mark and CR LF are read as if absent.
+static std::string wczytaj_slowo(const std::string &id, const char *nazwa, std::initializer_list<const char *> dozwolone) {
+  const std::string folder = folder_ustawien(id);
   if (folder.empty()) return "";
-  const int fd = plik_otworz(plik_jezyka(folder), PLIK_DO_CZYTANIA);
+  const int fd = plik_otworz(folder + "/" + nazwa, PLIK_DO_CZYTANIA);
   if (fd < 0) return "";
   std::string s;
   const bool ok = plik_czytaj(fd, 0, 16, s);
@@ -20,11 +28,15 @@ std::string wczytaj_jezyk() {
   while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
   if (s.size() >= 3 && (unsigned char)s[0] == 0xEF && (unsigned char)s[1] == 0xBB && (unsigned char)s[2] == 0xBF)
     s.erase(0, 3);
-  return s == "pl" || s == "uk" || s == "en" ? s : "";
+  for (const char *d : dozwolone)
+    if (s == d) return s;
+  return "";
 }
 
-void zapisz_jezyk(const std::string &kod) {
-  const std::string folder = folder_gracza();
+// A setting's word written whole: a temporary file, flushed, renamed over
+// the old one.
+static void zapisz_slowo(const std::string &id, const char *nazwa, const std::string &slowo) {
+  const std::string folder = folder_ustawien(id);
   if (folder.empty()) {
     uwaga_ustawien(brak_folderu_gracza());
     return;
@@ -34,9 +46,9 @@ void zapisz_jezyk(const std::string &kod) {
     uwaga_ustawien(uwaga);
     return;
   }
-  const std::string plik = plik_jezyka(folder), tmp = folder + "/.jezyk.txt.tmp";
+  const std::string plik = folder + "/" + nazwa, tmp = folder + "/." + nazwa + ".tmp";
   const int fd = plik_otworz(tmp, PLIK_NOWY_DO_ZAPISU);
-  bool ok = fd >= 0 && plik_zapisz(fd, kod + "\n") && plik_na_dysk(fd);
+  bool ok = fd >= 0 && plik_zapisz(fd, slowo + "\n") && plik_na_dysk(fd);
   const int blad = errno;
   if (fd >= 0) plik_zamknij(fd);
   ok = ok && plik_zamien(tmp, plik);
@@ -48,3 +60,11 @@ void zapisz_jezyk(const std::string &kod) {
   folder_na_dysk(folder);
   pliki_zapisane();
 }
+
+std::string wczytaj_jezyk(const std::string &id) { return wczytaj_slowo(id, "jezyk.txt", {"pl", "uk", "en"}); }
+
+void zapisz_jezyk(const std::string &id, const std::string &kod) { zapisz_slowo(id, "jezyk.txt", kod); }
+
+std::string wczytaj_nazwy_polskie(const std::string &id) { return wczytaj_slowo(id, "nazwy_pl.txt", {"tak", "nie"}); }
+
+void zapisz_nazwy_polskie(const std::string &id, bool tak) { zapisz_slowo(id, "nazwy_pl.txt", tak ? "tak" : "nie"); }

@@ -27,7 +27,7 @@ void uwaga_ustawien(const std::string &tekst) {
   static bool juz = false;
   if (juz) return;
   juz = true;
-  napisz("trezalia: language choice not kept: " + tekst);
+  napisz("trezalia: setting not kept: " + tekst);
 }
 
 void wiesci_pamieci(const std::string &tekst) {

@@ -11,7 +11,8 @@
 void uwaga_wynikow(const std::string &tekst);
 // The same line for the learning memory: only the first note of the run.
 void uwaga_pamieci(const std::string &tekst);
-// "trezalia: language choice not kept: <tekst>": once a run.
+// "trezalia: setting not kept: <tekst>" (the language, the Polish names):
+// once a run.
 void uwaga_ustawien(const std::string &tekst);
 // "trezalia: <line>" for each line of a note on the learning memory that is
 // no failure (lines kept, flags merged): each line once a run.

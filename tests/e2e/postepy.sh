@@ -6,7 +6,9 @@
 # Backspace back), whose "Zapisz postępy" writes
 # <name>.trezalia into the documents folder; that file loaded with
 # --wczytaj into a fresh data folder gives the player with the same cards
-# and results.
+# and results. In English (--jezyk en) the report's page and the player's
+# page speak English and name the countries in English, while the CSV stays
+# the same Polish table a spreadsheet may rely on.
 source "$SRC/tests/lib/e2e.sh"
 start_x
 make_workdir
@@ -38,6 +40,14 @@ grep -q '<td class="imie">Ala</td>.*>2 / 45</td>.*>47 / 50</td>' "$E2E_TMP/klasa
 grep -q 'Czad &rarr; Rumunia (2)' "$E2E_TMP/klasa.html" || fail "the HTML's names taken: $(cat "$E2E_TMP/klasa.html")"
 (cd "$WORK" && "$TREZALIA" --raport "$E2E_TMP/nie/ma/folderu.csv") 2>"$E2E_TMP/err" && fail "a report into no folder"
 grep -q "folderu.csv" "$E2E_TMP/err" || fail "no message naming the file: $(game_stderr)"
+
+# In English: the page's headings and names, the CSV unchanged.
+(cd "$WORK" && "$TREZALIA" --jezyk en --raport "$E2E_TMP/en.csv" && "$TREZALIA" --jezyk en --raport "$E2E_TMP/en.html") \
+  2>"$E2E_TMP/err" || fail "--raport in English failed: $(game_stderr)"
+cmp "$E2E_TMP/en.csv" "$CSV" || fail "the CSV in English: $(cat -A "$E2E_TMP/en.csv")"
+for t in '<html lang="en">' '<th>Player</th><th>Europe</th>' 'Chad &rarr; Romania (2)' '<h1>Trezalia: progress</h1>'; do
+  grep -qF "$t" "$E2E_TMP/en.html" || fail "the English page lacks $t: $(cat "$E2E_TMP/en.html")"
+done
 
 # --- Postępy in the game, Ala's page, Zapisz postępy ---
 start_game
@@ -73,6 +83,19 @@ yellow_headings() { [ "$(count_rgb "$1" 40 110 240 25 "222 222 0" 40)" -gt 50 ];
 wait_for "Ala's page" yellow_headings
 click 130 660          # "Zapisz postępy"
 until_true "Ala.trezalia in the documents" test -s "$HOME/Dokumenty/Ala.trezalia"
+key Escape
+[ "$(game_status)" = 0 ] || fail "exit status"
+
+# Ala's page in English: her most missed flag by its English name.
+GRA_ARGS=(--jezyk en)
+start_game
+GRA_ARGS=()
+wait_pixel 930 25 "$(pixel "$WORK/media/el.png" 10 55)" 3
+click 909 660
+wait_pixel 180 140 "220 98 80" 8
+click 90 144
+wait_text "Ala's most missed flag" 100 150 300 30 "200,200,200" "$WORK/media/arial.ttf" 18 "Chad: 3" \
+  "Czad: 3" "Chad: 3" "Чад: 3"
 key Escape
 [ "$(game_status)" = 0 ] || fail "exit status"
 

@@ -11,6 +11,11 @@ const vm = require('vm');
 const SRC = process.env.SRC || path.join(__dirname, '../..');
 const SCRIPT = fs.readFileSync(path.join(SRC, 'src/platform/przegladarka.js'), 'utf8');
 const DIR = 0o40755, FILE = 0o100644;
+// The page's Polish words as the page gives them (tools/web/teksty.py reads
+// the same table).
+const TEKSTY = {};
+for (const m of fs.readFileSync(path.join(SRC, 'src/jezyk/teksty_pl.h'), 'utf8').matchAll(/\{T_WWW_(\w+), "((?:[^"\\]|\\.)*)"\}/g))
+  TEKSTY[m[1].toLowerCase()] = m[2].replace(/\\(.)/g, '$1');
 const tick = () => new Promise((r) => setImmediate(r));
 async function settle() { for (let i = 0; i < 10; i++) await tick(); }
 
@@ -133,6 +138,7 @@ function tab(b, opts = {}) {
   const session = opts.session || {};
   t.Module = {
     trezaliaKoniec: () => { t.ended++; },
+    trezaliaTekst: (k) => TEKSTY[k],
   };
   const channel = function () {
     const c = { onmessage: null };

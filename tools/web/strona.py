@@ -3,7 +3,11 @@
 
 Usage: strona.py SITE [COMPRESSED_CACHE_DIR]
 
-The version is a hash of the site's files; it goes into index.html (the
+The page's words come from the game's language tables (teksty.py): the
+whole set as JSON in its <script id="teksty">, each element marked
+data-t="key" filled with the Polish text (what the page shows before its
+script picks a language), <noscript> with the three. The version is a hash
+of the site's files; it goes into index.html (the
 page asks for the game's files with it) and, with every file's SHA-256, into
 offline.js (from tools/web/offline.js), the worker that keeps the site in the
 browser. Beside each file a .gz and a .br are written where they save 5 % or more;
@@ -19,14 +23,18 @@ import shutil
 import subprocess
 import sys
 import time
+from html import escape
 
 from serve import typ
+from teksty import page_texts
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WORKER = "offline.js"
 # The game's files, which the page asks for with its version.
 VERSIONED = {"dane.js", "trezalia.js", "trezalia.wasm", "trezalia.data"}
 META = re.compile(rb'(<meta name="trezalia-wersja" content=")[^"]*(")')
+TEXTS = re.compile(r'(<script id="teksty" type="application/json">)[^<]*(</script>)')
+MARKED = re.compile(r'(<(\w+)\b[^>]*\bdata-t="(\w+)"[^>]*>)[^<]*(</\2>)')
 
 
 def sha(data):
@@ -61,6 +69,24 @@ def write_if_changed(path, data):
 def read(site, p):
     with open(os.path.join(site, p), "rb") as f:
         return f.read()
+
+
+def with_texts(html, texts):
+    """The page with its words: the JSON, and each marked element's text."""
+    def fill(m):
+        key = m.group(3)
+        if key not in texts["pl"]:
+            sys.exit(f"strona.py: index.html asks for data-t=\"{key}\", which no table holds (T_WWW_{key.upper()})")
+        if m.group(2) == "noscript":
+            text = " / ".join(texts[lang][key] for lang in texts)
+        else:
+            text = texts["pl"][key]
+        return m.group(1) + escape(text, quote=False) + m.group(4)
+    dane = json.dumps(texts, ensure_ascii=False, sort_keys=True).replace("<", "\\u003c")
+    html, n = TEXTS.subn(lambda m: m.group(1) + dane + m.group(2), html)
+    if n != 1:
+        sys.exit("strona.py: index.html has no <script id=\"teksty\" type=\"application/json\">")
+    return MARKED.sub(fill, html)
 
 
 def version(site, files):
@@ -106,9 +132,10 @@ def main():
         os.makedirs(cache, exist_ok=True)
     if shutil.which("brotli") is None:
         sys.exit("strona.py: brotli missing (tools/install-deps.sh web)")
+    page = os.path.join(site, "index.html")
+    write_if_changed(page, with_texts(read(site, "index.html").decode("utf-8"), page_texts()).encode("utf-8"))
     files = site_files(site)
     v = version(site, files)
-    page = os.path.join(site, "index.html")
     html = read(site, "index.html")
     if not META.search(html):
         sys.exit("strona.py: index.html has no trezalia-wersja meta")

@@ -167,6 +167,25 @@ TEST(GaleriaGeometria, CentringTruncatesTowardZero) {
   EXPECT_EQ(srodek(96, 99), -1);   // 3 px wider
 }
 
+// The Polish name under another language's: only with the switch on and
+// outside Polish, and then the Polish display name, not the list's.
+TEST(NazwyWyswietlane, PolishNameUnderOnlyWhenOnOutsidePolish) {
+  const struct {
+    bool tak;
+    Jezyk j;
+    const char *podpis;
+  } przypadki[] = {
+      {true, EN, "Węgry"}, {true, UK, "Węgry"}, {true, PL, ""}, {false, EN, ""}, {false, UK, ""}, {false, PL, ""},
+  };
+  for (const auto &p : przypadki) {
+    nazwy_polskie = p.tak;
+    jezyk = p.j;
+    EXPECT_EQ(podpis_polski("Wegry"), p.podpis) << p.tak << " " << kod_jezyka(p.j);
+  }
+  nazwy_polskie = false;
+  jezyk = PL;
+}
+
 TEST(NazwyWyswietlane, Table) {
   struct { const char *plik, *widok; } tab[] = {
       {"Azerbejdzan", "Azerbejdżan"},

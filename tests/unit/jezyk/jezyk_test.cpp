@@ -61,14 +61,42 @@ TEST(Jezyki, SystemSettingPicksTheFirstOfOursElsePolish) {
   for (const auto &p : przypadki) EXPECT_EQ(jezyk_z_ustawien(p.lista), p.jezyk) << p.lista;
 }
 
-TEST(Jezyki, CommandLineBeforeTheKeptChoiceBeforeTheSystem) {
-  EXPECT_EQ(wybierz_jezyk("en", "uk", "pl_PL"), EN);
-  EXPECT_EQ(wybierz_jezyk("", "uk", "en_US"), UK);
-  EXPECT_EQ(wybierz_jezyk("", "", "en_US"), EN);
-  EXPECT_EQ(wybierz_jezyk("", "xx", "uk_UA"), UK);
-  EXPECT_EQ(wybierz_jezyk("", "", "de_DE"), PL);
+// Which choice wins: the command line's, the player's own, the computer's,
+// the system's; a code not ours, or none, passes to the next.
+TEST(Jezyki, CommandLineThenThePlayersThenTheComputersThenTheSystems) {
+  const struct {
+    const char *polecenie, *gracza, *komputera, *systemu;
+    Jezyk jezyk;
+  } przypadki[] = {
+      {"en", "uk", "pl", "pl_PL", EN},  // the command line outweighs all that is kept
+      {"", "uk", "en", "en_US", UK},    // the player's own before the computer's
+      {"", "", "en", "uk_UA", EN},      // a player with no choice: the computer's
+      {"", "pl", "en", "uk_UA", PL},    // Polish chosen is a choice too
+      {"", "xx", "uk", "en_US", UK},    // a player's file not ours counts as none
+      {"", "", "", "en_US", EN},        // nothing kept: the system's
+      {"", "", "xx", "uk_UA", UK},
+      {"", "", "", "de_DE", PL},        // a system language the game has not
+      {"de", "", "", "en_US", EN},      // (the command line refuses "de" before this)
+  };
+  for (const auto &p : przypadki)
+    EXPECT_EQ(wybierz_jezyk(p.polecenie, p.gracza, p.komputera, p.systemu), p.jezyk)
+        << p.polecenie << "|" << p.gracza << "|" << p.komputera << "|" << p.systemu;
   EXPECT_EQ(jezyk_z_kodu("de"), -1);
   for (int j = 0; j < ILE_JEZYKOW; j++) EXPECT_EQ(jezyk_z_kodu(kod_jezyka(Jezyk(j))), j);
+}
+
+// The Polish names under the others: the player's "tak" or "nie", else the
+// computer's, else off.
+TEST(Jezyki, PolishNamesThePlayersChoiceThenTheComputersElseOff) {
+  const struct {
+    const char *gracza, *komputera;
+    bool tak;
+  } przypadki[] = {
+      {"tak", "nie", true}, {"nie", "tak", false}, {"", "tak", true}, {"", "nie", false},
+      {"", "", false},      {"xx", "tak", true},   {"TAK", "", false},
+  };
+  for (const auto &p : przypadki)
+    EXPECT_EQ(wybierz_nazwy_polskie(p.gracza, p.komputera), p.tak) << p.gracza << "|" << p.komputera;
 }
 
 TEST(Jezyki, CountedWordsFollowEachLanguagesRules) {
@@ -166,4 +194,51 @@ TEST(Jezyki, NoDrawnTextLeftInTheCode) {
     }
   }
   EXPECT_GT(plikow, 20);
+}
+
+// The browser's page and its script hold no words of their own either: each
+// comes from the tables' T_WWW_* keys (tools/web/strona.py fills the page),
+// and each key they ask for is there.
+TEST(Jezyki, NoPageTextLeftInTheBrowsersFiles) {
+  const std::string tabela = plik("src/jezyk/teksty_pl.h");
+  auto jest_klucz = [&](const std::string &k) {
+    std::string duze;
+    for (char c : k) duze += (char)std::toupper((unsigned char)c);
+    return tabela.find("{T_WWW_" + duze + ", ") != std::string::npos;
+  };
+  std::regex litera("[A-Za-z\\x80-\\xff]");
+  std::string strona = plik("tools/web/index.html");
+  ASSERT_FALSE(strona.empty());
+  for (const char *blok : {"<script[^]*?</script>", "<style[^]*?</style>", "<!--[^]*?-->", "<title>[^<]*</title>"})
+    strona = std::regex_replace(strona, std::regex(blok), " ");
+  std::smatch m;
+  std::string s = strona;
+  int kluczy = 0;
+  while (std::regex_search(s, m, std::regex("data-t=\"(\\w+)\""))) {
+    EXPECT_TRUE(jest_klucz(m[1])) << "index.html: data-t=" << m[1];
+    kluczy++;
+    s = m.suffix();
+  }
+  EXPECT_GT(kluczy, 10);
+  // What is left between the tags: the game's name alone.
+  s = std::regex_replace(strona, std::regex("<[^>]*>"), " ");
+  s = std::regex_replace(s, std::regex("Trezalia"), " ");
+  EXPECT_FALSE(std::regex_search(s, m, litera)) << "index.html: \"" << s.substr(m.position(), 60) << "\"";
+
+  for (const char *p : {"tools/web/index.html", "src/platform/przegladarka.js"}) {
+    s = plik(p);
+    ASSERT_FALSE(s.empty()) << p;
+    // Every key asked for is in the tables.
+    std::string r = s;
+    while (std::regex_search(r, m, std::regex("(?:tekst|trezaliaTekst'\\])\\('(\\w+)'\\)"))) {
+      EXPECT_TRUE(jest_klucz(m[1])) << p << ": " << m[1];
+      r = m.suffix();
+    }
+    // No words given to the page straight from a literal.
+    r = s;
+    while (std::regex_search(r, m, std::regex("(?:textContent\\s*=|pokazLinie\\(|pokazKarte\\(|pokazKoniec\\(|'aria-label',)\\s*'([^']*)'"))) {
+      EXPECT_TRUE(m[1] == "Trezalia" || !std::regex_search(m[1].str(), litera)) << p << ": '" << m[1] << "'";
+      r = m.suffix();
+    }
+  }
 }

@@ -1,8 +1,10 @@
 // "Kto gra?"'s geometry and the progress the teacher's view shows.
 #include <gtest/gtest.h>
 
+#include "jezyk/jezyk.h"
 #include "players/kto_gra.h"
 #include "players/raport.h"
+#include "shell/flagi_jezykow.h"
 #include "shell/stan.h"
 
 // Every player's button on the screen, above the buttons' row, none
@@ -19,6 +21,11 @@ TEST(KtoGra, ButtonsFitAndAreFound) {
         const Pole q = pole_gracza(j, n);
         EXPECT_TRUE(p.x >= q.x + q.w || q.x >= p.x + p.w || p.y >= q.y + q.h || q.y >= p.y + p.h) << n << ": " << i << ", " << j;
       }
+      // The languages' flags above the players, a finger's gap between.
+      for (int j = 0; j < ILE_JEZYKOW; j++) {
+        const CelDotyku f = cel_flagi_jezyka(j);
+        EXPECT_GE(p.y - (f.y + f.h), 12) << n << " players, " << i;
+      }
       EXPECT_EQ(pozycja_kto_gra(p.x + p.w / 2, p.y + p.h / 2, n), i + 1);
     }
     for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++) {
@@ -28,6 +35,10 @@ TEST(KtoGra, ButtonsFitAndAreFound) {
     }
   }
   EXPECT_EQ(pozycja_kto_gra(960, 35, 3), POLE_MENU);
+  for (int j = 0; j < ILE_JEZYKOW; j++) {
+    const CelDotyku f = cel_flagi_jezyka(j);
+    EXPECT_EQ(pozycja_kto_gra(f.x + f.w / 2, f.y + f.h / 2, 40), 0) << "a flag is no player";
+  }
   EXPECT_EQ(pozycja_kto_gra(512, 600, 3), 0);
   EXPECT_EQ(pole_gracza(0, 12).w, 300) << "large buttons up to 12";
   EXPECT_LT(pole_gracza(0, 13).w, 300);
@@ -64,4 +75,30 @@ TEST(Raport, ProgressOfAPlayer) {
   EXPECT_NE(csv.find("\r\nAla;2;0;0;0;0;0;2;33,3;2026-12-12;47;100;2\r\n"), std::string::npos) << csv;
   const std::string html = raport_html({r}, "2026-12-13");
   EXPECT_NE(html.find("Czad &rarr; Rumunia (3)"), std::string::npos);
+}
+
+// The report in English: the page's headings and the countries' names in
+// English, the CSV the same bytes as in Polish (a spreadsheet's column
+// names stay); the player of no name is "Gracz" in the CSV, "Player" on
+// the page.
+TEST(Raport, ThePageInTheLanguageInUseTheCsvInPolish) {
+  const std::vector<std::string> listy[7] = {{}, {"Wegry"}, {}, {}, {}, {"Czad"}, {}};
+  const int D = dzien(2026, 12, 13);
+  Pamiec p;
+  p["Wegry"] = {0, D, 0, 2, D - 1, {{"Wlochy", 2}}};
+  const PostepGracza r = postep_gracza({"", "", "", "", ""}, p, {}, listy, D);
+  jezyk = PL;
+  const std::string csv_pl = raport_csv({r}, "2026-12-13"), html_pl = raport_html({r}, "2026-12-13");
+  jezyk = EN;
+  const std::string csv_en = raport_csv({r}, "2026-12-13"), html_en = raport_html({r}, "2026-12-13");
+  jezyk = PL;
+  EXPECT_EQ(csv_en, csv_pl);
+  EXPECT_NE(csv_en.find("\r\nGracz;Europa (z 1);"), std::string::npos) << csv_en;
+  EXPECT_NE(html_pl.find("<html lang=\"pl\">"), std::string::npos);
+  EXPECT_NE(html_pl.find("Węgry &rarr; Włochy (2)"), std::string::npos) << html_pl;
+  for (const char *t : {"<html lang=\"en\">", "<th>Player</th><th>Europe</th>", "<th>Best quiz</th>",
+                        "<td class=\"imie\">Player</td>", "Flags most often mixed up: Hungary (2)",
+                        "Mistaken for: Hungary &rarr; Italy (2)", "<title>Trezalia: progress, 2026-12-13</title>"})
+    EXPECT_NE(html_en.find(t), std::string::npos) << t << "\n" << html_en;
+  for (const char *t : {"Gracz", "Najczęściej", "Węgry", "Razem"}) EXPECT_EQ(html_en.find(t), std::string::npos) << t;
 }

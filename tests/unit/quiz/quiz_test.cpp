@@ -124,6 +124,29 @@ TEST(QuizAnswers, HitAreaEdges) {
   for (auto p : przypadki) EXPECT_EQ(odpowiedz_pod(p.px, p.py), p.want) << p.px << "," << p.py;
 }
 
+// The Polish name's box by the right answer: below it, above it when the
+// wrong one chosen is just below; never on the chosen one, never past the
+// panel's top.
+TEST(QuizAnswers, PolishNamesBoxLeavesTheChoiceSeen) {
+  const struct {
+    int dobra, kliknieta, gora;
+  } przypadki[] = {
+      {1, 1, 154}, {2, 2, 192}, {4, 4, 268},  // right: below
+      {1, 2, 96},  {2, 3, 134}, {3, 4, 172},  // the chosen one below: above
+      {2, 1, 192}, {4, 3, 268}, {4, 1, 268}, {1, 4, 154},
+  };
+  for (const auto &p : przypadki) {
+    const int g = gora_podpisu(p.dobra, p.kliknieta);
+    EXPECT_EQ(g, p.gora) << p.dobra << "," << p.kliknieta;
+    // Apart from the chosen answer's frame (its box's lines 38k + 84 to 38k + 113).
+    const int od = 38 * p.kliknieta + 84, doo = 38 * p.kliknieta + 113;
+    if (p.kliknieta != p.dobra) {
+      EXPECT_TRUE(g + WYSOKOSC_PODPISU < od || g > doo) << p.dobra << "," << p.kliknieta;
+    }
+    EXPECT_GE(g, 96);
+  }
+}
+
 TEST(QuizFlag, LeftEdge) {
   struct { int szer, x; } przypadki[] = {{600, 125}, {551, 150}, {550, 150}, {301, 274}, {300, 275}, {1, 424}};
   for (auto p : przypadki) EXPECT_EQ(x_flagi(p.szer), p.x) << p.szer;

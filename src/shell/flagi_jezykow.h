@@ -1,0 +1,20 @@
+// The languages' small flag buttons (Poland, Ukraine, the United Kingdom
+// from the left), at the top right below the "menu" button, the one in use
+// framed: on the information page and on "Kto gra?" alike. A click switches
+// at once and the choice is kept (zmien_jezyk).
+#pragma once
+
+#include "platform/platforma_dotyk.h"
+
+constexpr int FLAGA_JEZYKA_X = 872, FLAGA_JEZYKA_Y = 72, FLAGA_JEZYKA_W = 36, FLAGA_JEZYKA_H = 24,
+              FLAGA_JEZYKA_KROK = 44;
+
+// The hit box of language j's flag, also its touch target.
+CelDotyku cel_flagi_jezyka(int j);
+// The flag at a position: 1 + the language, or 0.
+int flaga_jezyka_pod(int px, int py);
+// The row drawn on the current target.
+void rysuj_flagi_jezykow();
+// A left click on a flag of another language than the one in use: the
+// language switched and kept; true then, for the screen to be composed again.
+bool klik_flagi_jezyka(int px, int py, int przycisk);
