@@ -31,8 +31,8 @@ print("launchable", c.find("launchable").text)
 for s in c.iter("screenshot"):
     img = s.find("image")
     caps = {x.get("{http://www.w3.org/XML/1998/namespace}lang", "en") for x in s.findall("caption")}
-    if caps != {"en", "pl"}:
-        sys.exit(f"{img.text}: captions in {sorted(caps)}, want en and pl")
+    if caps != {"en", "pl", "uk"}:
+        sys.exit(f"{img.text}: captions in {sorted(caps)}, want en, pl and uk")
     print("shot", img.text.rsplit("/", 1)[1], img.get("width") + "x" + img.get("height"))
 print("release", c.find("releases/release").get("version"), c.find("releases/release").get("date"))
 EOF

@@ -18,6 +18,15 @@ async function launch(extra = []) {
   });
 }
 
+// The browser's languages as the page sees them (navigator.languages),
+// from its next document on.
+async function setLanguages(page, langs) {
+  await page.evaluateOnNewDocument((l) => {
+    Object.defineProperty(navigator, 'languages', { get: () => l });
+    Object.defineProperty(navigator, 'language', { get: () => l[0] });
+  }, langs);
+}
+
 // A page in a browser context of its own (its own storage), with the
 // console kept: the game's standard output (its trace) and standard error.
 async function newPage(browser, width, height, opts = {}) {
@@ -25,11 +34,7 @@ async function newPage(browser, width, height, opts = {}) {
   const page = await ctx.newPage();
   await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: !!opts.touch });
   // The browser's languages (Polish unless given): the game's default.
-  const langs = opts.languages || ['pl-PL', 'pl'];
-  await page.evaluateOnNewDocument((l) => {
-    Object.defineProperty(navigator, 'languages', { get: () => l });
-    Object.defineProperty(navigator, 'language', { get: () => l[0] });
-  }, langs);
+  await setLanguages(page, opts.languages || ['pl-PL', 'pl']);
   page.trace = [];
   page.on('console', (m) => page.trace.push(m.text()));
   page.on('pageerror', (e) => page.trace.push('pageerror: ' + e.message));
@@ -103,5 +108,5 @@ async function onPage(page, x, y) {
   return [r.left + (x + 0.5) * s, r.top + (y + 0.5) * s];
 }
 
-module.exports = { launch, newPage, shot, near, differing, save, pause, waitShot, waitPage, waitTrace,
+module.exports = { launch, newPage, setLanguages, shot, near, differing, save, pause, waitShot, waitPage, waitTrace,
   onPage, pixel, decode };

@@ -4,7 +4,8 @@
 # the fixture media of the gallery and quiz tests (build-web/site-gallery,
 # build-web/site-quiz), served over HTTP from 127.0.0.1 and driven in
 # Debian's chromium by suite.js, and under a finger by dotyk.js. The menu's
-# reference picture is the native game's (TREZALIA, make build). Pictures of
+# reference pictures are the native game's (TREZALIA, make build), in Polish
+# and in English. Pictures of
 # a failure go to $WEB_TEST_OUT.
 set -euo pipefail
 : "${SRC:=$(cd "$(dirname "$0")/../.." && pwd)}"
@@ -48,6 +49,13 @@ for _ in $(seq 200); do [ -s "$T/port" ] && break; sleep 0.05; done
   wait_menu
   cp "$E2E_TMP/last.png" "$T/menu.png"
   key Escape
+  until_true "the native game to end" test -s "$E2E_TMP/status"
+  # The same menu in English, as an English system gets it.
+  GRA_LANG=en_US.UTF-8 start_game
+  move 5 760
+  wait_menu
+  cp "$E2E_TMP/last.png" "$T/menu-en.png"
+  key Escape
   until_true "the native game to end" test -s "$E2E_TMP/status" ) ||
   { echo "web-test: no reference menu from the native game" >&2; exit 1; }
 
@@ -55,7 +63,7 @@ export WEB_TEST_OUT=${WEB_TEST_OUT:-$WEB/test-out}
 mkdir -p "$WEB_TEST_OUT"
 URL="http://127.0.0.1:$(head -n1 "$T/port")/"
 status=0
-SRC=$SRC node tests/web/suite.js "$URL" "$T/menu.png" || status=1
+SRC=$SRC node tests/web/suite.js "$URL" "$T/menu.png" "$T/menu-en.png" || status=1
 # Under a finger: presses of every length, small targets, an upright tablet.
 SRC=$SRC node tests/web/dotyk.js "$URL" "$T/menu.png" || status=1
 exit $status

@@ -2,10 +2,10 @@
 // touch events: the menu as the native game draws it, the gallery, the quiz
 // and the test, results kept across a reload, players and a progress file
 // brought in by the file picker or a drop, a 4K screen and its full screen,
-// the end page, sound after the first click; the web app: offline start,
-// installability, a new build taking over, the page of a browser without
-// WebGL.
-// Usage: node suite.js BASE_URL REFERENCE_MENU_PNG
+// the end page, sound after the first click, an English browser; the web
+// app: offline start, installability, a new build taking over, the page of
+// a browser without WebGL.
+// Usage: node suite.js BASE_URL REFERENCE_MENU_PNG [REFERENCE_MENU_EN_PNG]
 'use strict';
 const fs = require('fs');
 const { execFileSync, spawn } = require('child_process');
@@ -13,6 +13,8 @@ const L = require('./lib');
 
 const BASE = process.argv[2];
 const REF = L.decode(fs.readFileSync(process.argv[3]));
+// The native game's menu in English (an English system's), when given.
+const REF_EN = process.argv[4] ? L.decode(fs.readFileSync(process.argv[4])) : null;
 const SRC = process.env.SRC;
 const site = (name) => BASE + name + '/index.html';
 
@@ -582,6 +584,7 @@ test('install: the manifest and the worker leave no installability error; "Zains
   // The page wider than the picture: room for the button beside it.
   const page = await b.defaultBrowserContext().newPage();
   try {
+    await L.setLanguages(page, ['pl-PL', 'pl']);
     await page.setViewport({ width: 1400, height: 768 });
     const s = await serveCopy('site');
     await page.goto(s.url + 'index.html');
@@ -662,6 +665,21 @@ test('WYJŚCIE ends the game with the end page, whose button starts it again', a
   });
   await Promise.all([page.waitForNavigation(), page.click('#jeszcze')]);
   await settled(page, 'the menu again', isMenu);
+});
+
+test('an English browser: the menu in English as the native game draws it; the page and its end page in English', async (b) => {
+  if (!REF_EN) throw new Error('no English reference menu given');
+  const page = await openMenu(b, 'site', 1024, 768, { languages: ['en-US', 'en'] });
+  await settled(page, 'the menu in English as the native reference',
+    (img) => L.differing(img, REF_EN, 0, 0, 1024, 768, 1) === 0);
+  const lang = await page.evaluate(() => document.documentElement.lang);
+  if (lang !== 'en') throw new Error('the page is in "' + lang + '"');
+  await chooseItem(page, 5);
+  await L.waitPage(page, 'the end page in English', () => {
+    const k = document.getElementById('koniec');
+    return !k.classList.contains('ukryty') && document.getElementById('jeszcze').textContent === 'Play again' &&
+      document.getElementById('pozegnanie').textContent === 'See you soon! Thank you for playing.';
+  });
 });
 
 // Runs the cases (those whose name holds WEB_TEST_ONLY, when set) in one
