@@ -47,7 +47,7 @@ static bool na_postepach(int px, int py) {
 // The switch of the Polish names, below the languages' flags, shown outside
 // Polish alone: a box with its words at its left; its hit box is its touch
 // target.
-static const int NAZWY_X = 986, NAZWY_Y = 108, NAZWY_BOK = 18;
+static const int NAZWY_X = 986, NAZWY_Y = 114, NAZWY_BOK = 18;
 static CelDotyku cel_nazw_polskich() {
   const int w = al_get_text_width(f10, tekst(T_NAZWY_PO_POLSKU)) + 8;
   return {NAZWY_X - w, NAZWY_Y - 3, w + NAZWY_BOK + 1, NAZWY_BOK + 6, false};

@@ -18,9 +18,9 @@ SZARY="200,200,200"
 
 info_line() { wait_text "a line of the information page" 262 276 496 28 "80,160,180" "$AB" 20 "$1" \
   "W bazie znajduje się 198 różnych flag." "It holds 198 different flags."; }
-switch_reads() { wait_text "the Polish names' switch" 780 104 200 24 "$SZARY" "$AR" 18 "$1" \
+switch_reads() { wait_text "the Polish names' switch" 780 110 200 24 "$SZARY" "$AR" 18 "$1" \
   "names in Polish too" "назви також польською" "nazwy także po polsku"; }
-ticked() { [ "$(count_rgb "$1" 986 108 19 19 "0 250 0" 40)" -gt 5 ]; }
+ticked() { [ "$(count_rgb "$1" 986 114 19 19 "0 250 0" 40)" -gt 5 ]; }
 # The learning mode's Polish line under the hovered name, and the name.
 polish_line() { wait_text "the Polish name under the hovered one" 200 122 300 24 "$SZARY" "$AR" 18 "$1" \
   Belgia Belgium Бельгія; }
@@ -45,7 +45,7 @@ info_line "It holds 198 different flags."
 switch_reads "names in Polish too"
 shot "$E2E_TMP/off.png"
 ticked "$E2E_TMP/off.png" && fail "the switch is on before a click"
-click 995 117
+click 995 123
 wait_for "the switch on" ticked
 until_true "the switch kept" grep -qx tak "$DANE/nazwy_pl.txt"
 click 960 35

@@ -9,19 +9,7 @@ quiz_media "$E2E_TMP/media"
 make_workdir "$E2E_TMP/media"
 DANE="$XDG_DATA_HOME/trezalia"
 
-snap() { import -window root "$1" 2>/dev/null; }
-# Waits until the pixel is (or, with "not", is no longer) near a colour.
-wait_px() {
-  local px=$1 py=$2 want=$3 not=${4:-}
-  for _ in $(seq 600); do
-    snap "$E2E_TMP/last.png"
-    if near "$(pixel "$E2E_TMP/last.png" "$px" "$py")" "$want" 10; then [ -z "$not" ] && return 0
-    else [ -n "$not" ] && return 0; fi
-    sleep 0.05
-  done
-  fail "pixel ($px, $py) did not turn as expected"
-}
-press() { xdotool mousedown 1; sleep 0.3; xdotool mouseup 1; }
+source "$SRC/tools/screenshots/lib/quiz.bash"
 menu_up() { move 5 760; wait_menu; sleep 0.3; }
 nauka_hover() {  # x y picture
   click 510 420
@@ -52,19 +40,7 @@ menu_up
 shot "$OUT/menu-uk.png"
 nauka_hover 88 192 "$OUT/nauka-hover-uk.png"
 quiz_answer "" "$OUT/quiz-answer-uk.png"
-for n in $(seq 2 50); do
-  wait_px 203 136 "$box"
-  press
-  wait_px 203 136 "$box" not
-done
-for _ in $(seq 300); do
-  snap "$E2E_TMP/end.png"
-  y=$(convert "$E2E_TMP/end.png" -crop 300x50+700+505 +repage -depth 8 txt:- |
-    awk -F'[()]' 'NR > 1 { split($2, c, ","); if (c[1] > 200 && c[2] > 200 && c[3] < 90) n++ } END { print n + 0 }')
-  [ "$y" -gt 100 ] && break
-  sleep 0.1
-done
-sleep 0.5
+rest_of_quiz 136 "$box"
 shot "$OUT/quiz-end-uk.png"
 key Escape
 game_status >/dev/null
