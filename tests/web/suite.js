@@ -169,16 +169,23 @@ const resultInk = (img) => {
 // chosen wrong. With `frames` each answer's frames are checked.
 const EE = L.decode(fs.readFileSync(SRC + '/media/ee.png'));
 const closing = (img) => L.near(L.pixel(img, 425, 305 + (EE.h >> 1)), L.pixel(EE, EE.w >> 1, EE.h >> 1), 10);
+// The next question: its four answers are not the last one's (`asked.shown`
+// keeps them). A flag may come again at once; the same four names in the
+// same places hardly ever.
+async function nextQuestion(page, what, asked) {
+  let q;
+  const prev = asked.shown || '';
+  await settled(page, what, (img) => { q = question(img); return q && q.slice(1).join() !== prev; });
+  asked.shown = q.slice(1).join();
+  return q;
+}
 async function playQuiz(page, answers = 50, frames = false, asked = []) {
   await steady(page, 'the menu', (img) => L.differing(img, REF, 0, 600, 300, 168, 2) === 0);
   await chooseItem(page, 2);
   await settled(page, 'the quiz', (img) => question(img) !== null);
   await move(page, 100, 700);
-  let prev = '';
   for (let n = 1; n <= answers; n++) {
-    let q;
-    await settled(page, 'question ' + n, (img) => { q = question(img); return q && q.slice(1).join() !== prev; });
-    prev = q.slice(1).join();
+    const q = await nextQuestion(page, 'question ' + n, asked);
     asked.push(flagName(q[0]));
     const right = [1, 2, 3, 4].find((k) => q[k] === q[0]);
     const pick = n === 2 ? (right % 4) + 1 : right;
@@ -279,8 +286,7 @@ test('two tabs: the second waits while the first plays; it takes over by its but
   await waitStored(a, 'the five answers', (f) => missing(f[PAMIEC], asked).length === 0);
   // The rest of the quiz, to its end and its result.
   for (let n = asked.length; n < 50; n++) {
-    let q;
-    await settled(a, 'question ' + (n + 1), (img) => { q = question(img); return q && flagName(q[0]) !== asked[asked.length - 1]; });
+    const q = await nextQuestion(a, 'question ' + (n + 1), asked);
     asked.push(flagName(q[0]));
     await a.keyboard.press(String([1, 2, 3, 4].find((k) => q[k] === q[0])));
   }
@@ -297,7 +303,7 @@ test('two tabs: the second waits while the first plays; it takes over by its but
   const asked2 = [];
   await playQuiz(t2, 3, false, asked2);
   // Keys pressed during an answer's feedback are dropped: the next question first.
-  await settled(t2, 'question 4', (img) => { const q = question(img); return q && flagName(q[0]) !== asked2[2]; });
+  await nextQuestion(t2, 'question 4', asked2);
   await t2.keyboard.press('Backspace');
   await steady(t2, 'the menu in the second tab', (img) => L.differing(img, REF, 0, 600, 300, 168, 2) === 0);
   await L.waitPage(t2, 'the second tab saved', () => Module.trezaliaZapisane());
@@ -335,7 +341,7 @@ test('storage full: one Polish line on the page, once, and the quiz plays on', a
     await page.goto(site('site-quiz'));
     const asked = [];
     await playQuiz(page, 3, false, asked);
-    await settled(page, 'question 4', (img) => { const q = question(img); return q && flagName(q[0]) !== asked[2]; });
+    await nextQuestion(page, 'question 4', asked);
     const lines = await page.evaluate(() => Array.from(document.querySelectorAll('#uwaga-zapisu'))
       .filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.textContent));
     if (lines.length !== 1 || lines[0] !== 'Ta przeglądarka nie zapisuje postępów gry.')
