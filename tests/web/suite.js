@@ -497,10 +497,15 @@ test('players: a progress file picked in the file picker shows in Postępy; a da
   const [chooser] = await Promise.all([page.waitForFileChooser(),
     pressWhenLit(page, 374, 660, '"Wczytaj postępy"', litAt(272))]);
   await chooser.accept([file]);
-  fs.unlinkSync(file);
-  // Ala's row: Europe 2 of 45, the scale's red end; the line says who came.
-  await settled(page, "Ala's row and the line", (img) => L.near(L.pixel(img, 180, 140), [220, 98, 80], 8) &&
-    says('Wczytano postępy: Ala')(img));
+  // The browser reads the file only when the page asks for its bytes: it
+  // stays until the game has taken it.
+  try {
+    // Ala's row: Europe 2 of 45, the scale's red end; the line says who came.
+    await settled(page, "Ala's row and the line", (img) => L.near(L.pixel(img, 180, 140), [220, 98, 80], 8) &&
+      says('Wczytano postępy: Ala')(img));
+  } finally {
+    fs.unlinkSync(file);
+  }
   await L.waitPage(page, 'Ala in the list', listed, 'Ala');
   await waitStored(page, "Ala's memory", (f) => (f['/dane/trezalia/gracze/1/pamiec.tsv'] || '').includes('Niemcy'));
   // A damaged file (cut short) dropped on the game: its reason, no Ola.
