@@ -72,8 +72,7 @@ static void strona_info() {
   wczytaj(el, "media/el.png");
   rysuj_przycisk_menu();
   std::vector<CelDotyku> cele = {cel_przycisku_menu(), {POSTEPY_X + 5, POSTEPY_Y + 5, POSTEPY_W - 9, POSTEPY_H - 9, false}};
-  for (int j = 0; j < ILE_JEZYKOW; j++)
-    cele.push_back(cel_flagi_jezyka(j));
+  cele_flag_jezykow(cele);
   if (jezyk != PL) cele.push_back(cel_nazw_polskich());
   cele_dotyku(cele);
 

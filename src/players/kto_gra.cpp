@@ -162,7 +162,7 @@ static void szykowanie_kto_gra() {
   for (int i = 0; i < n; i++) cele.push_back(cel(pole_gracza(i, n)));
   for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++) cele.push_back(cel(przycisk_kto_gra(k)));
   cele.push_back(cel_przycisku_menu());
-  for (int j = 0; j < ILE_JEZYKOW; j++) cele.push_back(cel_flagi_jezyka(j));
+  cele_flag_jezykow(cele);
   cele_dotyku(cele);
   cel_tylny();
 }

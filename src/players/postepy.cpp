@@ -59,11 +59,10 @@ static std::vector<Pole> przyciski() {
 
 // The item at a position: the page's rows 1..r, then the buttons; the
 // "menu" button POLE_MENU; 0 none.
-static int pozycja_postepow(int px, int py) {
+static int pozycja_postepow(int px, int py, const std::vector<Pole> &p) {
   if (w_celu(cel_przycisku_menu(), px, py)) return POLE_MENU;
   const int r = wierszy_strony();
   if (20 <= px && px < 1004 && WIERSZ_Y <= py && py < WIERSZ_Y + r * WIERSZ_H) return (py - WIERSZ_Y) / WIERSZ_H + 1;
-  const std::vector<Pole> p = przyciski();
   for (size_t k = 0; k < p.size(); k++)
     if (w_polu(p[k], px, py)) return r + 1 + (int)k;
   return 0;
@@ -253,8 +252,9 @@ void postepy() {
   while (ekran_trwa()) {
     mouse();
     czytaj_klawisze();
-    mz = pozycja_postepow(mx, my);
-    const int r = wierszy_strony(), n = r + (int)przyciski().size();
+    const std::vector<Pole> pola = przyciski();
+    mz = pozycja_postepow(mx, my, pola);
+    const int r = wierszy_strony(), n = r + (int)pola.size();
     const Akcja a = klawisze_ekranu(EKRAN_POSTEPY, wybor, n);
     // A file chosen in the picker or dropped on the game.
     const std::string plik = plik_przyniesiony();
@@ -270,7 +270,7 @@ void postepy() {
       al_draw_tinted_bitmap_region(bufor, al_map_rgba(50, 250, 250, 0), 20, WIERSZ_Y + (mz - 1) * WIERSZ_H, 984,
                                    WIERSZ_H - 2, 20, WIERSZ_Y + (mz - 1) * WIERSZ_H, 0);
     else if (r < mz && mz <= n)
-      podswietl_pole(przyciski()[mz - r - 1]);
+      podswietl_pole(pola[mz - r - 1]);
     const bool klik = mb == 1 && a != AKCJA_MENU;
     if (klik && 1 <= mz && mz <= r) {
       przyjmuj_pliki(false);

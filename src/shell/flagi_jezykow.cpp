@@ -9,6 +9,10 @@ CelDotyku cel_flagi_jezyka(int j) {
   return {FLAGA_JEZYKA_X + FLAGA_JEZYKA_KROK * j, FLAGA_JEZYKA_Y, FLAGA_JEZYKA_W, FLAGA_JEZYKA_H, false};
 }
 
+void cele_flag_jezykow(std::vector<CelDotyku> &cele) {
+  for (int j = 0; j < ILE_JEZYKOW; j++) cele.push_back(cel_flagi_jezyka(j));
+}
+
 int flaga_jezyka_pod(int px, int py) {
   for (int j = 0; j < ILE_JEZYKOW; j++)
     if (w_celu(cel_flagi_jezyka(j), px, py)) return j + 1;

@@ -4,6 +4,8 @@
 // at once and the choice is kept (zmien_jezyk).
 #pragma once
 
+#include <vector>
+
 #include "platform/platforma_dotyk.h"
 
 constexpr int FLAGA_JEZYKA_X = 872, FLAGA_JEZYKA_Y = 72, FLAGA_JEZYKA_W = 36, FLAGA_JEZYKA_H = 24,
@@ -11,6 +13,8 @@ constexpr int FLAGA_JEZYKA_X = 872, FLAGA_JEZYKA_Y = 72, FLAGA_JEZYKA_W = 36, FL
 
 // The hit box of language j's flag, also its touch target.
 CelDotyku cel_flagi_jezyka(int j);
+// The flags' touch targets added to a screen's list.
+void cele_flag_jezykow(std::vector<CelDotyku> &cele);
 // The flag at a position: 1 + the language, or 0.
 int flaga_jezyka_pod(int px, int py);
 // The row drawn on the current target.
