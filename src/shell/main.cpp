@@ -44,7 +44,6 @@ int main(int argc, char **argv) {
   // The media are checked while the window opens; init takes the result
   // before it loads any of them.
   zacznij_sprawdzanie_mediow();
-  ustawienia_gracza();
   init();
   menu();
   koniec_programu();

@@ -6,6 +6,7 @@
 #include "platform/platforma_pliki.h"
 #include "shell/pamiec_gry.h"
 #include "shell/stan.h"
+#include "shell/wspolne.h"
 #include "storage/eksport.h"
 #include "storage/gracze.h"
 #include "storage/uwagi.h"
@@ -77,7 +78,9 @@ bool gracz_na_start(const Polecenie &p, std::string &blad) {
     }
     graj_jako(l.gracze[i]);
   } else if (l.gracze.size() >= 2) {
+    // "Kto gra?" opens in the language of the player lit.
     gracz = l.gracze[ostatni_gracz(l.gracze)];
+    ustawienia_gracza();
     kto_gra_na_start = true;
   } else if (l.gracze.size() == 1) {
     graj_jako(l.gracze[0]);
