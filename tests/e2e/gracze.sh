@@ -197,6 +197,7 @@ sign_reads "Zośka"
 click 60 36      # the sign: "Kto gra?"
 kto_gra_up
 click 117 88     # "Przywróć"
+move 600 500     # off the button: its label unlit
 wait_text "Przywróć in use" 22 73 190 32 "105,160,105" "$F20" 20 "Anuluj" "Przywróć"
 click 190 166    # Ola, the one removed
 until_true "Ola back on the list" grep -q "	Ola	" "$DANE/gracze.tsv"

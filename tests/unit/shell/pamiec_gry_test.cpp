@@ -79,7 +79,7 @@ TEST_F(PamiecGry, LinesKeptToldOnce) {
 // A players list the game cannot use (a later version wrote it): no player
 // plays, "Kto gra?" comes first to say so, and the answers given meanwhile
 // are kept apart; the list mended, the next start plays as its player, who
-// is given none of them.
+// is given none of them, and is noted as played at her first answer.
 TEST_F(PamiecGry, UnreadableListAnswersKeptApart) {
   const fs::path dane = dir / "trezalia";
   fs::create_directories(dane / "gracze/1");
@@ -108,4 +108,9 @@ TEST_F(PamiecGry, UnreadableListAnswersKeptApart) {
   EXPECT_TRUE(pamiec.empty()) << "Ala was given answers she never gave";
   EXPECT_FALSE(fs::exists(dane / "gracze/1" / PLIK_PAMIECI));
   EXPECT_TRUE(fs::exists(dane / FOLDER_BEZ_LISTY / PLIK_PAMIECI)) << "kept where they were";
+
+  // "Ostatnio" is the last answer's moment: choosing a player is not playing.
+  EXPECT_EQ(wczytaj_graczy(dane.string()).gracze.at(0).ostatnio, "") << "chosen, noted as played";
+  zapamietaj("Mali", true);
+  EXPECT_NE(wczytaj_graczy(dane.string()).gracze.at(0).ostatnio, "") << "answered, not noted";
 }
