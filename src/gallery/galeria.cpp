@@ -43,7 +43,7 @@ void ustaw_geometrie(int k) {
     }
 }
 
-std::string nazwa_wyswietlana(const std::string &nazwa) {
+static std::string nazwa_wyswietlana(const std::string &nazwa) {
   static const std::unordered_map<std::string, std::string> tab = [] {
     std::unordered_map<std::string, std::string> t;
     for (const NazwaWyswietlana &n : NAZWY_WYSWIETLANE) t[n.lista] = n.widok;
