@@ -160,6 +160,7 @@ constexpr WpisTekstu TEKSTY_EN[] = {
     {T_DO_POWTORKI_DZIS, "Due for review today"},
     {T_RAPORT_CSV, "Table for a spreadsheet (CSV)"},
     {T_NIE_POBRANO, "the browser did not download the file."},
+    {T_WYBIERZ_GODLO, "Choose your badge"},
     {T_WWW_OBROC, "Turn the device sideways – the game will be bigger."},
     {T_WWW_WCZYTYWANIE, "Loading…"},
     {T_WWW_BEZ_JS, "The game needs JavaScript."},

@@ -160,6 +160,7 @@ constexpr WpisTekstu TEKSTY_PL[] = {
     {T_DO_POWTORKI_DZIS, "Do powtórki dziś"},
     {T_RAPORT_CSV, "Tabela do arkusza kalkulacyjnego (CSV)"},
     {T_NIE_POBRANO, "przeglądarka nie pobrała pliku."},
+    {T_WYBIERZ_GODLO, "Wybierz godło"},
     {T_WWW_OBROC, "Obróć urządzenie poziomo – gra będzie większa."},
     {T_WWW_WCZYTYWANIE, "Wczytywanie…"},
     {T_WWW_BEZ_JS, "Gra potrzebuje JavaScriptu."},

@@ -160,6 +160,7 @@ constexpr WpisTekstu TEKSTY_UK[] = {
     {T_DO_POWTORKI_DZIS, "Повторити сьогодні"},
     {T_RAPORT_CSV, "Таблиця для електронних таблиць (CSV)"},
     {T_NIE_POBRANO, "браузер не завантажив файл."},
+    {T_WYBIERZ_GODLO, "Вибери значок"},
     {T_WWW_OBROC, "Поверни пристрій горизонтально – гра буде більшою."},
     {T_WWW_WCZYTYWANIE, "Завантаження…"},
     {T_WWW_BEZ_JS, "Для гри потрібен JavaScript."},

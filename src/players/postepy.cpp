@@ -173,7 +173,7 @@ static void zapisz_gracza(const Gracz &g) {
   else if (do_pobrania(plik))
     komunikat_gracza = tekst(T_POBRANY_PLIK) + nazwa_eksportu(g.imie);
   else
-    komunikat_gracza = tekst(T_NIE_UDALO_SIE) + tekst(T_NIE_POBRANO);
+    komunikat_gracza = std::string(tekst(T_NIE_UDALO_SIE)) + tekst(T_NIE_POBRANO);
 }
 
 static void strona_gracza(PostepGracza p) {
@@ -224,7 +224,7 @@ static void zapisz() {
   else if (do_pobrania(nazwa + ".html"))
     komunikat = tekst(T_POBRANY_PLIK) + nazwa.substr(folder.size() + 1) + ".html";
   else
-    komunikat = tekst(T_NIE_UDALO_SIE_RAPORTU) + tekst(T_NIE_POBRANO);
+    komunikat = std::string(tekst(T_NIE_UDALO_SIE_RAPORTU)) + tekst(T_NIE_POBRANO);
 }
 
 // A progress file loaded (the same merge as --wczytaj): what the screen says.

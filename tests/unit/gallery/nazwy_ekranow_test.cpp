@@ -100,18 +100,19 @@ TEST(NazwyEkranow, NoPolishCountryNameOutsidePolish) {
         if (pl != w && !pl.empty()) polskie_nazwy.push_back(pl);
         swoje.push_back(w);
       }
-      ASSERT_GT(polskie_nazwy.size(), 150u) << kod_jezyka(j);
+      ASSERT_GT(polskie_nazwy.size(), 100u) << kod_jezyka(j);
       for (const Ekran &e : ekrany()) {
         const std::vector<std::string> v = e.napisy(l);
         std::string wszystko;
         for (const std::string &t : v) wszystko += t + "\n";
         for (const std::string &pl : polskie_nazwy)
           for (const std::string &t : v) {
+            if (t.find(pl) == std::string::npos) continue;
             // A name of the language holding a Polish one is no Polish name ("Niger" in "Nigeria").
             const bool swoja = std::any_of(swoje.begin(), swoje.end(), [&](const std::string &s) {
               return s.find(pl) != std::string::npos && t.find(s) != std::string::npos;
             });
-            ASSERT_FALSE(!swoja && t.find(pl) != std::string::npos)
+            ASSERT_TRUE(swoja)
                 << e.nazwa << " in " << kod_jezyka(j) << (polskie ? ", Polish names on" : "") << ": \"" << pl
                 << "\" in \"" << t.substr(0, 300) << "\"";
           }

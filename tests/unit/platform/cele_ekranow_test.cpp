@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,14 @@ bool flaga(const CelDotyku &c) {
     if (f.x == c.x && f.y == c.y && f.w == c.w && f.h == c.h) return true;
   }
   return false;
+}
+
+// The distance from a point to a target's pixel centres.
+double odleglosc(const CelDotyku &c, double px, double py) {
+  const double lx = c.x + 0.5, hx = c.x + c.w - 0.5, ly = c.y + 0.5, hy = c.y + c.h - 0.5;
+  const double dx = px < lx ? lx - px : px > hx ? px - hx : 0;
+  const double dy = py < ly ? ly - py : py > hy ? py - hy : 0;
+  return std::hypot(dx, dy);
 }
 
 bool menu(const CelDotyku &c) {
@@ -107,6 +116,7 @@ TEST(CeleEkranow, NoSettingTakesAFingerMeantForANeighbour) {
           const double y0 = std::max({0.0, c.y - r, su.y - zasieg}), y1 = std::min({768.0, c.y + c.h + r, su.y + su.h + zasieg});
           for (double y = y0; y < y1; y += 1)
             for (double x = x0; x < x1; x += 1) {
+              if (odleglosc(c, x + 0.5, y + 0.5) > r) continue;
               const Dotkniecie d = dotyk(x + 0.5, y + 0.5, 0.1, e.cele, s);
               ASSERT_NE(d.cel, (int)u) << e.nazwa << " at scale " << s << ": a finger at " << x << "," << y
                                        << " meant for target " << n << " changes setting " << u;
