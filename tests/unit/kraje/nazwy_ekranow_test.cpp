@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "gallery/galeria.h"
+#include "kraje/kraje.h"
 #include "jezyk/jezyk.h"
 #include "media/zasoby.h"
 #include "players/raport.h"
