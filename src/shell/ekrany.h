@@ -40,6 +40,11 @@ void quiz();
 // end screen; the caller hands back (to the menu, or to the gallery).
 void powtorka();
 
+// "Podobne flagi": a round of look-alike flags, the player's own confusions
+// first; the caller hands back. From the menu: then the menu.
+void podobne_flagi();
+void podobne_flagi_z_menu();
+
 // Test
 void test();
 void wyniki_testu();
