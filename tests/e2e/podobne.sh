@@ -29,7 +29,7 @@ move 1000 700
 
 # Two flags side by side: cells at x 212 and 512, 300 wide; a flag 270 wide.
 # The circle's pixels in a box, in the picture last shot.
-circle_in() { [ "$(count_rgb last "$1" "$2" "$3" "$4" "$KOLO" 30)" -gt 0 ]; }
+circle_in() { [ "$(count_rgb last "$1" "$2" "$3" "$4" "$KOLO" 6)" -gt 0 ]; }
 # Question one: Chad, whole-field circles reach above both flags.
 wait_text "the first question" 262 140 500 50 "222,222,0" "$F40" 40 "Który to Czad?" "Który to Australia?"
 shot last
@@ -51,4 +51,6 @@ done
 key Return
 wait_menu
 key Escape
-wait_for "the game to end" test -s "$E2E_TMP/status"
+s=$(game_status)
+[ "$s" = 0 ] || fail "Escape: exit status $s"
+echo "podobne: ok"
