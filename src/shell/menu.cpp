@@ -11,7 +11,7 @@
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
-#include "practice/powtorka.h"
+#include "postep/postep.h"
 #include "practice/podobne.h"
 #include "platform/platforma_wejscie.h"
 

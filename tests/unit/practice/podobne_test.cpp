@@ -117,7 +117,9 @@ TEST(Podobne, RoundPutsThePlayersOwnConfusionsFirst) {
   ASSERT_EQ(std::size(chce), v.size());
   for (size_t i = 0; i < v.size(); i++) {
     EXPECT_EQ(chce[i].flagi, std::set<std::string>(v[i].flagi.begin(), v[i].flagi.end())) << i;
-    if (!chce[i].szukana.empty()) EXPECT_EQ(chce[i].szukana, v[i].szukana) << i;
+    if (!chce[i].szukana.empty()) {
+      EXPECT_EQ(chce[i].szukana, v[i].szukana) << i;
+    }
     EXPECT_TRUE(std::count(v[i].flagi.begin(), v[i].flagi.end(), v[i].szukana)) << i;
   }
   // The Czad-Andora-Rumunia group and Mali-Senegal came already.
