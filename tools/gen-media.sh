@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates media/: the shared pictures, sounds and fonts, then the flag
-# catalogue (tools/catalogue/build.sh, when present), then media/CREDITS.md,
+# catalogue (tools/catalogue/build.sh, when present), the look-alike flags
+# (tools/media/podobne.py), then media/CREDITS.md,
 # then a lossless squeeze of the shared PNGs. Installs its own Debian
 # packages when they are missing. Run from anywhere.
 set -euo pipefail
@@ -14,6 +15,9 @@ mkdir -p "$root/media"
 if [ -f "$root/tools/catalogue/build.sh" ]; then
   bash "$root/tools/catalogue/build.sh"
 fi
+
+# The look-alike flags, measured over the catalogue's large flags.
+/usr/bin/python3 "$root/tools/media/podobne.py" "$root/media"
 
 bash "$root/tools/media/credits.sh" > "$root/media/CREDITS.md"
 

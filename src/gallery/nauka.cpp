@@ -7,6 +7,7 @@
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "gallery/galeria.h"
+#include "gallery/miejsca.h"
 
 #include <cstdio>
 #include <allegro5/allegro_font.h>
@@ -51,7 +52,10 @@ static bool dopiski_nauki() {
   std::snprintf(opan_, sizeof opan_, tekst(T_NAUKA_LINIA), znane, ile, w_drodze);
   const std::string opan = opan_;
   al_draw_text(f20, al_map_rgb(151, 151, 151), 350, 66, ALLEGRO_ALIGN_CENTRE, opan.c_str());
-  if (1 <= mz && mz <= ile) rysuj_etap(nazwy[mz], 850, 66);
+  if (1 <= mz && mz <= ile) {
+    rysuj_etap(nazwy[mz], 850, 66);
+    rysuj_miejsce(k, nazwy[mz]);  // where the hovered flag's country lies
+  }
   const bool pod = mz == POLE_POWTORKI;
   const ALLEGRO_COLOR c = !pole_powtorki ? al_map_rgb(150, 150, 150)
                           : pod          ? al_map_rgb(255, 255, 0)

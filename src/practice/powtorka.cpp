@@ -2,6 +2,7 @@
 // the quiz's screen, and the round's end.
 #include "jezyk/jezyk.h"
 #include "practice/powtorka.h"
+#include "practice/podobne.h"
 
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
@@ -48,29 +49,7 @@ void jeszcze_raz(std::vector<std::string> &kolejka, size_t poz) {
   kolejka.insert(kolejka.begin() + gdzie, kolejka[poz]);
 }
 
-std::vector<std::string> podobne(const std::string &nazwa) {
-  static const std::vector<std::vector<std::string>> grupy = {
-      {"Czad", "Rumunia", "Andora", "Moldawia"},
-      {"Indonezja1", "Monako", "Polska"},
-      {"Irlandia", "Wybrzeze Kosci Sloniowej", "Wlochy"},
-      {"Holandia", "Luksemburg"},
-      {"Senegal", "Mali", "Gwinea"},
-      {"Australia", "Nowa Zelandia"},
-      {"Kolumbia", "Ekwador", "Wenezuela"},
-      {"Slowenia", "Slowacja.", "Rosja"},
-      {"Norwegia", "Islandia"},
-      {"Egipt", "Syria", "Irak", "Jemen"},
-      {"Bahrajn", "Katar"},
-  };
-  for (const auto &g : grupy)
-    if (std::find(g.begin(), g.end(), nazwa) != g.end()) {
-      std::vector<std::string> v;
-      for (const std::string &n : g)
-        if (n != nazwa) v.push_back(n);
-      return v;
-    }
-  return {};
-}
+std::vector<std::string> podobne(const std::string &nazwa) { return partnerzy(podobienstwa(), nazwa); }
 
 // One name drawn from a pool, taken out of it.
 static std::string wez(std::vector<std::string> &pula, const std::function<int()> &rnd) {
@@ -82,7 +61,7 @@ static std::string wez(std::vector<std::string> &pula, const std::function<int()
 
 int odpowiedzi_powtorki(const std::string &nazwa, const std::vector<std::string> &kontynentu,
                         const std::vector<std::string> &wszystkie, std::string odp[5],
-                        const std::function<int()> &rnd) {
+                        const std::function<int()> &rnd, const std::map<std::string, int> &mylone) {
   std::vector<std::string> zle;
   auto wolna = [&](const std::string &n) {
     return !n.empty() && n != nazwa && std::find(zle.begin(), zle.end(), n) == zle.end();
@@ -96,7 +75,14 @@ int odpowiedzi_powtorki(const std::string &nazwa, const std::vector<std::string>
   std::vector<std::string> podobna;
   for (const std::string &n : podobne(nazwa))
     if (std::find(wszystkie.begin(), wszystkie.end(), n) != wszystkie.end()) podobna.push_back(n);
-  if (!podobna.empty()) zle.push_back(wez(podobna, rnd));
+  // A look-alike the player took for it goes first.
+  std::vector<std::string> pomylona;
+  for (const std::string &n : podobna)
+    if (mylone.count(n)) pomylona.push_back(n);
+  if (!pomylona.empty())
+    zle.push_back(wez(pomylona, rnd));
+  else if (!podobna.empty())
+    zle.push_back(wez(podobna, rnd));
   std::vector<std::string> pula = pula_z(kontynentu);
   while (zle.size() < 3 && !pula.empty()) zle.push_back(wez(pula, rnd));
   pula = pula_z(wszystkie);
@@ -130,7 +116,9 @@ static int los_z_rand() { return std::rand(); }
 static void nowe_pytanie() {
   const std::string &n = kolejka[poz];
   const int k = kontynent_nazwy(n, listy);
-  dobra = odpowiedzi_powtorki(n, k >= 1 ? listy[k] : wszystkie, wszystkie, odp, los_z_rand);
+  const auto karta = pamiec.find(n);
+  dobra = odpowiedzi_powtorki(n, k >= 1 ? listy[k] : wszystkie, wszystkie, odp, los_z_rand,
+                              karta != pamiec.end() ? karta->second.mylone : std::map<std::string, int>{});
   napisy_odpowiedzi(odp, napisy);
   wczytaj(el, "media/gfx/" + n + ".png");
   zapomnij_klawisze();  // keys pressed before it shows do not answer it

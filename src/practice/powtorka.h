@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,16 +34,18 @@ void jeszcze_raz(std::vector<std::string> &kolejka, size_t poz);
 // (odp[0] unused); returns the slot of the right one. The three wrong ones
 // are different names from the flag's own continent (`kontynentu`) where it
 // has enough; the flag's look-alike (podobna), if it has one among
-// `wszystkie`, is always one of them; any still missing come from
-// `wszystkie`. `rnd` gives non-negative numbers, like rand().
+// `wszystkie`, is always one of them: one the player took for it (its card's
+// `mylone`) when there is such; any still missing come from `wszystkie`.
+// `rnd` gives non-negative numbers, like rand().
 int odpowiedzi_powtorki(const std::string &nazwa, const std::vector<std::string> &kontynentu,
                         const std::vector<std::string> &wszystkie, std::string odp[5],
-                        const std::function<int()> &rnd);
+                        const std::function<int()> &rnd, const std::map<std::string, int> &mylone = {});
 
 // The names answers 1..4 show (napisy[1..4]) for their list names
 // odp[1..4]: each in the language in use, as the quiz shows its own.
 void napisy_odpowiedzi(const std::string odp[5], std::string napisy[5]);
 
 // The flags whose pictures are easily taken for this one's ("Czad" and
-// "Rumunia"), by the names of the lists; empty for most.
+// "Rumunia"), by the names of the lists, as measured (media/podobne.txt);
+// empty for most.
 std::vector<std::string> podobne(const std::string &nazwa);

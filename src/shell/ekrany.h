@@ -42,6 +42,11 @@ void powtorka();
 // The main menu's way in: the round over all continents, then the menu.
 void powtorka_z_menu();
 
+// "Podobne flagi": a round of look-alike flags, the player's own confusions
+// first; the caller hands back. From the menu: then the menu.
+void podobne_flagi();
+void podobne_flagi_z_menu();
+
 // Test
 void test();
 void wyniki_testu();

@@ -34,6 +34,10 @@ Akcja akcja_klawisza(Ekran e, int k, bool shift) {
         if (k == ALLEGRO_KEY_TAB) return shift ? AKCJA_KONTYNENT_WSTECZ : AKCJA_KONTYNENT_DALEJ;
       }
       return AKCJA_NIC;
+    case EKRAN_PODOBNE:
+      if (ALLEGRO_KEY_1 <= k && k <= ALLEGRO_KEY_4) return Akcja(AKCJA_ODPOWIEDZ_1 + (k - ALLEGRO_KEY_1));
+      if (ALLEGRO_KEY_PAD_1 <= k && k <= ALLEGRO_KEY_PAD_4) return Akcja(AKCJA_ODPOWIEDZ_1 + (k - ALLEGRO_KEY_PAD_1));
+      [[fallthrough]];
     case EKRAN_POSTEPY:
       if (k == ALLEGRO_KEY_UP || k == ALLEGRO_KEY_LEFT) return AKCJA_WSTECZ;
       if (k == ALLEGRO_KEY_DOWN || k == ALLEGRO_KEY_RIGHT) return AKCJA_DALEJ;

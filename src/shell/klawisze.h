@@ -5,9 +5,12 @@
 #include <allegro5/allegro.h>
 
 // The screens, as far as their keys differ.
+// EKRAN_PODOBNE: flags side by side, Left and Right (Up and Down too) and
+// keys 1..4 as the quiz's.
 // EKRAN_POSTEPY: a list (the table's rows, then its buttons) that any arrow
 // steps through.
-enum Ekran { EKRAN_MENU, EKRAN_NAUKA, EKRAN_TEST, EKRAN_WYNIKI, EKRAN_QUIZ, EKRAN_INFO, EKRAN_GRACZE, EKRAN_POSTEPY };
+enum Ekran { EKRAN_MENU, EKRAN_NAUKA, EKRAN_TEST, EKRAN_WYNIKI, EKRAN_QUIZ, EKRAN_INFO, EKRAN_GRACZE, EKRAN_POSTEPY,
+            EKRAN_PODOBNE };
 
 // What one key press does on a screen.
 enum Akcja {

@@ -12,6 +12,7 @@
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
 #include "postep/postep.h"
+#include "practice/podobne.h"
 #include "platform/platforma_wejscie.h"
 
 static const Tekst tt[5] = {T_TEST, T_QUIZ, T_NAUKA, T_INFO, T_WYJSCIE};
@@ -27,6 +28,20 @@ static void przycisk_powtorki() {
   al_draw_scaled_bitmap(el, 0, 0, 200, 41, POWTORKA_MENU_X, POWTORKA_MENU_Y, POWTORKA_MENU_W, POWTORKA_MENU_H, 0);
   al_draw_text(f20, powtorka_czynna ? al_map_rgb(105, 160, 105) : al_map_rgb(150, 150, 150), 510, 559,
                ALLEGRO_ALIGN_CENTRE, napis_powtorki(c).c_str());
+}
+
+// "Podobne flagi" below the Powtórka button, while the media know
+// look-alikes: its face, its hit box, its item number.
+static bool podobne_sa = false;
+static const CelDotyku CEL_PODOBNYCH = {POWTORKA_MENU_X, POWTORKA_MENU_Y + 45, POWTORKA_MENU_W, POWTORKA_MENU_H, false};
+constexpr int POLE_PODOBNYCH_MENU = 8;
+
+static void przycisk_podobnych() {
+  podobne_sa = !podobienstwa().grupy.empty();
+  if (!podobne_sa) return;
+  const CelDotyku &c = CEL_PODOBNYCH;
+  al_draw_scaled_bitmap(el, 0, 0, 200, 41, c.x, c.y, c.w, c.h, 0);
+  al_draw_text(f20, al_map_rgb(105, 160, 105), c.x + c.w / 2, c.y + 4, ALLEGRO_ALIGN_CENTRE, tekst(T_PODOBNE));
 }
 
 void szykowanie_menu() {
@@ -46,11 +61,13 @@ void szykowanie_menu() {
   }
   al_draw_text(f20, al_map_rgb(0, 66, 66), 512, 50, ALLEGRO_ALIGN_CENTRE, podpowiedz_f11(EK));
   przycisk_powtorki();
+  przycisk_podobnych();
   rysuj_znak_gracza();
   std::vector<CelDotyku> cele;
   for (int k = 1; k <= (powtorka_czynna ? 6 : 5); k++) cele.push_back(cel_menu(k));
   cele.push_back(cel_f11());
   cele.push_back(cel_znaku_gracza());
+  if (podobne_sa) cele.push_back(CEL_PODOBNYCH);
   cele_dotyku(cele);
   cel_tylny();
 }
@@ -100,8 +117,12 @@ void menu() {
     // The sign of who plays is item 7, after the Powtórka button.
     const int pozycji = powtorka_czynna ? 6 : 5;
     mz = na_znaku_gracza(mx, my) ? POLE_GRACZA_MENU : pozycja_menu(mx, my, pozycji);
+    if (mz == 0 && podobne_sa && w_celu(CEL_PODOBNYCH, mx, my)) mz = POLE_PODOBNYCH_MENU;
     klawisze_ekranu(EKRAN_MENU, wybor, POLE_GRACZA_MENU, nullptr, nullptr, powtorka_czynna);
-    if (mz == POLE_GRACZA_MENU) {
+    if (mz == POLE_PODOBNYCH_MENU) {
+      const CelDotyku &c = CEL_PODOBNYCH;
+      al_draw_tinted_bitmap_region(bufor, kp, c.x + 20, c.y + 4, c.w - 40, 24, c.x + 20, c.y + 4, 0);
+    } else if (mz == POLE_GRACZA_MENU) {
       al_draw_tinted_bitmap_region(bufor, kp, ZNAK_GRACZA_X, ZNAK_GRACZA_Y, ZNAK_GRACZA_W, ZNAK_GRACZA_H,
                                    ZNAK_GRACZA_X, ZNAK_GRACZA_Y, 0);
     } else if (mz != 0) {
@@ -115,6 +136,7 @@ void menu() {
     if (mz == 4 && mb == 1) info();
     if (mz == 5 && mb == 1) break;
     if (mz == 6 && mb == 1) powtorka_z_menu();
+    if (mz == POLE_PODOBNYCH_MENU && mb == 1) podobne_flagi_z_menu();
     if (mz == POLE_GRACZA_MENU && mb == 1) kto_gra();
     if (al_key_down(&klaw, ALLEGRO_KEY_F11)) przelacz_tryb();
     // The hint switches as F11 does on a click or tap: after the release,

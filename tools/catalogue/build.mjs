@@ -1,6 +1,7 @@
 // Builds the flag catalogue into media/: the continent lists n1..n6, the quiz
 // list wn.txt, the small flags gf/, the large flags gfx/, the globes k1..k6
-// and the closing picture ee.png; and the headers of the game's source that
+// and the closing picture ee.png; where each country lies on its globe
+// (m1..m6.txt); and the headers of the game's source that
 // come from the catalogue (headers.mjs: its year, the display names), and
 // the country names in the other languages (names.mjs). Run
 // from the repository root (build.sh does).
@@ -11,7 +12,7 @@ import { fileURLToPath } from 'node:url';
 import { COUNTRIES, BOX, CELLS, LARGE, displayName } from './countries.mjs';
 import { HEADERS } from './headers.mjs';
 import { LANGUAGES, namesFile } from './names.mjs';
-import { globeSvg } from './globe.mjs';
+import { globeSvg, globeMarks } from './globe.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const media = path.resolve(process.argv[2] ?? 'media');
@@ -116,6 +117,14 @@ function buildGlobes() {
   }
 }
 
+// Where each country lies on its continent's globe: m1..m6.txt.
+function buildMarks() {
+  for (let c = 1; c <= 6; c++) {
+    const names = COUNTRIES.filter((r) => r[0] === c).map((r) => r[3]);
+    fs.writeFileSync(path.join(media, `m${c}.txt`), globeMarks(c, names));
+  }
+}
+
 function buildClosingPicture() {
   const svg = path.join(here, 'art/ee.svg');
   const [w, h] = svgSize(fs.readFileSync(svg, 'utf8'));
@@ -130,5 +139,6 @@ if (all || what.has('names')) buildNames();
 if (all || what.has('headers')) buildHeaders();
 if (all || what.has('flags')) buildFlags();
 if (all || what.has('globes')) buildGlobes();
+if (all || what.has('marks')) buildMarks();
 if (all || what.has('ee')) buildClosingPicture();
 fs.rmSync(work, { recursive: true, force: true });

@@ -146,3 +146,96 @@ export function globeSvg(continent) {
 </svg>
 `;
 }
+
+// An outline with the points that stray less than `tol` pixels from the
+// line of their neighbours left out (Ramer-Douglas-Peucker).
+function simplify(pts, tol) {
+  if (pts.length < 4) return pts;
+  const keep = new Array(pts.length).fill(false);
+  keep[0] = keep[pts.length - 1] = true;
+  const stack = [[0, pts.length - 1]];
+  while (stack.length) {
+    const [a, b] = stack.pop();
+    const [ax, ay] = pts[a], [bx, by] = pts[b];
+    const len = Math.hypot(bx - ax, by - ay);
+    let far = -1, dist = tol;
+    for (let i = a + 1; i < b; i++) {
+      const [x, y] = pts[i];
+      const d = len ? Math.abs((bx - ax) * (ay - y) - (ax - x) * (by - ay)) / len : Math.hypot(x - ax, y - ay);
+      if (d > dist) { dist = d; far = i; }
+    }
+    if (far >= 0) {
+      keep[far] = true;
+      stack.push([a, far], [far, b]);
+    }
+  }
+  return pts.filter((_, i) => keep[i]);
+}
+
+// Where each listed country lies on its continent's globe, for the mark the
+// game draws over the globe while its flag is hovered: one line
+//   kraj <TAB> name <TAB> x <TAB> y <TAB> r
+// (the centre of its largest part and the radius of a circle of its drawn
+// area, in the globe's pixels), then one line a drawn part, the outline in
+// whole pixels,
+//   czesc <TAB> x,y x,y ...
+// (a long one goes on in lines "dalej <TAB> x,y ...").
+// A country too small to draw has no parts: the game rings it.
+export function globeMarks(continent, names) {
+  const { centre, reach } = VIEW[continent];
+  const projection = geoOrthographic()
+    .rotate([-centre[0], -centre[1]])
+    .translate([SIZE / 2, SIZE / 2])
+    .scale(RADIUS)
+    .clipAngle(90)
+    .precision(0.1);
+  const pathOf = geoPath(projection);
+  const lines = [];
+  for (const [c, , id, name] of COUNTRIES) {
+    if (c !== continent || !names.includes(name)) continue;
+    const own = countries.filter((f) => idOf(f) === id);
+    let area = 0;
+    let best = null;
+    const rings = [];
+    for (const f of own)
+      for (const p of parts(f)) {
+        if (geoDistance(geoCentroid(p), centre) * (180 / Math.PI) > reach) continue;
+        const a = pathOf.area(p);
+        if (!(a > 0)) continue;
+        area += a;
+        if (!best || a > best[0]) best = [a, pathOf.centroid(p)];
+        const ctx = [];
+        let ring = null;
+        pathOf.context({
+          moveTo(x, y) { ring = [[x, y]]; ctx.push(ring); },
+          lineTo(x, y) { ring.push([x, y]); },
+          closePath() {},
+          arc() {},
+        })(p);
+        pathOf.context(null);
+        for (const r of ctx) {
+          const pts = [];
+          for (const [x, y] of r) {
+            const q = [Math.round(x), Math.round(y)];
+            const last = pts[pts.length - 1];
+            if (!last || last[0] !== q[0] || last[1] !== q[1]) pts.push(q);
+          }
+          const few = simplify(pts, 0.7);
+          if (new Set(few.map((q) => q.join())).size >= 3) rings.push(few);
+        }
+      }
+    if (!best && MISSING[id]) {
+      const c2 = projection(MISSING[id]);
+      best = [0, c2];
+    }
+    if (!best) continue;
+    const [x, y] = best[1];
+    lines.push(`kraj\t${name}\t${x.toFixed(1)}\t${y.toFixed(1)}\t${Math.sqrt(area / Math.PI).toFixed(1)}`);
+    // A long outline goes on in "dalej" lines (the game reads lines of 4 kB at most).
+    if (area >= 6)
+      for (const r of rings)
+        for (let i = 0; i < r.length; i += 400)
+          lines.push((i ? 'dalej\t' : 'czesc\t') + r.slice(i, i + 400).map((q) => q.join(',')).join(' '));
+  }
+  return lines.join('\n') + '\n';
+}

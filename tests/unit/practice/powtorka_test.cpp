@@ -247,7 +247,7 @@ TEST(PowtorkaPostep, StagesAndTheRoundsEnd) {
 }
 
 TEST(PowtorkaOdpowiedzi, WrongNamesFromTheFlagsOwnContinent) {
-  std::vector<std::string> europa = {"Polska", "Monako", "Czechy", "Niemcy", "Francja", "Austria"};
+  std::vector<std::string> europa = {"Polska", "Monako", "Czechy", "Niemcy", "Hiszpania", "Austria"};
   std::vector<std::string> afryka = {"Czad", "Mali", "Kenia", "Egipt"};
   std::vector<std::string> malo = {"Fidzi", "Tonga"};
   std::vector<std::string> wszystkie = europa;
@@ -261,7 +261,7 @@ TEST(PowtorkaOdpowiedzi, WrongNamesFromTheFlagsOwnContinent) {
     const char *podobna;  // always among the wrong names, or ""
     size_t z_kontynentu;  // wrong names at least from the continent
   } przypadki[] = {
-      {"Czechy", &europa, "", 3},
+      {"Niemcy", &europa, "", 3},       // no look-alike: three from its continent
       {"Czad", &afryka, "Rumunia", 2},   // its look-alike from Europe, two from Africa
       {"Polska", &europa, "", 2},        // Monako or Indonezja (Asia): one of its look-alikes
       {"Fidzi", &malo, "", 1},           // one left on its continent, two from anywhere
@@ -287,15 +287,30 @@ TEST(PowtorkaOdpowiedzi, WrongNamesFromTheFlagsOwnContinent) {
         podobna |= odp[k] == p.podobna;
         for (const std::string &n : podobne(p.nazwa)) znana_podobna |= odp[k] == n;
       }
+      bool podobna_w_liscie = false;
+      for (const std::string &n : podobne(p.nazwa)) podobna_w_liscie |= std::count(wszystkie.begin(), wszystkie.end(), n) > 0;
       EXPECT_GE(z_kont, p.z_kontynentu) << p.nazwa;
       if (p.podobna[0]) {
         EXPECT_TRUE(podobna) << p.nazwa << " without " << p.podobna;
       }
-      if (!podobne(p.nazwa).empty()) {
+      if (podobna_w_liscie) {
         EXPECT_TRUE(znana_podobna) << p.nazwa << " without a look-alike";
       }
     }
     EXPECT_EQ(4u, sloty.size()) << p.nazwa << ": the right name stands in every slot";
+  }
+}
+
+TEST(PowtorkaOdpowiedzi, ALookAlikeThePlayerTookForItIsAlwaysAmongThem) {
+  // Chad's look-alikes: Romania, Andorra and Moldova; the player took it
+  // for Moldova (and for Kenya, no look-alike).
+  const std::vector<std::string> wszystkie = {"Czad", "Rumunia", "Andora", "Moldawia", "Kenia", "Mali", "Egipt"};
+  const std::map<std::string, int> mylone = {{"Moldawia", 1}, {"Kenia", 4}};
+  for (int proba = 0; proba < 100; proba++) {
+    std::mt19937 g(proba);
+    std::string odp[5];
+    odpowiedzi_powtorki("Czad", wszystkie, wszystkie, odp, [&] { return (int)(g() >> 1); }, mylone);
+    EXPECT_TRUE(std::count(odp + 1, odp + 5, "Moldawia")) << proba;
   }
 }
 
