@@ -5,6 +5,10 @@
 
 // Start-up
 void init();
+// The fonts loaded (f10 .. f40, f12 .. f16) and the headings' set for the language.
+void czcionki();
+// f30 and f40 for the language in use (jezyk): called whenever it changes.
+void czcionki_jezyka();
 
 // Input, fades, cues
 void mouse();
@@ -52,6 +56,8 @@ void info();
 // current target.
 void kto_gra();
 void rysuj_znak_gracza();
+// The sign's emblem alone drawn again, over the sign lit, in its own colours.
+void godlo_znaku_gracza();
 
 // The teacher's view "Postępy": the players by continent, one player's
 // flags most often missed; hands back to its caller's screen.
