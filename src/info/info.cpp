@@ -23,7 +23,7 @@ std::vector<LiniaInfo> linie_info() {
   const std::string test = std::string(tekst(T_TEST)) + ":", quiz = std::string(tekst(T_QUIZ)) + ":",
                     nauka = std::string(tekst(T_NAUKA)) + ":";
   int opis = 390;
-  for (const std::string *t : {&test, &quiz, &nauka}) opis = std::max(opis, 300 + al_get_text_width(f20, t->c_str()) + 12);
+  for (const std::string *t : {&test, &quiz, &nauka}) opis = std::max(opis, 300 + al_get_text_width(f20, t->c_str()) + 8);
   return {
       {ty, 510, C, f20, ni, tekst(T_INFO_1)},
       {ty + 20, 510, C, f20, ni, tekst_z_liczba(T_INFO_2, ROK_KATALOGU)},

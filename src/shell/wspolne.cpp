@@ -173,6 +173,10 @@ ALLEGRO_FONT *czcionka_na(const std::string &t, int szer, std::initializer_list<
   return f;
 }
 
+ALLEGRO_FONT *czcionka_powtorki_nauki(const std::string &t) {
+  return czcionka_na(t, POWTORKA_NAUKA_W - 2 * MARGINES_PRZYCISKU, {f10, f16, f14, f12});
+}
+
 ALLEGRO_FONT *czcionka_przycisku(const std::string &t, int w) {
   return czcionka_na(t, w - 2 * MARGINES_PRZYCISKU, {f20, f10, f16, f14, f12});
 }

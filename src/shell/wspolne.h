@@ -38,6 +38,8 @@ int pole_pod(int px, int py);
 // on it.
 constexpr int POWTORKA_NAUKA_X = 27, POWTORKA_NAUKA_Y = 697, POWTORKA_NAUKA_W = 236, POWTORKA_NAUKA_H = 41;
 bool na_polu_powtorki(int px, int py);
+// The box's words: f10, or a smaller font where they are wider than its face.
+ALLEGRO_FONT *czcionka_powtorki_nauki(const std::string &t);
 
 // The F11 hint of the main menu in a display mode (0 window, 1 full screen):
 // what F11 switches to.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "jezyk/jezyk.h"
 #include "players/kto_gra.h"
 #include "practice/postep.h"
+#include "quiz/quiz.h"
 #include "shell/wspolne.h"
 #include "lib/srodowisko.h"
 
@@ -74,7 +76,7 @@ static std::vector<Napis> napisy() {
   for (const std::string &t : napisy_powtorki()) {
     n.push_back(na_przycisku("menu's Powtórka", t, POWTORKA_MENU_W));
     // The learning mode's box, in f10.
-    n.push_back({"learning mode's Powtórka", t, f10, POWTORKA_NAUKA_W - 2 * MARGINES_PRZYCISKU});
+    n.push_back({"learning mode's Powtórka", t, czcionka_powtorki_nauki(t), POWTORKA_NAUKA_W - 2 * MARGINES_PRZYCISKU});
   }
   // "Kto gra?": its row of buttons, the panels' buttons, its lines.
   for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++)
@@ -91,6 +93,13 @@ static std::vector<Napis> napisy() {
   // The information page's Postępy button and its keys' lines.
   n.push_back(na_przycisku("info's Postępy", tekst(T_POSTEPY), POSTEPY_W));
   for (Tekst t : {T_KLAWISZE_1, T_KLAWISZE_2, T_KLAWISZE_3, T_KLAWISZE_4}) n.push_back({"info's keys", tekst(t), f10, 1024 - 40});
+  // The countries' names in the quiz's answer boxes (the other languages' own lists).
+  if (jezyk != PL) {
+    std::ifstream l(std::string("media/nazwy_") + kod_jezyka(jezyk) + ".txt");
+    std::string linia;
+    while (std::getline(l, linia))
+      n.push_back({"quiz answer", linia.substr(linia.find('\t') + 1), f20, cel_odpowiedzi(1).w - 2 * MARGINES_PRZYCISKU});
+  }
   // The names where they are typed and asked about.
   for (const std::string &i : najszersze_imiona()) {
     n.push_back({"name field", i, czcionka_wpisu(i), POLE_WPISU.w - 24});
