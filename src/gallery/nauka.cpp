@@ -56,11 +56,8 @@ static bool dopiski_nauki() {
   const ALLEGRO_COLOR c = !pole_powtorki ? al_map_rgb(150, 150, 150)
                           : pod          ? al_map_rgb(255, 255, 0)
                                          : al_map_rgb(200, 250, 250);
-  const std::string napis = napis_powtorki(czeka);
-  ALLEGRO_FONT *f = czcionka_powtorki_nauki(napis);
-  al_draw_text(f, c, POWTORKA_NAUKA_X + POWTORKA_NAUKA_W / 2,
-               706 + (al_get_font_line_height(f10) - al_get_font_line_height(f)) / 2, ALLEGRO_ALIGN_CENTRE,
-               napis.c_str());
+  al_draw_text(f10, c, POWTORKA_NAUKA_X + POWTORKA_NAUKA_W / 2, 706, ALLEGRO_ALIGN_CENTRE,
+               napis_powtorki(czeka).c_str());
   if (!pod || mb != 1) return false;
   // The continent's round, then back to its gallery (Escape, or the game
   // asked to end, ends the screen).

@@ -173,16 +173,6 @@ ALLEGRO_FONT *czcionka_na(const std::string &t, int szer, std::initializer_list<
   return f;
 }
 
-ALLEGRO_FONT *czcionka_powtorki_nauki(const std::string &t) {
-  return czcionka_na(t, POWTORKA_NAUKA_W - 2 * MARGINES_PRZYCISKU, {f10, f16, f14, f12});
-}
-
-ALLEGRO_FONT *czcionka_przycisku(const std::string &t, int w) {
-  return czcionka_na(t, w - 2 * MARGINES_PRZYCISKU, {f20, f10, f16, f14, f12});
-}
-
 void napis_przycisku(int x, int y, int w, ALLEGRO_COLOR c, const std::string &t) {
-  ALLEGRO_FONT *f = czcionka_przycisku(t, w);
-  const int dy = (al_get_font_line_height(f20) - al_get_font_line_height(f)) / 2;
-  al_draw_text(f, c, x + w / 2, y + dy, ALLEGRO_ALIGN_CENTRE, t.c_str());
+  al_draw_text(f20, c, x + w / 2, y, ALLEGRO_ALIGN_CENTRE, t.c_str());
 }

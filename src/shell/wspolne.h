@@ -38,8 +38,6 @@ int pole_pod(int px, int py);
 // on it.
 constexpr int POWTORKA_NAUKA_X = 27, POWTORKA_NAUKA_Y = 697, POWTORKA_NAUKA_W = 236, POWTORKA_NAUKA_H = 41;
 bool na_polu_powtorki(int px, int py);
-// The box's words: f10, or a smaller font where they are wider than its face.
-ALLEGRO_FONT *czcionka_powtorki_nauki(const std::string &t);
 
 // The F11 hint of the main menu in a display mode (0 window, 1 full screen):
 // what F11 switches to.
@@ -62,13 +60,11 @@ bool w_celu(const CelDotyku &c, int px, int py);
 // Words fitted to a box: the first of the fonts in which a text is at most
 // szer wide, the last when none is.
 ALLEGRO_FONT *czcionka_na(const std::string &t, int szer, std::initializer_list<ALLEGRO_FONT *> fonty);
-// A button's words keep this far from each side of its face (the sheet's frame).
+// A button's words (f20, centred on its face) keep this far from each side
+// of the face, inside the sheet's frame: every language's words are chosen
+// to fit.
 constexpr int MARGINES_PRZYCISKU = 8;
-// A button's words, in f20 or the first smaller font (f10, f16, f14, f12)
-// in which they fit inside a face w wide.
-ALLEGRO_FONT *czcionka_przycisku(const std::string &t, int w);
-// Those words centred on a face from x, w wide, their top at y in f20; a
-// smaller font keeps f20's middle line.
+// Those words on a face from x, w wide, their top at y.
 void napis_przycisku(int x, int y, int w, ALLEGRO_COLOR c, const std::string &t);
 
 // The small "menu" button with its label, drawn on the current target.

@@ -57,7 +57,7 @@ struct Napis {
 };
 
 static Napis na_przycisku(const std::string &co, const std::string &t, int w) {
-  return {co, t, czcionka_przycisku(t, w), w - 2 * MARGINES_PRZYCISKU};
+  return {co, t, f20, w - 2 * MARGINES_PRZYCISKU};
 }
 
 // The Powtórka buttons' words at their longest and in every form.
@@ -76,7 +76,7 @@ static std::vector<Napis> napisy() {
   for (const std::string &t : napisy_powtorki()) {
     n.push_back(na_przycisku("menu's Powtórka", t, POWTORKA_MENU_W));
     // The learning mode's box, in f10.
-    n.push_back({"learning mode's Powtórka", t, czcionka_powtorki_nauki(t), POWTORKA_NAUKA_W - 2 * MARGINES_PRZYCISKU});
+    n.push_back({"learning mode's Powtórka", t, f10, POWTORKA_NAUKA_W - 2 * MARGINES_PRZYCISKU});
   }
   // "Kto gra?": its row of buttons, the panels' buttons, its lines.
   for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++)
