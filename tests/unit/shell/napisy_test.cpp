@@ -10,8 +10,8 @@
 #include "info/info.h"
 #include "jezyk/jezyk.h"
 #include "players/kto_gra.h"
-#include "practice/postep.h"
-#include "quiz/quiz.h"
+#include "postep/postep.h"
+#include "pytania/pytania.h"
 #include "shell/wspolne.h"
 #include "lib/srodowisko.h"
 
