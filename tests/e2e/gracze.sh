@@ -140,19 +140,19 @@ whole_quiz() {  # expected best
   move 5 760
   wait_menu
 }
-move 190 166    # the pointer rests on Zośka's button as the game starts
+move 512 166    # the pointer rests on Zośka's button as the game starts
 start_game
 kto_gra_up
 # Ola's button (first: the players go by the alphabet) lit: a point of it
 # as the same point of Zośka's, lit.
 ola_lit() { near "$(pixel "$1" 60 120)" "$(band_lit "$(pixel "$1" 380 120)")" 30; }
 wait_for "Ola's button lit" ola_lit
-EMBLEM_LIT=$(pixel last 400 166)
+EMBLEM_LIT=$(pixel last 80 166)
 # The pointer moved on Zośka's button lights hers: Ola's emblem as it was.
-zoska_lit() { near "$(pixel "$1" 60 120)" "$(band_lit "$(pixel "$1" 380 120)")" 30; }
-move 200 170
+zoska_lit() { near "$(pixel "$1" 380 120)" "$(band_lit "$(pixel "$1" 60 120)")" 30; }
+move 520 170
 wait_for "Zośka's button lit" zoska_lit
-near "$(pixel last 400 166)" "$EMBLEM_LIT" 3 || fail "Ola's emblem lit: $EMBLEM_LIT, not lit: $(pixel last 400 166)"
+near "$(pixel last 80 166)" "$EMBLEM_LIT" 3 || fail "Ola's emblem lit: $EMBLEM_LIT, not lit: $(pixel last 80 166)"
 move 5 760
 wait_for "Ola's button lit again" ola_lit
 key Return      # Ola
