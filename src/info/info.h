@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/platforma_dotyk.h"
+
 // One line of the page's text block: top y, x (left edge or centre by
 // alignment), alignment, font, colour and the text itself.
 struct LiniaInfo {
@@ -25,3 +27,7 @@ constexpr int PANEL_INFO_X = 260, PANEL_INFO_Y = 180, PANEL_INFO_W = 500, PANEL_
 
 // The teacher's view "Postępy", a button at the bottom left.
 constexpr int POSTEPY_X = 40, POSTEPY_Y = 690, POSTEPY_W = 170, POSTEPY_H = 41;
+
+// The page's touch targets in the language in use: "menu", "Postępy", the
+// languages' flags and, outside Polish, the Polish names' switch below them.
+std::vector<CelDotyku> cele_info();
