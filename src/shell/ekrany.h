@@ -5,10 +5,6 @@
 
 // Start-up
 void init();
-// The fonts loaded (f10 .. f40, f12 .. f16) and the headings' set for the language.
-void czcionki();
-// f30 and f40 for the language in use (jezyk): called whenever it changes.
-void czcionki_jezyka();
 
 // Input, fades, cues
 void mouse();

@@ -9,7 +9,6 @@
 #include <allegro5/allegro_ttf.h>
 
 #include "platform/platforma_obraz.h"
-#include "shell/ekrany.h"
 #include "shell/stan.h"
 
 // Sets up the library once; safe to call from every test. False, on every
