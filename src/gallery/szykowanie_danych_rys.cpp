@@ -100,6 +100,10 @@ void szykowanie_danych_rys() {
       al_draw_text(f20, jsz, PODPOWIEDZ_NAUKI_X, 716, ALLEGRO_ALIGN_RIGHT, lpm.c_str());
     }
   }
+  // The background's empty plate at the bottom left lies under the learning
+  // mode's Powtórka box and the test's bar; elsewhere the plain background
+  // above it covers it.
+  if (zmenu == GALERIA_POMYLKI || zmenu == GALERIA_GODLO) al_draw_bitmap_region(tlo, 30, 650, 194, 42, 30, 696, 0);
   if (zmenu == GALERIA_POMYLKI) al_draw_text(f20, jsz, 510, 700, ALLEGRO_ALIGN_CENTRE, podpowiedz.c_str());
   if (zmenu == GALERIA_GODLO)
     al_draw_text(f20, jsz, 510, 700, ALLEGRO_ALIGN_CENTRE, (tekst(T_KLIKNIJ_GODLO) + std::string("  //  ") + lpm).c_str());

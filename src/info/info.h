@@ -19,7 +19,14 @@ struct LiniaInfo {
 };
 
 // The text block, top to bottom; fonts are the program's f10 and f20.
+// Each line's box is its text's width and its font's height.
 std::vector<LiniaInfo> linie_info();
+
+// The page's panel, inside which the block stands (a 2-pixel frame on its edge).
+constexpr int PANEL_INFO_X = 260, PANEL_INFO_Y = 180, PANEL_INFO_W = 500, PANEL_INFO_H = 400;
+
+// The teacher's view "Postępy", a button at the bottom left.
+constexpr int POSTEPY_X = 40, POSTEPY_Y = 690, POSTEPY_W = 170, POSTEPY_H = 41;
 
 // The page's touch targets in the language in use: "menu", "Postępy", the
 // languages' flags and, outside Polish, the Polish names' switch below them.

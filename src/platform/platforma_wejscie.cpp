@@ -7,6 +7,7 @@
 
 static ALLEGRO_EVENT_QUEUE *zdarzenia = nullptr;
 static Rytm rytm;
+static unsigned ruchow_myszy = 0;  // the pointer's moves and buttons pressed, counted
 
 void otworz_kolejke() {
   zdarzenia = al_create_event_queue();
@@ -66,9 +67,11 @@ static bool przyjmij(const ALLEGRO_EVENT &ev) {
       return true;
     case ALLEGRO_EVENT_MOUSE_AXES:
     case ALLEGRO_EVENT_MOUSE_WARPED:
+      ruchow_myszy++;
       rytm_zdarzenie(rytm, RUCH, 0);
       return false;
     case ALLEGRO_EVENT_MOUSE_BUTTON_DOWN:
+      ruchow_myszy++;
       rytm_zdarzenie(rytm, WCISNIECIE, ev.mouse.button);
       return false;
     case ALLEGRO_EVENT_MOUSE_BUTTON_UP:
@@ -153,6 +156,16 @@ void czytaj_klawisze() {
   // the snapshot: the press is added so the screen's checks still see it.
   dodaj_nacisniete(&klaw);
 #endif
+}
+
+unsigned ruchy_myszy() { return ruchow_myszy; }
+
+void swieze_klawisze() { al_get_keyboard_state(&klaw); }
+
+bool klawisz_trzymany(int klawisz) {
+  ALLEGRO_KEYBOARD_STATE k;
+  al_get_keyboard_state(&k);
+  return al_key_down(&k, klawisz);
 }
 
 void pokaz() {

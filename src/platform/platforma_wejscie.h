@@ -30,6 +30,11 @@ void przerwa(double sekundy);
 // A pause of the given seconds on a screen; presses and taps during it are dropped. Called by the quiz, the test and the fades.
 void pauza(double sekundy);
 
+// How many times the pointer moved or a mouse button went down, as the
+// events came in: a screen tells by it whether the pointer was touched since
+// it opened, or only rests where it was left.
+unsigned ruchy_myszy();
+
 // A key press waiting for the screen's keys: its key code and whether Shift was held.
 struct Nacisniecie {
   int klawisz;
@@ -51,6 +56,12 @@ void zdejmij_nacisniecia(int n);
 
 // Takes the keyboard snapshot klaw. Called by every screen loop that reads keys.
 void czytaj_klawisze();
+
+// Takes klaw as the keyboard is now, no earlier press added: after a wait
+// for a key's release, so the key let go acts no more.
+void swieze_klawisze();
+// Whether a key (ALLEGRO_KEY_*) is held down now: a fresh look, klaw untouched.
+bool klawisz_trzymany(int klawisz);
 
 // Takes the window's events, adds the keys tapped since the last snapshot to
 // klaw, and shows ekran (paced to the display's refresh). Called by every

@@ -112,46 +112,145 @@ static int rysuj_godlo(const std::string &godlo, int x, int y, int h) {
   return w;
 }
 
-// A text in the largest of the fonts that fits the width, cut to it at worst.
-static void napis_w(const std::string &t, int x, int y, int szer, ALLEGRO_COLOR c, ALLEGRO_FONT *const *fonty, int ile) {
-  for (int i = 0; i < ile; i++) {
-    if (al_get_text_width(fonty[i], t.c_str()) <= szer || i == ile - 1) {
-      int cx, cy, cw, ch;
-      al_get_clipping_rectangle(&cx, &cy, &cw, &ch);
-      al_set_clipping_rectangle(x, 0, szer, 768);
-      al_draw_text(fonty[i], c, x, y - al_get_font_line_height(fonty[i]) / 2, ALLEGRO_ALIGN_LEFT, t.c_str());
-      al_set_clipping_rectangle(cx, cy, cw, ch);
-      return;
+// Where a player's button holds the emblem: its left edge and height.
+static int x_godla(const Pole &p, bool duzy) { return p.x + (duzy ? 18 : 12); }
+static int h_godla(bool duzy) { return duzy ? 54 : 28; }
+
+Pole pole_imienia(const Pole &p, bool duzy) {
+  // Names start in one column whatever the flags' shapes (2:1 the widest).
+  const int tx = x_godla(p, duzy) + 2 * h_godla(duzy) + (duzy ? 10 : 6);
+  return {tx, p.y + 4, p.x + p.w - 12 - tx, p.h - 8};
+}
+
+// The longest start of t (whole characters) no wider than szer.
+static std::string poczatek(ALLEGRO_FONT *f, const std::string &t, int szer) {
+  std::string s;
+  for (size_t i = 0; i < t.size();) {
+    size_t j = i + 1;
+    while (j < t.size() && (t[j] & 0xC0) == 0x80) j++;
+    if (al_get_text_width(f, t.substr(0, j).c_str()) > szer) break;
+    s = t.substr(0, j);
+    i = j;
+  }
+  return s;
+}
+
+bool linie_imienia(ALLEGRO_FONT *f, const std::string &imie, const Pole &p, std::string &l1, std::string &l2) {
+  auto miesci = [&](const std::string &t) { return al_get_text_width(f, t.c_str()) <= p.w; };
+  const int lh = al_get_font_line_height(f);
+  l1 = imie;
+  l2.clear();
+  if (miesci(imie)) return lh <= p.h;
+  if (2 * lh > p.h) return false;
+  // Two lines: at the space that balances them best, else where the first is full.
+  int najlepsza = -1;
+  for (size_t i = imie.find(' '); i != std::string::npos; i = imie.find(' ', i + 1)) {
+    const std::string a = imie.substr(0, i), b = imie.substr(i + 1);
+    if (!miesci(a) || !miesci(b)) continue;
+    const int w = std::max(al_get_text_width(f, a.c_str()), al_get_text_width(f, b.c_str()));
+    if (najlepsza < 0 || w < najlepsza) {
+      najlepsza = w;
+      l1 = a;
+      l2 = b;
     }
   }
+  if (najlepsza >= 0) return true;
+  l1 = poczatek(f, imie, p.w);
+  l2 = imie.substr(l1.size());
+  return !l1.empty() && miesci(l2);
+}
+
+ALLEGRO_FONT *czcionka_imion(const std::vector<std::string> &imiona, const Pole &p,
+                             std::initializer_list<ALLEGRO_FONT *> fonty) {
+  ALLEGRO_FONT *f = nullptr;
+  for (ALLEGRO_FONT *k : fonty) {
+    f = k;
+    bool wszystkie = true;
+    std::string a, b;
+    for (const std::string &i : imiona) wszystkie = wszystkie && linie_imienia(k, i, p, a, b);
+    if (wszystkie) break;
+  }
+  return f;
+}
+
+ALLEGRO_FONT *czcionka_siatki(const std::vector<std::string> &imiona) {
+  const int n = (int)imiona.size();
+  const bool duzy = n <= 12;
+  const Pole p = pole_imienia(pole_gracza(0, n), duzy);
+  return duzy ? czcionka_imion(imiona, p, {f30, f20, f10, f16, f14, f12})
+              : czcionka_imion(imiona, p, {f20, f10, f16, f14, f12});
+}
+
+// A name in its box in font f: its lines left-aligned, the block centred in
+// height, cut at the box's right edge at worst.
+static void napis_imienia(const std::string &imie, const Pole &p, ALLEGRO_COLOR c, ALLEGRO_FONT *f) {
+  std::string l1, l2;
+  linie_imienia(f, imie, p, l1, l2);
+  const int lh = al_get_font_line_height(f), y = p.y + p.h / 2 - (l2.empty() ? lh / 2 : lh);
+  int cx, cy, cw, ch;
+  al_get_clipping_rectangle(&cx, &cy, &cw, &ch);
+  al_set_clipping_rectangle(p.x, 0, p.w, 768);
+  al_draw_text(f, c, p.x, y, ALLEGRO_ALIGN_LEFT, l1.c_str());
+  if (!l2.empty()) al_draw_text(f, c, p.x, y + lh, ALLEGRO_ALIGN_LEFT, l2.c_str());
+  al_set_clipping_rectangle(cx, cy, cw, ch);
 }
 
 static void rysuj_przycisk(const Pole &p, const char *napis) {
   al_draw_scaled_bitmap(el, 0, 0, 200, 41, p.x, p.y, p.w, p.h, 0);
-  al_draw_text(f20, zielony(), p.x + p.w / 2, p.y + 10, ALLEGRO_ALIGN_CENTRE, napis);
+  napis_przycisku(p.x, p.y + 10, p.w, zielony(), napis);
 }
 
-static void rysuj_gracza(const Gracz &g, const Pole &p, bool duzy) {
+static void godlo_gracza(const Gracz &g, const Pole &p, bool duzy) {
+  const int h = h_godla(duzy);
+  rysuj_godlo(g.godlo, x_godla(p, duzy), p.y + (p.h - h) / 2, h);
+}
+
+// A player's button; its name in the grid's font.
+static void rysuj_gracza(const Gracz &g, const Pole &p, bool duzy, ALLEGRO_FONT *f) {
   al_draw_scaled_bitmap(el, 0, 0, 200, 41, p.x, p.y, p.w, p.h, 0);
-  const int h = duzy ? 54 : 28, x = p.x + (duzy ? 18 : 12);
-  // Names start in one column whatever the flags' shapes (2:1 the widest).
-  rysuj_godlo(g.godlo, x, p.y + (p.h - h) / 2, h);
-  const int tx = x + 2 * h + (duzy ? 10 : 6);
-  ALLEGRO_FONT *duze[3] = {f30, f20, f10}, *male[2] = {f20, f10};
+  godlo_gracza(g, p, duzy);
   const ALLEGRO_COLOR c = g.id == gracz.id ? al_map_rgb(222, 222, 0) : zielony();
-  napis_w(g.imie, tx, p.y + p.h / 2, p.x + p.w - 12 - tx, c, duzy ? duze : male, duzy ? 3 : 2);
+  napis_imienia(g.imie, pole_imienia(p, duzy), c, f);
+}
+
+void podswietl_gracza(const Gracz &g, const Pole &p, bool duzy) {
+  podswietl_pole(p);
+  // The flag in its own colours: the light goes around it.
+  godlo_gracza(g, p, duzy);
+}
+
+Pole pole_znaku_gracza() {
+  return {ZNAK_GRACZA_X + 6, ZNAK_GRACZA_Y, ZNAK_GRACZA_W - 6, ZNAK_GRACZA_H};
+}
+
+Pole pole_imienia_znaku(int w) {
+  const Pole z = pole_znaku_gracza();
+  const int tx = w ? z.x + w + 11 : z.x;
+  return {tx, z.y, z.x + z.w - tx, z.h};
+}
+
+ALLEGRO_FONT *czcionka_znaku(const std::string &imie, const Pole &p) {
+  return czcionka_imion({imie}, p, {f20, f10, f16, f14, f12});
+}
+
+// The sign's emblem: its left edge at x, its width (0 with none).
+static int godlo_znaku(int x) {
+  const int sr = ZNAK_GRACZA_Y + ZNAK_GRACZA_H / 2;
+  return godlo_z_katalogu(gracz.godlo) ? rysuj_godlo(gracz.godlo, x, sr - WYS_GODLA_ZNAKU / 2, WYS_GODLA_ZNAKU) : 0;
 }
 
 void rysuj_znak_gracza() {
-  const int x = ZNAK_GRACZA_X + 6, sr = ZNAK_GRACZA_Y + ZNAK_GRACZA_H / 2;
+  const Pole z = pole_znaku_gracza();
   if (gracz.id.empty()) {
-    al_draw_text(f20, al_map_rgb(150, 170, 170), x, sr - 12, ALLEGRO_ALIGN_LEFT, tekst(T_KTO_GRA));
+    al_draw_text(f20, al_map_rgb(150, 170, 170), z.x, z.y + z.h / 2 - 12, ALLEGRO_ALIGN_LEFT, tekst(T_KTO_GRA));
     return;
   }
-  int tx = x;
-  if (godlo_z_katalogu(gracz.godlo)) tx += rysuj_godlo(gracz.godlo, x, sr - 13, 26) + 11;
-  ALLEGRO_FONT *f[2] = {f20, f10};
-  napis_w(gracz.imie, tx, sr, ZNAK_GRACZA_X + ZNAK_GRACZA_W - tx, al_map_rgb(200, 200, 200), f, 2);
+  const Pole p = pole_imienia_znaku(godlo_znaku(z.x));
+  napis_imienia(gracz.imie, p, al_map_rgb(200, 200, 200), czcionka_znaku(gracz.imie, p));
+}
+
+void godlo_znaku_gracza() {
+  if (!gracz.id.empty()) godlo_znaku(pole_znaku_gracza().x);
 }
 
 // --- The screen ---
@@ -223,7 +322,10 @@ static void szykowanie_kto_gra() {
   al_draw_text(f30, al_map_rgb(0, 66, 66), 512, 44, ALLEGRO_ALIGN_CENTRE, tekst(T_KTO_GRA));
   const std::vector<Gracz> &gracze = na_ekranie();
   const int n = (int)gracze.size();
-  for (int i = 0; i < n; i++) rysuj_gracza(gracze[i], pole_gracza(i, n), n <= 12);
+  std::vector<std::string> imiona;
+  for (const Gracz &g : gracze) imiona.push_back(g.imie);
+  ALLEGRO_FONT *fi = czcionka_siatki(imiona);
+  for (int i = 0; i < n; i++) rysuj_gracza(gracze[i], pole_gracza(i, n), n <= 12, fi);
   for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++) rysuj_przycisk(przycisk_kto_gra(k), napis_przycisku(k));
   const char *pytanie = tryb == IMIE ? tekst(T_KOGO_IMIE) : tryb == GODLO ? tekst(T_KOGO_GODLO) : tryb == USUWANIE ? tekst(T_KOGO_USUNAC)
                         : tryb == PRZYWRACANIE ? tekst(T_KOGO_PRZYWROCIC) : "";
@@ -241,30 +343,37 @@ void podswietl_pole(const Pole &p) {
 }
 
 static void podswietl(int z, int n) {
-  if (1 <= z && z <= n) podswietl_pole(pole_gracza(z - 1, n));
+  if (1 <= z && z <= n) podswietl_gracza(na_ekranie()[z - 1], pole_gracza(z - 1, n), n <= 12);
   else if (n < z && z <= n + PRZYCISKOW_KTO_GRA) podswietl_pole(przycisk_kto_gra(z - n - 1));
 }
 
 // A panel over the dimmed screen, for typing and asking.
 static void panel(int y, int h) {
   al_draw_filled_rectangle(0, 0, 1024, 768, al_map_rgba(0, 0, 0, 150));
-  al_draw_filled_rectangle(212, y, 812, y + h, al_map_rgb(12, 30, 46));
-  al_draw_rectangle(212, y, 812, y + h, al_map_rgb(0, 150, 150), 2);
+  al_draw_filled_rectangle(PANEL_X, y, PANEL_X + PANEL_W, y + h, al_map_rgb(12, 30, 46));
+  al_draw_rectangle(PANEL_X, y, PANEL_X + PANEL_W, y + h, al_map_rgb(0, 150, 150), 2);
 }
 
-static const Pole POLE_TAK = {312, 420, 180, 41}, POLE_NIE = {532, 420, 180, 41};
+ALLEGRO_FONT *czcionka_pytania(const std::string &t) { return czcionka_na(t, PANEL_W - 20, {f30, f20, f10}); }
+
+ALLEGRO_FONT *czcionka_wpisu(const std::string &imie) {
+  // The text from 10 in, the cursor after it.
+  return czcionka_na(imie, POLE_WPISU.w - 24, {f30, f20, f10, f16});
+}
+
+// A text of font f in a field with f30's top at y: a smaller font keeps its middle line.
+static int y_w_polu(ALLEGRO_FONT *f, int y) {
+  return y + (al_get_font_line_height(f30) - al_get_font_line_height(f)) / 2;
+}
 
 // Waits until Escape is up again, so that a panel left by it ends no more.
 static void po_escape() {
-  ALLEGRO_KEYBOARD_STATE k;
-  for (;;) {
-    al_get_keyboard_state(&k);
-    if (!al_key_down(&k, ALLEGRO_KEY_ESCAPE) || koniec_zadany()) break;
+  while (klawisz_trzymany(ALLEGRO_KEY_ESCAPE) && !koniec_zadany()) {
     mouse();
     al_rest(0.01);
   }
   zapomnij_klawisze();
-  al_get_keyboard_state(&klaw);
+  swieze_klawisze();
 }
 
 // Reads a name typed into the panel: true with it on Enter or "Zapisz",
@@ -300,7 +409,11 @@ static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*spr
         al_ustr_free(u);
       }
     }
-    if (imie != przed && !koniec) pole_tekstu(true, imie);
+    if (imie != przed && !koniec) {
+      pole_tekstu(true, imie);
+      // A refusal goes once the name is mended.
+      if (!powod.empty() && sprawdz(imie).empty()) powod.clear();
+    }
     const Pole zapisz = POLE_TAK, anuluj = POLE_NIE;
     const int klik = mb == 1 ? (w_polu(zapisz, mx, my) ? 1 : w_polu(anuluj, mx, my) ? 2 : 0) : 0;
     if (klik == 1) {
@@ -311,11 +424,13 @@ static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*spr
     }
     al_draw_bitmap(bufor, 0, 0, 0);
     panel(260, 230);
-    al_draw_text(f30, al_map_rgb(200, 200, 0), 512, 280, ALLEGRO_ALIGN_CENTRE, pytanie);
-    al_draw_filled_rectangle(262, 330, 762, 374, al_map_rgb(230, 230, 220));
-    al_draw_text(f30, al_map_rgb(20, 20, 20), 272, 334, ALLEGRO_ALIGN_LEFT, imie.c_str());
-    const int kursor = 272 + al_get_text_width(f30, imie.c_str()) + 2;
-    al_draw_line(kursor, 336, kursor, 368, al_map_rgb(20, 20, 20), 2);
+    al_draw_text(czcionka_pytania(pytanie), al_map_rgb(200, 200, 0), 512, 280, ALLEGRO_ALIGN_CENTRE, pytanie);
+    const Pole &w = POLE_WPISU;
+    al_draw_filled_rectangle(w.x, w.y, w.x + w.w, w.y + w.h, al_map_rgb(230, 230, 220));
+    ALLEGRO_FONT *fw = czcionka_wpisu(imie);
+    al_draw_text(fw, al_map_rgb(20, 20, 20), w.x + 10, y_w_polu(fw, w.y + 4), ALLEGRO_ALIGN_LEFT, imie.c_str());
+    const int kursor = std::min(w.x + 10 + al_get_text_width(fw, imie.c_str()) + 2, w.x + w.w - 4);
+    al_draw_line(kursor, w.y + 6, kursor, w.y + 38, al_map_rgb(20, 20, 20), 2);
     al_draw_text(f20, al_map_rgb(250, 200, 60), 512, 384, ALLEGRO_ALIGN_CENTRE, powod.c_str());
     rysuj_przycisk(zapisz, tekst(T_ZAPISZ));
     rysuj_przycisk(anuluj, tekst(T_ANULUJ));
@@ -358,7 +473,8 @@ static bool potwierdz_usuniecie(const Gracz &g) {
     al_draw_bitmap(bufor, 0, 0, 0);
     panel(300, 190);
     const std::string pytanie = std::string(tekst(T_CZY_USUNAC)) + " " + g.imie + "?";
-    al_draw_text(f30, al_map_rgb(200, 200, 0), 512, 320, ALLEGRO_ALIGN_CENTRE, pytanie.c_str());
+    ALLEGRO_FONT *fp = czcionka_pytania(pytanie);
+    al_draw_text(fp, al_map_rgb(200, 200, 0), 512, y_w_polu(fp, 320), ALLEGRO_ALIGN_CENTRE, pytanie.c_str());
     al_draw_text(f20, al_map_rgb(200, 200, 200), 512, 370, ALLEGRO_ALIGN_CENTRE, tekst(T_USUNIETY_NA_BOK));
     rysuj_przycisk(POLE_TAK, tekst(T_TAK));
     rysuj_przycisk(POLE_NIE, tekst(T_NIE));
@@ -498,6 +614,8 @@ static void usun(const Gracz &g) {
 void kto_gra() {
   const bool na_start = kto_gra_na_start;
   kto_gra_na_start = false;
+  // A pointer resting where it was left points at nothing until it moves.
+  const unsigned ruchy_na_wejsciu = ruchy_myszy();
   if (!na_start) znikanie_obrazu();
   tryb = GRAJ;
   wczytaj_liste();
@@ -507,7 +625,7 @@ void kto_gra() {
   ukazywanie_obrazu();
   al_draw_bitmap(bufor, 0, 0, 0);
   // The player who plays (at the start: played last) is lit while the
-  // pointer is on nothing: Enter plays as that player.
+  // pointer is on nothing or rests untouched: Enter plays as that player.
   int wybor = 0;
   klawiatura = false;
   while (ekran_trwa()) {
@@ -518,7 +636,7 @@ void kto_gra() {
     int biezacy = 0;
     for (int i = 0; i < n; i++)
       if (gracze[i].id == gracz.id) biezacy = i + 1;
-    const int pod = pozycja_kto_gra(mx, my, n);
+    const int pod = ruchy_myszy() != ruchy_na_wejsciu ? pozycja_kto_gra(mx, my, n) : 0;
     mz = pod ? pod : biezacy;
     int kx[64], ky[64];
     for (int i = 1; i <= pozycji; i++) {
@@ -526,9 +644,10 @@ void kto_gra() {
       kx[i] = p.x;
       ky[i] = p.y;
     }
+    const int klik = mb;  // the mouse's own: a key acts on its selection alone
     klawisze_ekranu(EKRAN_GRACZE, wybor, pozycji, kx, ky);
     // A language's flag: the screen again in that language.
-    if (klik_flagi_jezyka(mx, my, mb)) {
+    if (klik_flagi_jezyka(mx, my, klik)) {
       czekaj_na_puszczenie(0.01);
       odswiez(false);
       continue;

@@ -4,6 +4,8 @@
 // geometry, which needs no display.
 #pragma once
 
+#include <allegro5/allegro_font.h>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,40 @@ Pole przycisk_kto_gra(int k);
 // The item at a position: 1..n a player, n + 1 + k button k, POLE_MENU
 // the small "menu" button, 0 nothing.
 int pozycja_kto_gra(int px, int py, int n);
+
+// The box of the name on a player's button (duzy: the large buttons of up
+// to 12 players), beside the emblems' column, inside the frame.
+Pole pole_imienia(const Pole &p, bool duzy);
+// A name's lines in a box in font f: one, or two where one is too wide
+// (broken at the space that balances them best, else where the first line
+// is full). False when it fits neither way.
+bool linie_imienia(ALLEGRO_FONT *f, const std::string &imie, const Pole &p, std::string &l1, std::string &l2);
+// The first of the fonts in which every name fits the box (the last when none does).
+ALLEGRO_FONT *czcionka_imion(const std::vector<std::string> &imiona, const Pole &p,
+                             std::initializer_list<ALLEGRO_FONT *> fonty);
+// The one font of the names on "Kto gra?" for a list of players.
+ALLEGRO_FONT *czcionka_siatki(const std::vector<std::string> &imiona);
+// The box the menu's sign of who plays draws in: the emblem (WYS_GODLA_ZNAKU
+// high), then the name in the box beside an emblem w wide (0: none), in
+// the font czcionka_znaku gives it there.
+Pole pole_znaku_gracza();
+constexpr int WYS_GODLA_ZNAKU = 26;
+Pole pole_imienia_znaku(int w);
+ALLEGRO_FONT *czcionka_znaku(const std::string &imie, const Pole &p);
+// The field a name is typed into, and the font a name takes there.
+constexpr Pole POLE_WPISU = {262, 330, 500, 44};
+ALLEGRO_FONT *czcionka_wpisu(const std::string &imie);
+// The panels' "Zapisz"/"Tak" and "Anuluj"/"Nie" buttons.
+constexpr Pole POLE_TAK = {312, 420, 180, 41}, POLE_NIE = {532, 420, 180, 41};
+// The panels over the screen stand PANEL_W wide from x PANEL_X; their
+// questions (with a name in them) take f30 or the first smaller font that
+// fits inside.
+constexpr int PANEL_X = 212, PANEL_W = 600;
+ALLEGRO_FONT *czcionka_pytania(const std::string &t);
+
+// A player's button lit: the face tinted as podswietl_pole, the emblem
+// drawn again over it in its own colours.
+void podswietl_gracza(const Gracz &g, const Pole &p, bool duzy);
 
 // A box's face lit as the menu lights its items: its part of bufor drawn
 // again, tinted, on the current target (the players' screens' buttons).

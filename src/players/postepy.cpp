@@ -39,7 +39,7 @@ static ALLEGRO_COLOR skala(int znane, int w_drodze, int b) {
 
 static void przycisk(const Pole &p, const char *napis) {
   al_draw_scaled_bitmap(el, 0, 0, 200, 41, p.x, p.y, p.w, p.h, 0);
-  al_draw_text(f20, al_map_rgb(105, 160, 105), p.x + p.w / 2, p.y + 10, ALLEGRO_ALIGN_CENTRE, napis);
+  napis_przycisku(p.x, p.y + 10, p.w, al_map_rgb(105, 160, 105), napis);
 }
 
 static std::vector<PostepGracza> klasa;

@@ -59,6 +59,8 @@ void info();
 // current target.
 void kto_gra();
 void rysuj_znak_gracza();
+// The sign's emblem alone drawn again, over the sign lit, in its own colours.
+void godlo_znaku_gracza();
 
 // The teacher's view "Postępy": the players by continent, one player's
 // flags most often missed; hands back to its caller's screen.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "jezyk/jezyk.h"
 #include "shell/ekrany.h"
 #include "shell/geometria.h"
 #include "platform/platforma_dzwiek.h"
@@ -17,8 +18,9 @@
 
 // The picture behind the globe mask kt.
 static ALLEGRO_BITMAP *kwadrat_kuli = nullptr;
-// The fallbacks of f30 and f40.
-static ALLEGRO_FONT *z30 = nullptr, *z40 = nullptr;
+// The headings' fonts: Pagella with Liberation Serif for the letters it
+// lacks (Cyrillic), and Liberation Serif alone.
+static ALLEGRO_FONT *p30 = nullptr, *p40 = nullptr, *z30 = nullptr, *z40 = nullptr;
 
 static void wymien(ALLEGRO_FONT *&f, ALLEGRO_FONT *nowa) {
   if (f) al_destroy_font(f);
@@ -28,6 +30,29 @@ static void wymien(ALLEGRO_FONT *&f, ALLEGRO_FONT *nowa) {
 static void wymien(ALLEGRO_SAMPLE *&s, ALLEGRO_SAMPLE *nowy) {
   if (s) al_destroy_sample(s);
   s = nowy;
+}
+
+void czcionki() {
+  wymien(f10, czcionka("media/arial.ttf", 18));
+  wymien(f20, czcionka("media/arialbd.ttf", 20));
+  wymien(f16, czcionka("media/arialbd.ttf", 16));
+  wymien(f14, czcionka("media/arialbd.ttf", 14));
+  wymien(f12, czcionka("media/arialbd.ttf", 12));
+  f30 = f40 = nullptr;
+  wymien(p30, czcionka("media/palab.ttf", 30));
+  wymien(p40, czcionka("media/palab.ttf", 40));
+  wymien(z30, czcionka("media/szeryf.ttf", 30));
+  wymien(z40, czcionka("media/szeryf.ttf", 40));
+  al_set_fallback_font(p30, z30);
+  al_set_fallback_font(p40, z40);
+  czcionki_jezyka();
+}
+
+void czcionki_jezyka() {
+  // Ukrainian headings in one face: Pagella's Latin punctuation beside
+  // Liberation's Cyrillic stands on another baseline.
+  f30 = jezyk == UK ? z30 : p30;
+  f40 = jezyk == UK ? z40 : p40;
 }
 
 void init() {
@@ -82,15 +107,7 @@ void init() {
   // to 1024 x 1024 for the large fonts, most of it never used).
   al_set_config_value(al_get_system_config(), "ttf", "max_page_size", "256");
 
-  wymien(f10, czcionka("media/arial.ttf", 18));
-  wymien(f20, czcionka("media/arialbd.ttf", 20));
-  wymien(f30, czcionka("media/palab.ttf", 30));
-  wymien(f40, czcionka("media/palab.ttf", 40));
-  // The headings' letters palab.ttf lacks (Cyrillic) come from szeryf.ttf.
-  wymien(z30, czcionka("media/szeryf.ttf", 30));
-  wymien(z40, czcionka("media/szeryf.ttf", 40));
-  al_set_fallback_font(f30, z30);
-  al_set_fallback_font(f40, z40);
+  czcionki();
 
   wymien(samp1, dzwiek_z("media/s1.wav"));
   wymien(samp2, dzwiek_z("media/s2.wav"));

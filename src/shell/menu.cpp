@@ -26,8 +26,8 @@ static void przycisk_powtorki() {
   const CoCzeka c = powtorka_na_dzis(0);
   powtorka_czynna = czynna(c);
   al_draw_scaled_bitmap(el, 0, 0, 200, 41, POWTORKA_MENU_X, POWTORKA_MENU_Y, POWTORKA_MENU_W, POWTORKA_MENU_H, 0);
-  al_draw_text(f20, powtorka_czynna ? al_map_rgb(105, 160, 105) : al_map_rgb(150, 150, 150), 510, 559,
-               ALLEGRO_ALIGN_CENTRE, napis_powtorki(c).c_str());
+  napis_przycisku(POWTORKA_MENU_X, POWTORKA_MENU_Y + 4, POWTORKA_MENU_W,
+                  powtorka_czynna ? al_map_rgb(105, 160, 105) : al_map_rgb(150, 150, 150), napis_powtorki(c));
 }
 
 // "Podobne flagi" below the Powtórka button, while the media know
@@ -56,8 +56,8 @@ void szykowanie_menu() {
   al_draw_text(f40, czarny, 510, 251, ALLEGRO_ALIGN_CENTRE, tekst(T_MENU));
   al_draw_text(f40, al_map_rgb(222, 222, 0), 510, 250, ALLEGRO_ALIGN_CENTRE, tekst(T_MENU));
   for (int i = 0; i < 5; i++) {
-    al_draw_bitmap_region(el, 0, 0, 200, 41, 410, 300 + 50 * i, 0);
-    al_draw_text(f20, al_map_rgb(105, 160, 105), 510, 310 + 50 * i, ALLEGRO_ALIGN_CENTRE, tekst(tt[i]));
+    al_draw_bitmap_region(el, 0, 0, 200, 41, MENU_X, MENU_Y + 50 * i, 0);
+    napis_przycisku(MENU_X, MENU_Y + 10 + 50 * i, MENU_W, al_map_rgb(105, 160, 105), tekst(tt[i]));
   }
   al_draw_text(f20, al_map_rgb(0, 66, 66), 512, 50, ALLEGRO_ALIGN_CENTRE, podpowiedz_f11(EK));
   przycisk_powtorki();
@@ -125,6 +125,7 @@ void menu() {
     } else if (mz == POLE_GRACZA_MENU) {
       al_draw_tinted_bitmap_region(bufor, kp, ZNAK_GRACZA_X, ZNAK_GRACZA_Y, ZNAK_GRACZA_W, ZNAK_GRACZA_H,
                                    ZNAK_GRACZA_X, ZNAK_GRACZA_Y, 0);
+      godlo_znaku_gracza();
     } else if (mz != 0) {
       int px, pw;
       pas_menu(mz, px, pw);

@@ -11,6 +11,7 @@ ALLEGRO_FONT *f10 = nullptr;
 ALLEGRO_FONT *f20 = nullptr;
 ALLEGRO_FONT *f30 = nullptr;
 ALLEGRO_FONT *f40 = nullptr;
+ALLEGRO_FONT *f16 = nullptr, *f14 = nullptr, *f12 = nullptr;
 
 bool dzwiek = false;
 ALLEGRO_SAMPLE *samp1 = nullptr;

@@ -29,8 +29,14 @@ extern ALLEGRO_BITMAP *kt;      // globe mask: the bitmap init created
 // Fonts
 extern ALLEGRO_FONT *f10;       // arial.ttf 18
 extern ALLEGRO_FONT *f20;       // arialbd.ttf 20
-extern ALLEGRO_FONT *f30;       // palab.ttf 30
-extern ALLEGRO_FONT *f40;       // palab.ttf 40
+extern ALLEGRO_FONT *f30;       // palab.ttf 30 (in Ukrainian szeryf.ttf 30)
+extern ALLEGRO_FONT *f40;       // palab.ttf 40 (in Ukrainian szeryf.ttf 40)
+// Smaller sizes of arialbd.ttf, for names squeezed into their boxes.
+extern ALLEGRO_FONT *f16, *f14, *f12;
+// The fonts loaded (by init, shell/init.cpp) and the headings' set for the language.
+void czcionki();
+// f30 and f40 for the language in use (jezyk): called whenever it changes.
+void czcionki_jezyka();
 
 // Sound cues
 extern bool dzwiek;             // a sound device is set up; the cues stay silent without one

@@ -116,6 +116,7 @@ void cel_tylny() { cel_ekran(); }
 
 void ustaw_jezyk(Jezyk j) {
   jezyk = j;
+  czcionki_jezyka();
   jezyk_gry(kod_jezyka(j));
   for (int k = 1; k <= 6; k++) kontynent[k] = tekst(Tekst(T_EUROPA + k - 1));
   zamiana();
@@ -161,4 +162,17 @@ void znak_zle(float x, float y, float r, ALLEGRO_COLOR c) {
   const float d = r * 0.7f;
   const float p[8] = {x - d, y - d, x + d, y + d, x - d, y + d, x + d, y - d};
   kreski(p, 4, r / 3, c);
+}
+
+ALLEGRO_FONT *czcionka_na(const std::string &t, int szer, std::initializer_list<ALLEGRO_FONT *> fonty) {
+  ALLEGRO_FONT *f = nullptr;
+  for (ALLEGRO_FONT *k : fonty) {
+    f = k;
+    if (al_get_text_width(k, t.c_str()) <= szer) break;
+  }
+  return f;
+}
+
+void napis_przycisku(int x, int y, int w, ALLEGRO_COLOR c, const std::string &t) {
+  al_draw_text(f20, c, x + w / 2, y, ALLEGRO_ALIGN_CENTRE, t.c_str());
 }

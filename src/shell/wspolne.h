@@ -2,6 +2,9 @@
 #pragma once
 
 #include <allegro5/allegro.h>
+#include <allegro5/allegro_font.h>
+#include <initializer_list>
+#include <string>
 
 #include "jezyk/jezyk.h"
 #include "platform/platforma_dotyk.h"
@@ -14,6 +17,9 @@ int pozycja_menu(int px, int py, int n);
 // The lit band of menu item k (1..6): left edge and width; it stands from
 // y 259 + 50 k, 24 high, and the item's hit box is the band but its left column.
 void pas_menu(int k, int &x, int &w);
+// The faces of the main menu's five items: MENU_W wide from x MENU_X, the
+// first from y MENU_Y, one every 50 pixels.
+constexpr int MENU_X = 410, MENU_Y = 300, MENU_W = 200;
 // The "Powtórka" button's face on the main menu.
 constexpr int POWTORKA_MENU_X = 375, POWTORKA_MENU_Y = 555, POWTORKA_MENU_W = 270, POWTORKA_MENU_H = 32;
 
@@ -50,6 +56,16 @@ CelDotyku cel_powtorki_nauki();  // the learning mode's Powtórka box
 CelDotyku cel_znaku_gracza();    // the menu's sign of who plays
 // Whether a position lies in a target.
 bool w_celu(const CelDotyku &c, int px, int py);
+
+// Words fitted to a box: the first of the fonts in which a text is at most
+// szer wide, the last when none is.
+ALLEGRO_FONT *czcionka_na(const std::string &t, int szer, std::initializer_list<ALLEGRO_FONT *> fonty);
+// A button's words (f20, centred on its face) keep this far from each side
+// of the face, inside the sheet's frame: every language's words are chosen
+// to fit.
+constexpr int MARGINES_PRZYCISKU = 8;
+// Those words on a face from x, w wide, their top at y.
+void napis_przycisku(int x, int y, int w, ALLEGRO_COLOR c, const std::string &t);
 
 // The small "menu" button with its label, drawn on the current target.
 void rysuj_przycisk_menu();

@@ -3,10 +3,13 @@
 # data folder's top counts ("Powtórka: 3 + 17 nowych"). Ala is made by the
 # keys alone (the sign, "Nowy gracz", her name typed with a Polish letter,
 # an emblem, Enter): as the first player she takes the files at the top,
-# and her count stays. Ola is made by the mouse ("Zapisz", a flag clicked,
+# and her count stays. Ola is made by the mouse (Zośka's name first,
+# refused, the refusal gone once the name is mended) ("Zapisz", a flag clicked,
 # her button): her count is her own ("Powtórka: 20 nowych"); she answers
 # two questions, which go to her folder alone. Started again with two
-# players the game opens "Kto gra?" with Ola, who played last, lit; each
+# players the game opens "Kto gra?" with Ola, who played last, lit even
+# with the pointer resting on Zośka's button, her emblem in its own colours
+# (as when not lit), and Enter plays as Ola; each
 # plays a whole quiz and its closing picture names her own best earlier
 # result, her Powtórka count on the menu her own, her answers and result
 # in her files alone. --gracz starts as a player, an unknown name is an
@@ -80,6 +83,15 @@ click 60 36
 kto_gra_up
 click 117 660
 wait_pixel 212 400 "0 150 150" 12   # the name's panel
+# Zośka's name refused, the line gone once the name is mended.
+xdotool type --delay 80 "Zośka"
+key Return
+refusal_is() { text_is 262 382 500 28 "250,200,60" "$F20" 20 "$1" "Jest już gracz o tym imieniu." "Wpisz imię." "$2"; }
+wait_for "the refusal" refusal_is "Jest już gracz o tym imieniu."
+for _ in 1 2 3 4; do key BackSpace; done   # "Z": a name no one has
+no_refusal() { [ "$(count_rgb "$1" 262 382 500 28 "250 200 60" 9)" = 0 ]; }
+wait_for "the refusal gone" no_refusal
+key BackSpace
 xdotool type --delay 80 "Ola"
 click 400 440                       # "Zapisz"
 wait_menu_button
@@ -128,12 +140,21 @@ whole_quiz() {  # expected best
   move 5 760
   wait_menu
 }
+move 512 166    # the pointer rests on Zośka's button as the game starts
 start_game
 kto_gra_up
 # Ola's button (first: the players go by the alphabet) lit: a point of it
 # as the same point of Zośka's, lit.
 ola_lit() { near "$(pixel "$1" 60 120)" "$(band_lit "$(pixel "$1" 380 120)")" 30; }
 wait_for "Ola's button lit" ola_lit
+EMBLEM_LIT=$(pixel last 80 166)
+# The pointer moved on Zośka's button lights hers: Ola's emblem as it was.
+zoska_lit() { near "$(pixel "$1" 380 120)" "$(band_lit "$(pixel "$1" 60 120)")" 30; }
+move 520 170
+wait_for "Zośka's button lit" zoska_lit
+near "$(pixel last 80 166)" "$EMBLEM_LIT" 3 || fail "Ola's emblem lit: $EMBLEM_LIT, not lit: $(pixel last 80 166)"
+move 5 760
+wait_for "Ola's button lit again" ola_lit
 key Return      # Ola
 move 5 760
 wait_menu

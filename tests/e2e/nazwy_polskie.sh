@@ -6,7 +6,9 @@
 # and the name stands alone. In the quiz (the judging media, whose answers
 # read off the screen), after an answer the right answer's Polish name
 # shows in a box just below it, or just above it when the wrong one chosen
-# is the one below.
+# is the one below. Backspace on the page acts on "menu" alone, whatever
+# the pointer rests on: over the switch it stays on, over a flag the
+# language stays.
 source "$SRC/tests/lib/e2e.sh"
 source "$SRC/tests/fixtures/quiz/media.sh"
 start_x
@@ -48,17 +50,24 @@ ticked "$E2E_TMP/off.png" && fail "the switch is on before a click"
 click 512 109
 wait_for "the switch on" ticked
 until_true "the switch kept" grep -qx tak "$DANE/nazwy_pl.txt"
-click 960 35
+key BackSpace   # the pointer still on the switch
 move 5 760
 wait_menu
+grep -qx tak "$DANE/nazwy_pl.txt" || fail "Backspace over the switch turned it off"
 click 510 420
 wait_menu_button
 move 405 192   # Belgium, the fourth flag of Europe
 name_reads Belgium 86
 polish_line Belgia
 
-# Polish again: no switch, no Polish line.
+# Polish again: no switch, no Polish line. Backspace over the Polish flag first.
 click 960 35
+wait_menu
+click 510 470
+info_line "It holds 198 different flags."
+move 468 22     # the Polish flag
+key BackSpace
+move 5 760
 wait_menu
 click 510 470
 info_line "It holds 198 different flags."

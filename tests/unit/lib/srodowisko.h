@@ -24,11 +24,9 @@ inline bool przygotuj_allegro() {
   al_init_font_addon();
   al_init_ttf_addon();
   al_set_new_bitmap_flags(ALLEGRO_MEMORY_BITMAP);
-  f10 = al_load_ttf_font("media/arial.ttf", 18, 0);
-  f20 = al_load_ttf_font("media/arialbd.ttf", 20, 0);
-  f30 = al_load_ttf_font("media/palab.ttf", 30, 0);
-  f40 = al_load_ttf_font("media/palab.ttf", 40, 0);
-  if (!f10 || !f20 || !f30 || !f40) return false;
+  // The game's own fonts, as init loads them.
+  czcionki();
+  if (!f10 || !f20 || !f30 || !f40 || !f12) return false;
   ekran = al_create_bitmap(1024, 768);
   if (!ekran) return false;
   al_set_target_bitmap(ekran);

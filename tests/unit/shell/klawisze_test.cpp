@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "gallery/galeria.h"
@@ -328,5 +331,21 @@ TEST(Keys, LargeViewOnlyForAKeyHeldPastAFrame) {
       {true, 1.0 / 60, DUZA_POKAZ}, {true, 0.020, DUZA_POKAZ}, {true, 2.0, DUZA_POKAZ},
   };
   for (auto c : tab) EXPECT_EQ(duza_z_klawisza(c.wcisniety, c.od), c.d) << c.wcisniety << " after " << c.od;
+}
+
+// The keyboard is read in the input seam alone (src/platform/platforma_wejscie.*):
+// no screen takes a snapshot of it itself.
+TEST(Klawisze, TheKeyboardIsReadInTheInputSeamAlone) {
+  int plikow = 0;
+  for (const auto &e : std::filesystem::recursive_directory_iterator("src")) {
+    if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+    plikow++;
+    std::ifstream f(e.path());
+    std::stringstream s;
+    s << f.rdbuf();
+    if (e.path().filename().string().rfind("platforma_wejscie", 0) == 0) continue;
+    EXPECT_EQ(s.str().find("al_get_keyboard_state"), std::string::npos) << e.path();
+  }
+  EXPECT_GT(plikow, 20);
 }
 
