@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "jezyk/jezyk.h"
+#include "storage/eksport.h"
 #include "storage/gracze.h"
 #include "storage/historia_wynikow.h"
 #include "storage/pamiec.h"
@@ -53,5 +54,9 @@ std::string raport_csv(const std::vector<PostepGracza> &klasa, const std::string
 // The same as a printable HTML page, each player's flags most often missed
 // below the table, in the language in use.
 std::string raport_html(const std::vector<PostepGracza> &klasa, const std::string &dzien);
+
+// The line said for one progress file loaded, or refused, in the language
+// in use: whose progress came in and what, or why nothing did.
+std::string o_wczytaniu(bool ok, const Wczytanie &w, Odmowa powod, const std::string &uwaga);
 
 // The report written into a file (zapisz_raport) is declared in shell/ekrany.h.
