@@ -35,5 +35,9 @@ int pozycja_kto_gra(int px, int py, int n);
 // again, tinted, on the current target (the players' screens' buttons).
 void podswietl_pole(const Pole &p);
 
+// Asks a question over the screen: true for "Tak" (a click, or Enter on
+// it after Left), false for "Nie", Escape or Backspace.
+bool potwierdz(const std::string &pytanie, const char *wyjasnienie);
+
 // Emblems offered: the flags of the six galleries (media/n1..n6.txt).
 bool godlo_z_katalogu(const std::string &nazwa);

@@ -28,7 +28,7 @@
 static const int WIERSZY = 20, WIERSZ_Y = 132, WIERSZ_H = 24;
 static const int KOL_X[7] = {0, 176, 254, 332, 410, 488, 566}, KOL_W = 74;
 static const Pole ZAPISZ_POSTEPY = {22, 640, 240, 41};
-static const Pole ZAPISZ_RAPORT = {22, 640, 220, 41}, WCZYTAJ = {254, 640, 240, 41}, WSZYSTKICH = {506, 640, 182, 41}, WSTECZ = {700, 640, 60, 41}, DALEJ = {920, 640, 60, 41};
+static const Pole ZAPISZ_RAPORT = {22, 640, 220, 41}, WCZYTAJ = {254, 640, 240, 41}, WSZYSTKICH = {504, 640, 192, 41}, WSTECZ = {700, 640, 60, 41}, DALEJ = {920, 640, 60, 41};
 
 // The colour of a share known, from red through yellow to green (the
 // numbers say the same).
@@ -243,7 +243,14 @@ static std::string wczytaj_plik(const std::string &plik) {
   Wczytanie w;
   std::string uwaga;
   Odmowa powod = ODMOWA_BLAD;
-  const bool ok = wczytaj_postepy(plik, folder_gracza(), w, uwaga, &powod);
+  bool ok = wczytaj_postepy(plik, folder_gracza(), w, uwaga, &powod);
+  // A player of that name is here: whose progress it is, asked.
+  if (powod == ODMOWA_JEST_GRACZ) {
+    const std::string kto = w.kto;
+    const bool tak = potwierdz(tekst(T_DOLACZYC_DO) + kto + "?", tekst(T_DOLACZYC_OPIS));
+    if (!tak) return tekst(T_NIE_WCZYTANO);
+    ok = wczytaj_postepy(plik, folder_gracza(), w, uwaga, &powod, kto);
+  }
   return o_wczytaniu(ok, w, powod, uwaga);
 }
 

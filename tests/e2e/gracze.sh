@@ -175,6 +175,7 @@ start_game
 kto_gra_up
 click 710 660    # "Usuń"
 # "Usuń" now reads "Anuluj", in its own place (the fourth button).
+move 512 400
 wait_text "Anuluj in Usuń's place" 616 645 190 32 "105,160,105" "$F20" 20 "Anuluj" "Usuń" "Anuluj" "Zmień godło"
 click 512 166    # Ola
 wait_pixel 212 400 "0 150 150" 12

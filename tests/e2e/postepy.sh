@@ -65,12 +65,14 @@ click 374 660
 wait_text "the way to load" 100 698 824 28 "250,200,60" "$WORK/media/arial.ttf" 18 \
   "Aby wczytać postępy, uruchom grę poleceniem: trezalia --wczytaj plik.trezalia" "Wczytano postępy: Ala"
 keep last "$E2E_TMP/plain.png"   # no row lit
-# The keys: from the lit button Down wraps round to Ala's row, then Ola's.
+# The keys: from the lit button Down goes to "Zapisz wszystkich", wraps
+# round to Ala's row, then Ola's.
 row_lit() {  # y picture
   near "$(pixel "$2" 995 "$1")" "$(band_lit "$(pixel "$E2E_TMP/plain.png" 995 "$1")")" 8
 }
 row_plain() { near "$(pixel "$2" 995 "$1")" "$(pixel "$E2E_TMP/plain.png" 995 "$1")" 2; }
 ola_lit() { row_lit 166 "$1" && row_plain 144 "$1"; }
+key Down
 key Down
 key Down
 wait_for "Ola's row lit by the keys" ola_lit
@@ -98,6 +100,12 @@ yellow_headings() { [ "$(count_rgb "$1" 40 110 240 25 "222 222 0" 40)" -gt 50 ];
 wait_for "Ala's page" yellow_headings
 click 130 660          # "Zapisz postępy"
 until_true "Ala.trezalia in the documents" test -s "$HOME/Dokumenty/Ala.trezalia"
+# "Zapisz wszystkich" on the table: a file a player, beside those there.
+key BackSpace
+wait_pixel 180 140 "220 98 80" 8   # the table again: Ala's Europe
+click 600 660
+until_true "everyone's files, none replaced" test -s "$HOME/Dokumenty/Ala (2).trezalia" -a -s "$HOME/Dokumenty/Ola (2).trezalia"
+cmp -s <(sed 4d "$HOME/Dokumenty/Ola.trezalia") <(sed 4d "$HOME/Dokumenty/Ola (2).trezalia") || fail "Ola's second file differs"
 key Escape
 [ "$(game_status)" = 0 ] || fail "exit status"
 
