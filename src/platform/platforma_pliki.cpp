@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cstdlib>
 #ifndef _WIN32
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -183,6 +184,16 @@ bool zrob_folder(const std::string &folder, std::string &uwaga) {
     return false;
   }
   return true;
+}
+
+std::vector<std::string> plik_lista(const std::string &folder) {
+  std::vector<std::string> l;
+  DIR *d = opendir(folder.c_str());
+  if (!d) return l;
+  while (const dirent *e = readdir(d))
+    if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) l.push_back(e->d_name);
+  closedir(d);
+  return l;
 }
 
 std::string znacznik_procesu() { return std::to_string(getpid()); }

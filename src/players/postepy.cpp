@@ -10,7 +10,7 @@
 #include <allegro5/allegro_primitives.h>
 #include <algorithm>
 
-#include "gallery/galeria.h"
+#include "kraje/kraje.h"
 #include "jezyk/jezyk.h"
 #include "media/zasoby.h"
 #include "platform/platforma_dotyk.h"
@@ -30,10 +30,10 @@ static const int KOL_X[7] = {0, 176, 254, 332, 410, 488, 566}, KOL_W = 74;
 static const Pole ZAPISZ_POSTEPY = {22, 640, 240, 41};
 static const Pole ZAPISZ_RAPORT = {22, 640, 220, 41}, WCZYTAJ = {254, 640, 240, 41}, WSZYSTKICH = {504, 640, 192, 41}, WSTECZ = {700, 640, 60, 41}, DALEJ = {920, 640, 60, 41};
 
-// The colour of a share known, from red through yellow to green (the
-// numbers say the same).
-static ALLEGRO_COLOR skala(int a, int b) {
-  const int p = b > 0 ? a * 100 / b : 0;
+// The colour of the progress, from red through yellow to green (the
+// numbers say the same): a flag known counts whole, one on its way half.
+static ALLEGRO_COLOR skala(int znane, int w_drodze, int b) {
+  const int p = b > 0 ? (2 * znane + w_drodze) * 50 / b : 0;
   return al_map_rgb(p < 50 ? 220 : 220 - (p - 50) * 3, p < 50 ? 90 + p * 2 : 190, 80);
 }
 
@@ -77,6 +77,8 @@ static void szykowanie_postepow() {
   const ALLEGRO_COLOR jasny = al_map_rgb(200, 200, 200), zolty = al_map_rgb(222, 222, 0);
   const char *kolumny[7] = {"", tekst(T_EUROPA), tekst(T_AZJA), tekst(T_KOL_AM_PN), tekst(T_KOL_AM_PD), tekst(T_AFRYKA), tekst(T_KOL_OCEANIA)};
   const int y0 = WIERSZ_Y - 30;
+  // Over the continents' columns, what their numbers are.
+  al_draw_text(f10, jasny, (KOL_X[1] + KOL_X[6] + KOL_W) / 2, y0 - 22, ALLEGRO_ALIGN_CENTRE, tekst(T_OPANOWANE_W_DRODZE));
   al_draw_text(f10, zolty, 24, y0, ALLEGRO_ALIGN_LEFT, tekst(T_KOL_GRACZ));
   for (int k = 1; k <= 6; k++) al_draw_text(f10, zolty, KOL_X[k] + KOL_W / 2, y0, ALLEGRO_ALIGN_CENTRE, kolumny[k]);
   al_draw_text(f10, zolty, 700, y0, ALLEGRO_ALIGN_CENTRE, tekst(T_KOL_OSTATNIO));
@@ -97,8 +99,10 @@ static void szykowanie_postepow() {
     // Files not read: "?" (the note went to the log), never a 0 that looks real.
     const bool jest = p.uwaga.empty();
     for (int k = 1; k <= 6; k++) {
-      if (jest) al_draw_filled_rectangle(KOL_X[k], y + 1, KOL_X[k] + KOL_W, y + WIERSZ_H - 3, skala(p.znane[k], p.flag[k]));
-      const std::string t = jest ? std::to_string(p.znane[k]) + " / " + std::to_string(p.flag[k]) : "?";
+      if (jest)
+        al_draw_filled_rectangle(KOL_X[k], y + 1, KOL_X[k] + KOL_W, y + WIERSZ_H - 3,
+                                 skala(p.znane[k], p.w_drodze[k], p.flag[k]));
+      const std::string t = jest ? std::to_string(p.znane[k]) + " + " + std::to_string(p.w_drodze[k]) : "?";
       al_draw_text(f10, jest ? al_map_rgb(0, 0, 0) : jasny, KOL_X[k] + KOL_W / 2, y + 2, ALLEGRO_ALIGN_CENTRE, t.c_str());
     }
     al_draw_text(f10, jasny, 700, y + 2, ALLEGRO_ALIGN_CENTRE, p.gracz.ostatnio.substr(0, 10).c_str());
@@ -117,6 +121,8 @@ static void szykowanie_postepow() {
   }
   al_draw_text(f10, jasny, 512, 612, ALLEGRO_ALIGN_CENTRE, tekst(T_LEGENDA_POSTEPOW));
   al_draw_text(f10, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat.c_str());
+  al_draw_text(f10, jasny, 512, 722, ALLEGRO_ALIGN_CENTRE, tekst(T_LEGENDA_POSTEPOW_2));
+  al_draw_text(f10, jasny, 512, 744, ALLEGRO_ALIGN_CENTRE, tekst(T_LEGENDA_POSTEPOW_3));
   rysuj_przycisk_menu();
   std::vector<CelDotyku> cele = {cel_przycisku_menu(), cel(ZAPISZ_RAPORT), cel(WCZYTAJ), cel(WSZYSTKICH)};
   if (stron() > 1) cele.insert(cele.end(), {cel(WSTECZ), cel(DALEJ)});
@@ -258,6 +264,9 @@ static void odswiez_klase() {
   std::vector<std::string> listy[7];
   listy_galerii(listy);
   klasa = postepy_klasy(folder_gracza(), listy, dzisiaj());
+  std::stable_sort(klasa.begin(), klasa.end(), [](const PostepGracza &a, const PostepGracza &b) {
+    return przed_w_alfabecie(a.gracz.imie, b.gracz.imie, jezyk);
+  });
   for (const PostepGracza &p : klasa)
     if (!p.uwaga.empty()) uwaga_graczy(p.gracz.imie + ": " + p.uwaga);
   if (strona >= stron()) strona = std::max(0, stron() - 1);

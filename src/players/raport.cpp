@@ -6,7 +6,7 @@
 #include <cstring>
 #include <set>
 
-#include "gallery/galeria.h"
+#include "kraje/kraje.h"
 #include "media/zasoby.h"
 #include "platform/platforma_pliki.h"
 #include "shell/ekrany.h"
@@ -21,8 +21,10 @@ PostepGracza postep_gracza(const Gracz &g, const Pamiec &p, const std::vector<Wy
   for (int k = 1; k <= 6; k++) {
     r.flag[k] = (int)listy[k].size();
     r.znane[k] = ile_opanowanych(p, listy[k]);
+    r.w_drodze[k] = r.flag[k] - ile_nowych(p, listy[k]) - r.znane[k];
     r.flag[0] += r.flag[k];
     r.znane[0] += r.znane[k];
+    r.w_drodze[0] += r.w_drodze[k];
     r.do_powtorki += ile_do_powtorki(p, listy[k], dzis);
     galerie.insert(listy[k].begin(), listy[k].end());
   }
@@ -45,16 +47,6 @@ PostepGracza postep_gracza(const Gracz &g, const Pamiec &p, const std::vector<Wy
   if (r.mylone.size() > najwiecej) r.mylone.resize(najwiecej);
   if (r.pary.size() > najwiecej) r.pary.resize(najwiecej);
   return r;
-}
-
-void listy_galerii(std::vector<std::string> listy[7]) {
-  for (int k = 1; k <= 6; k++) {
-    std::vector<std::string> l;
-    czytaj_linie("media/n" + std::to_string(k) + ".txt", 59, l);
-    listy[k].clear();
-    for (const std::string &s : l)
-      if (!s.empty()) listy[k].push_back(s);
-  }
 }
 
 std::vector<PostepGracza> postepy_klasy(const std::string &dane, const std::vector<std::string> listy[7], int dzis) {

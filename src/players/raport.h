@@ -1,6 +1,6 @@
 // What the teacher's view shows and the report writes, worked out from the
 // players' files with no display: per player the flags known (box 3 and
-// up) of each continent, the last time played, the best quiz and test, the
+// up) and on their way (seen, not known yet) of each continent, the last time played, the best quiz and test, the
 // flags due today, the flags most often missed and the names taken for them.
 #pragma once
 
@@ -22,6 +22,7 @@ struct Pomylka {
 struct PostepGracza {
   Gracz gracz;
   int znane[7] = {}, flag[7] = {};  // continents 1..6; [0]: all six
+  int w_drodze[7] = {};             // seen, not known yet
   bool jest_quiz = false, jest_test = false;
   Wynik quiz, test;                 // the best of each
   int do_powtorki = 0;              // due today, of the galleries' flags
@@ -34,9 +35,6 @@ struct PostepGracza {
 // galleries' names, 1..6.
 PostepGracza postep_gracza(const Gracz &g, const Pamiec &p, const std::vector<Wynik> &wyniki,
                            const std::vector<std::string> listy[7], int dzis, size_t najwiecej = 10);
-
-// The galleries' names read from media/n1..n6.txt.
-void listy_galerii(std::vector<std::string> listy[7]);
 
 // Every player's progress from the data folder (with no players, the files
 // at its top as one player with no name, shown as imie_w_raporcie gives).
