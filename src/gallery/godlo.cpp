@@ -1,10 +1,9 @@
 // The emblem picker: a player's sign chosen among the galleries' flags.
 #include "gallery/galeria.h"
+#include "jezyk/jezyk.h"
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
 #include "shell/stan.h"
-
-static const char *const WYBIERZ_GODLO = "Wybierz godło";
 
 static bool wziete() {
   if (1 <= mz && mz <= ile && mb == 1) {
@@ -25,7 +24,7 @@ void wybor_godla() {
   const int stary = zmenu;
   wyb = 1;
   zmenu = GALERIA_GODLO;
-  ekran_galerii(WYBIERZ_GODLO, inny_kontynent, wziete);
+  ekran_galerii(tekst(T_WYBIERZ_GODLO), inny_kontynent, wziete);
   zmenu = stary;
   ile = 0;  // no gallery cells under the next screen's pointer
 }

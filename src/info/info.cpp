@@ -44,13 +44,13 @@ static bool na_postepach(int px, int py) {
   return POSTEPY_X + 4 < px && px < POSTEPY_X + POSTEPY_W - 4 && POSTEPY_Y + 4 < py && py < POSTEPY_Y + POSTEPY_H - 4;
 }
 
-// The switch of the Polish names, below the languages' flags, shown outside
-// Polish alone: a box with its words at its left; its hit box is its touch
-// target.
-static const int NAZWY_X = 986, NAZWY_Y = 114, NAZWY_BOK = 18;
+// The switch of the Polish names below the languages' flags, its box under
+// the middle one, shown outside Polish alone: a box with its words at its
+// left; its hit box is its touch target.
+static const int NAZWY_X = 503, NAZWY_Y = 100, NAZWY_BOK = 18;
 static CelDotyku cel_nazw_polskich() {
   const int w = al_get_text_width(f10, tekst(T_NAZWY_PO_POLSKU)) + 8;
-  return {NAZWY_X - w, NAZWY_Y - 3, w + NAZWY_BOK + 1, NAZWY_BOK + 6, false};
+  return {NAZWY_X - w, NAZWY_Y - 3, w + NAZWY_BOK + 1, NAZWY_BOK + 6, false, true};
 }
 
 static void rysuj_nazwy_polskie() {
@@ -59,6 +59,13 @@ static void rysuj_nazwy_polskie() {
   al_draw_rectangle(NAZWY_X, NAZWY_Y, NAZWY_X + NAZWY_BOK, NAZWY_Y + NAZWY_BOK, bi, 2);
   if (nazwy_polskie) znak_dobrze(NAZWY_X + NAZWY_BOK / 2, NAZWY_Y + NAZWY_BOK / 2, 6, al_map_rgb(0, 250, 0));
   al_draw_text(f10, bi, NAZWY_X - 8, NAZWY_Y - 1, ALLEGRO_ALIGN_RIGHT, tekst(T_NAZWY_PO_POLSKU));
+}
+
+std::vector<CelDotyku> cele_info() {
+  std::vector<CelDotyku> cele = {cel_przycisku_menu(), {POSTEPY_X + 5, POSTEPY_Y + 5, POSTEPY_W - 9, POSTEPY_H - 9, false}};
+  cele_flag_jezykow(cele);
+  if (jezyk != PL) cele.push_back(cel_nazw_polskich());
+  return cele;
 }
 
 // The page composed into bufor.
@@ -71,10 +78,7 @@ static void strona_info() {
   al_draw_text(f40, al_map_rgb(200, 200, 0), 660, 133, ALLEGRO_ALIGN_CENTRE, tekst(T_INFO_TYTUL));
   wczytaj(el, "media/el.png");
   rysuj_przycisk_menu();
-  std::vector<CelDotyku> cele = {cel_przycisku_menu(), {POSTEPY_X + 5, POSTEPY_Y + 5, POSTEPY_W - 9, POSTEPY_H - 9, false}};
-  cele_flag_jezykow(cele);
-  if (jezyk != PL) cele.push_back(cel_nazw_polskich());
-  cele_dotyku(cele);
+  cele_dotyku(cele_info());
 
   for (const LiniaInfo &l : linie_info()) al_draw_text(l.f, l.k, l.x, l.y, l.wyr, l.tekst.c_str());
   // The keys, below the panel.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/platforma_dotyk.h"
+
 // One line of the page's text block: top y, x (left edge or centre by
 // alignment), alignment, font, colour and the text itself.
 struct LiniaInfo {
@@ -18,3 +20,7 @@ struct LiniaInfo {
 
 // The text block, top to bottom; fonts are the program's f10 and f20.
 std::vector<LiniaInfo> linie_info();
+
+// The page's touch targets in the language in use: "menu", "Postępy", the
+// languages' flags and, outside Polish, the Polish names' switch below them.
+std::vector<CelDotyku> cele_info();

@@ -9,7 +9,7 @@
 #include "platform/platforma_pliki.h"
 #include "shell/stan.h"
 
-std::string nazwa_wyswietlana(const std::string &nazwa) {
+static std::string nazwa_wyswietlana(const std::string &nazwa) {
   static const std::unordered_map<std::string, std::string> tab = [] {
     std::unordered_map<std::string, std::string> t;
     for (const NazwaWyswietlana &n : NAZWY_WYSWIETLANE) t[n.lista] = n.widok;

@@ -8,10 +8,10 @@
 
 #include "jezyk/jezyk.h"
 
-// Display form of a name from a list: the name itself when it needs no change.
-std::string nazwa_wyswietlana(const std::string &nazwa);
 // The name shown in a language: from media/nazwy_<code>.txt outside Polish;
-// the Polish display name where that list has none.
+// in Polish (and where that list has none) the list name's Polish display
+// form (NAZWY_WYSWIETLANE), the name itself when it needs no change. Every
+// screen names a country through this, in the language in use (jezyk).
 std::string nazwa_w_jezyku(const std::string &nazwa, Jezyk j);
 // The Polish name drawn small under a name shown (nazwy_polskie, outside
 // Polish), "" when none is.

@@ -40,7 +40,7 @@ Dotkniecie dotyk(double px, double py, double sekundy, const std::vector<CelDoty
   if (najblizszy < 0) return {-1, (int)std::floor(px), (int)std::floor(py), 1};
   const CelDotyku &c = cele[najblizszy];
   const bool prawy = c.prawy && sekundy >= DLUGI_DOTYK;
-  return {najblizszy, do_srodka(px, c.x, c.w), do_srodka(py, c.y, c.h), prawy ? 2 : 1};
+  return {najblizszy, do_srodka(px, c.x, c.w), do_srodka(py, c.y, c.h), prawy ? 2 : 1, c.pisanie};
 }
 
 static std::vector<CelDotyku> biezace;

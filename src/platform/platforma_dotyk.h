@@ -11,19 +11,28 @@
 
 // A target: the picture pixels x..x+w-1, y..y+h-1 that the screen's own hit
 // test takes (its hit box, not its drawn face); prawy when the right button
-// does something there (the large flag).
+// does something there (the large flag); ustawienie when a press there
+// changes a setting the game keeps (a language, the Polish names), which no
+// finger meant for another target may reach; pisanie when a press there
+// opens the text field for a name (the page focuses it at once, as a
+// tablet shows its keyboard only for a field focused in the touch's own
+// handler).
 struct CelDotyku {
   int x, y, w, h;
   bool prawy;
+  bool ustawienie = false;
+  bool pisanie = false;
 };
 
 // What a press does: the picture point the pointer goes to (inside the
 // target reached; where the finger is when none is) and the button, 1 left
-// or 2 right. cel is the target's index in the list, -1 for none.
+// or 2 right. cel is the target's index in the list, -1 for none; pisanie
+// when the target opens the name field.
 struct Dotkniecie {
   int cel;
   int x, y;
   int przycisk;
+  bool pisanie = false;
 };
 
 // A press held this many seconds is long.

@@ -224,8 +224,10 @@ EM_JS(int, pobierz_strony, (const char *plik), {
   }
 });
 bool do_pobrania(const std::string &plik) { return pobierz_strony(plik.c_str()) != 0; }
+bool pliki_do_pobrania() { return true; }
 #else
 bool do_pobrania(const std::string &) { return false; }
+bool pliki_do_pobrania() { return false; }
 #endif
 
 void pliki_zapisane() {

@@ -110,6 +110,9 @@ std::FILE *plik_strumien(const std::string &plik, const char *tryb);
 // in the browser, whose files the player cannot reach, offered as a
 // download (true); elsewhere it stays where it was written (false).
 bool do_pobrania(const std::string &plik);
+// Whether files written for the player are offered as downloads (the
+// browser), so that do_pobrania's false means the download never started.
+bool pliki_do_pobrania();
 
 // A progress file brought by the player, where the platform offers it. In
 // the browser wybierz_plik opens the page's file picker (true); the file

@@ -245,5 +245,6 @@ std::FILE *plik_strumien(const std::string &plik, const char *tryb) {
 void pliki_zapisane() {}
 
 bool do_pobrania(const std::string &) { return false; }
+bool pliki_do_pobrania() { return false; }
 
 #endif

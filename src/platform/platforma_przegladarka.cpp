@@ -7,12 +7,13 @@
 #include "platform/platforma_dotyk.h"
 
 // A finger's press for the page: the target it reaches on the current
-// screen, as (x + 1024 y) * 2 + (button - 1) in picture pixels; -1 when it
-// reaches none (the page then presses where the finger is).
+// screen, as ((x + 1024 y) * 2 + (button - 1)) * 2 + (1 when it opens the
+// name field) in picture pixels; -1 when it reaches none (the page then
+// presses where the finger is).
 extern "C" EMSCRIPTEN_KEEPALIVE int trezalia_dotyk(double px, double py, double sekundy, double skala) {
   const Dotkniecie d = dotyk(px, py, sekundy, cele_dotyku(), skala);
   if (d.cel < 0) return -1;
-  return (d.x + 1024 * d.y) * 2 + (d.przycisk - 1);
+  return ((d.x + 1024 * d.y) * 2 + (d.przycisk - 1)) * 2 + (d.pisanie ? 1 : 0);
 }
 
 EM_JS(int, palcem_strony, (), { return Module['trezaliaPalcem'] && Module['trezaliaPalcem']() ? 1 : 0; });

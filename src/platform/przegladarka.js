@@ -326,8 +326,15 @@
 // (picture x 262..762, y 330..374) and reads its text; Enter and Escape in
 // it are handed over as keys. Its keys stay its own: the game's keyboard
 // does not see them.
+//
+// A tablet shows its keyboard only for a field focused inside the handler of
+// the touch that asked for it: the page calls trezaliaPoleTeraz from there
+// when the finger's target opens the field (the game says which do), and
+// the game's own call a frame later finds it shown and focused. A field so
+// shown that the game does not take within CZAS_GRY ms goes away again.
 (function () {
-  var pole = null, zmieniony = false, klawisz = 0;
+  var CZAS_GRY = 2000;
+  var pole = null, zmieniony = false, klawisz = 0, czeka = null;
   function poloz() {
     var r = Module['canvas'].getBoundingClientRect(), s = r.width / 1024;
     pole.style.left = (window.scrollX + r.left + 262 * s) + 'px';
@@ -357,16 +364,35 @@
     document.body.appendChild(pole);
     window.addEventListener('resize', function () { if (pole.style.display !== 'none') poloz(); });
   }
+  function ukryj() {
+    pole.style.display = 'none';
+    pole.blur();
+    if (Module['canvas']) Module['canvas'].focus();
+  }
+  Module['trezaliaPoleTeraz'] = function () {
+    if (!pole) zrob();
+    if (pole.style.display === 'block') return;
+    pole.value = '';
+    zmieniony = false;
+    pole.style.display = 'block';
+    poloz();
+    pole.focus();
+    clearTimeout(czeka);
+    czeka = setTimeout(function () {
+      czeka = null;
+      ukryj();
+    }, CZAS_GRY);
+  };
   Module['trezaliaPole'] = function (pokaz, tekst) {
     if (!pole) zrob();
+    clearTimeout(czeka);
+    czeka = null;
     if (!pokaz) {
-      pole.style.display = 'none';
-      pole.blur();
-      if (Module['canvas']) Module['canvas'].focus();
+      ukryj();
       return;
     }
     if (pole.value !== tekst) pole.value = tekst;
-    if (pole.style.display === 'none') {
+    if (pole.style.display !== 'block') {
       pole.style.display = 'block';
       poloz();
       pole.focus();

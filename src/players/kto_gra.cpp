@@ -202,6 +202,19 @@ static const char *napis_przycisku(int k) {
   return napisy[k];
 }
 
+std::vector<CelDotyku> cele_kto_gra(int n, bool nowy_pisze, bool gracze_pisza) {
+  std::vector<CelDotyku> cele;
+  for (int i = 0; i < n; i++) {
+    cele.push_back(cel(pole_gracza(i, n)));
+    cele.back().pisanie = gracze_pisza;
+  }
+  for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++) cele.push_back(cel(przycisk_kto_gra(k)));
+  cele[n].pisanie = nowy_pisze;
+  cele.push_back(cel_przycisku_menu());
+  cele_flag_jezykow(cele);
+  return cele;
+}
+
 static void szykowanie_kto_gra() {
   wczytaj(bufor, "media/tlo2.png");
   wczytaj(el, "media/el.png");
@@ -218,12 +231,7 @@ static void szykowanie_kto_gra() {
   al_draw_text(f20, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat.c_str());
   rysuj_przycisk_menu();
   rysuj_flagi_jezykow();
-  std::vector<CelDotyku> cele;
-  for (int i = 0; i < n; i++) cele.push_back(cel(pole_gracza(i, n)));
-  for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++) cele.push_back(cel(przycisk_kto_gra(k)));
-  cele.push_back(cel_przycisku_menu());
-  cele_flag_jezykow(cele);
-  cele_dotyku(cele);
+  cele_dotyku(cele_kto_gra(n, zapisywalna && n < NAJWIECEJ_GRACZY, tryb == IMIE));
   cel_tylny();
 }
 

@@ -18,6 +18,12 @@ struct Pole {
 struct CelDotyku;
 CelDotyku cel(const Pole &p);
 
+// The screen's touch targets for n players: the players, the buttons'
+// row, "menu" and the languages' flags. `nowy_pisze`: "Nowy gracz" opens the
+// name field (the list can take one more); `gracze_pisza`: a player's
+// button does (a name is being changed).
+std::vector<CelDotyku> cele_kto_gra(int n, bool nowy_pisze, bool gracze_pisza);
+
 // Whether a position lies inside a box (its edges included).
 bool w_polu(const Pole &p, int px, int py);
 

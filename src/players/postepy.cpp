@@ -2,7 +2,8 @@
 // of each, on a colour scale with the numbers), last played, the best quiz
 // and test, the flags due today; a player's row opens their page, with the
 // flags most often missed and the names taken for them. tekst(T_ZAPISZ_RAPORT)
-// writes the table as CSV and HTML into the documents folder;
+// writes the table as CSV and HTML into the documents folder (in the
+// browser the HTML page alone, the CSV inside it, as one download);
 // tekst(T_WCZYTAJ_POSTEPY) loads a player's progress file (where the
 // platform lets the player pick one; else it says how, and a file dropped
 // on the game loads too).
@@ -147,13 +148,12 @@ static void szykowanie_gracza(const PostepGracza &p) {
     ALLEGRO_BITMAP *f = obraz("media/gf/" + p.mylone[i].flaga + ".png");
     al_draw_scaled_bitmap(f, 0, 0, al_get_bitmap_width(f), al_get_bitmap_height(f), 40, y, 54, 36, 0);
     al_destroy_bitmap(f);
-    const std::string t = nazwa_w_jezyku(p.mylone[i].flaga, jezyk) + ": " + std::to_string(p.mylone[i].ile);
+    const std::string t = linia_pomylki(p.mylone[i]);
     al_draw_text(f10, jasny, 106, y + 8, ALLEGRO_ALIGN_LEFT, t.c_str());
   }
   for (size_t i = 0; i < p.pary.size(); i++) {
     const int y = 150 + (int)i * 46;
-    const std::string t = nazwa_w_jezyku(p.pary[i].flaga, jezyk) + " → " + nazwa_w_jezyku(p.pary[i].wybrana, jezyk) +
-                          ": " + std::to_string(p.pary[i].ile);
+    const std::string t = linia_pomylki(p.pary[i]);
     al_draw_text(f10, jasny, 530, y + 8, ALLEGRO_ALIGN_LEFT, t.c_str());
   }
   if (!p.gracz.id.empty()) przycisk(ZAPISZ_POSTEPY, tekst(T_ZAPISZ_POSTEPY));
@@ -178,10 +178,12 @@ static void zapisz_gracza(const Gracz &g) {
   std::string uwaga, plik;
   if (folder.empty() || !zapisz_postepy(g, folder_gracza_w(folder_gracza(), g.id), folder, plik, uwaga))
     komunikat_gracza = tekst(T_NIE_UDALO_SIE) + (uwaga.empty() ? std::string(tekst(T_BRAK_FOLDERU)) : uwaga);
+  else if (!pliki_do_pobrania())
+    komunikat_gracza = tekst(T_ZAPISANO) + plik;
   else if (do_pobrania(plik))
     komunikat_gracza = tekst(T_POBRANY_PLIK) + plik.substr(folder.size() + 1);
   else
-    komunikat_gracza = tekst(T_ZAPISANO) + plik;
+    komunikat_gracza = std::string(tekst(T_NIE_UDALO_SIE)) + tekst(T_NIE_POBRANO);
 }
 
 static void strona_gracza(PostepGracza p) {
@@ -214,18 +216,25 @@ static void strona_gracza(PostepGracza p) {
   mb = 0;
 }
 
+// "Zapisz raport": the page (the CSV inside it) and, where the files stay on
+// the disk, the CSV beside it. In the browser the page alone, as one
+// download: a second download from one click is one the browser may block.
 static void zapisz() {
   const std::string folder = folder_dokumentow();
-  const std::string nazwa = folder + "/Trezalia-postepy-" + data_z_dnia(dzisiaj());
+  const std::string nazwa = folder + "/" + nazwa_raportu(data_z_dnia(dzisiaj()));
+  const bool pobierane = pliki_do_pobrania();
   std::string blad;
-  if (folder.empty() || !zapisz_raport(nazwa + ".csv", folder_gracza(), blad) ||
-      !zapisz_raport(nazwa + ".html", folder_gracza(), blad)) {
+  if (folder.empty() || !zapisz_raport(nazwa + ".html", folder_gracza(), blad) ||
+      (!pobierane && !zapisz_raport(nazwa + ".csv", folder_gracza(), blad))) {
     komunikat = tekst(T_NIE_UDALO_SIE_RAPORTU) + (blad.empty() ? std::string(tekst(T_BRAK_FOLDERU)) : blad);
     return;
   }
-  const bool pobrane = do_pobrania(nazwa + ".csv") && do_pobrania(nazwa + ".html");
-  komunikat = pobrane ? tekst(T_POBRANE_PLIKI) + nazwa.substr(folder.size() + 1) + tekst(T_CSV_I_HTML)
-                      : tekst(T_ZAPISANO) + nazwa + tekst(T_CSV_I_HTML);
+  if (!pobierane)
+    komunikat = tekst(T_ZAPISANO) + nazwa + tekst(T_CSV_I_HTML);
+  else if (do_pobrania(nazwa + ".html"))
+    komunikat = tekst(T_POBRANY_PLIK) + nazwa.substr(folder.size() + 1) + ".html";
+  else
+    komunikat = std::string(tekst(T_NIE_UDALO_SIE_RAPORTU)) + tekst(T_NIE_POBRANO);
 }
 
 // Every player's progress, a file each, into the documents folder: how
@@ -240,7 +249,7 @@ static void zapisz_wszystkich() {
   if (!ok)
     komunikat = tekst(T_NIE_UDALO_SIE) + (uwaga.empty() ? std::string(tekst(T_BRAK_FOLDERU)) : uwaga);
   else
-    komunikat = (pobrane ? tekst(T_POBRANE_PLIKI) : tekst(T_ZAPISANO)) + std::to_string(pliki.size()) +
+    komunikat = std::string(tekst(T_ZAPISANO)) + std::to_string(pliki.size()) +
                 tekst(T_ZAPISANO_PLIKOW) + (pobrane ? std::string("") : folder);
 }
 

@@ -92,6 +92,12 @@ static std::string pole_csv(const std::string &s) {
 
 std::string imie_w_raporcie(const Gracz &g, Jezyk j) { return g.imie.empty() ? tekst(T_KOL_GRACZ, j) : g.imie; }
 
+std::string linia_pomylki(const Pomylka &p) {
+  std::string t = nazwa_w_jezyku(p.flaga, jezyk);
+  if (!p.wybrana.empty()) t += " → " + nazwa_w_jezyku(p.wybrana, jezyk);
+  return t + ": " + std::to_string(p.ile);
+}
+
 std::string raport_csv(const std::vector<PostepGracza> &klasa, const std::string &dzien) {
   std::string s = "\xEF\xBB\xBF";
   const int n = klasa.empty() ? 0 : klasa[0].flag[0];
@@ -140,6 +146,19 @@ static std::string kolor(int a, int b) {
 // A flag's name in the language in use, for the page.
 static std::string nazwa(const std::string &flaga) { return html(nazwa_w_jezyku(flaga, jezyk)); }
 
+// Bytes in base64, as a data: address carries them.
+static std::string base64(const std::string &t) {
+  static const char z[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string r;
+  for (size_t i = 0; i < t.size(); i += 3) {
+    const size_t n = std::min<size_t>(3, t.size() - i);
+    unsigned v = 0;
+    for (size_t k = 0; k < 3; k++) v = v << 8 | (k < n ? (unsigned char)t[i + k] : 0);
+    for (size_t k = 0; k < 4; k++) r += k <= n ? z[(v >> (18 - 6 * k)) & 63] : '=';
+  }
+  return r;
+}
+
 std::string raport_html(const std::vector<PostepGracza> &klasa, const std::string &dzien) {
   const std::string tytul = html(tekst(T_RAPORT_TYTUL));
   std::string s =
@@ -147,8 +166,11 @@ std::string raport_html(const std::vector<PostepGracza> &klasa, const std::strin
       "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + tytul + ", " + dzien + "</title>\n<style>\nbody { font-family: sans-serif; margin: 1.5em; }\n"
       "table { border-collapse: collapse; }\nth, td { border: 1px solid #888; padding: 0.3em 0.6em; text-align: "
       "center; }\ntd.imie { text-align: left; font-weight: bold; }\n"
-      "@media print { body { margin: 0; } h2 { break-before: auto; } }\n</style>\n</head>\n<body>\n"
-      "<h1>" + tytul + "</h1>\n<p>" + dzien + ". " + html(tekst(T_RAPORT_OPIS)) + "</p>\n<table>\n<tr>";
+      "@media print { body { margin: 0; } h2 { break-before: auto; } .csv { display: none; } }\n</style>\n</head>\n"
+      "<body>\n<h1>" + tytul + "</h1>\n<p>" + dzien + ". " + html(tekst(T_RAPORT_OPIS)) + "</p>\n" +
+      // The same table for a spreadsheet, inside the page: one file holds both.
+      "<p class=\"csv\"><a download=\"" + html(nazwa_raportu(dzien)) + ".csv\" href=\"data:text/csv;charset=utf-8;base64," +
+      base64(raport_csv(klasa, dzien)) + "\">" + html(tekst(T_RAPORT_CSV)) + "</a></p>\n<table>\n<tr>";
   for (Tekst t : {T_KOL_GRACZ, T_EUROPA, T_AZJA, T_AMERYKA_PN, T_AMERYKA_PD, T_AFRYKA, T_OCEANIA, T_RAZEM, T_KOL_OSTATNIO,
                   T_NAJLEPSZY_QUIZ, T_NAJLEPSZY_TEST, T_DO_POWTORKI_DZIS})
     s += "<th>" + html(tekst(t)) + "</th>";
@@ -203,6 +225,8 @@ std::string o_wczytaniu(bool ok, const Wczytanie &w, Odmowa powod, const std::st
   }
   return tekst(T_NIE_UDALO_SIE_WCZYTAC) + uwaga;
 }
+
+std::string nazwa_raportu(const std::string &dzien) { return "Trezalia-postepy-" + dzien; }
 
 static bool konczy_sie(const std::string &s, const std::string &k) {
   if (s.size() < k.size()) return false;

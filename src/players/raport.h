@@ -36,6 +36,11 @@ struct PostepGracza {
 PostepGracza postep_gracza(const Gracz &g, const Pamiec &p, const std::vector<Wynik> &wyniki,
                            const std::vector<std::string> listy[7], int dzis, size_t najwiecej = 10);
 
+// A line of a player's page, the countries in the language in use: "flag:
+// count" for a flag most often missed, "flag → name taken: count" for a pair
+// (wybrana set).
+std::string linia_pomylki(const Pomylka &p);
+
 // Every player's progress from the data folder (with no players, the files
 // at its top as one player with no name, shown as imie_w_raporcie gives).
 std::vector<PostepGracza> postepy_klasy(const std::string &dane, const std::vector<std::string> listy[7], int dzis);
@@ -50,11 +55,15 @@ std::string imie_w_raporcie(const Gracz &g, Jezyk j);
 // spreadsheet's formulas may name).
 std::string raport_csv(const std::vector<PostepGracza> &klasa, const std::string &dzien);
 // The same as a printable HTML page, each player's flags most often missed
-// below the table, in the language in use.
+// below the table, in the language in use; the CSV inside it as a link that
+// saves it (not printed), so that one file holds both.
 std::string raport_html(const std::vector<PostepGracza> &klasa, const std::string &dzien);
 
 // The line said for one progress file loaded, or refused, in the language
 // in use: whose progress came in and what, or why nothing did.
 std::string o_wczytaniu(bool ok, const Wczytanie &w, Odmowa powod, const std::string &uwaga);
+
+// The report's file name without its extension: "Trezalia-postepy-" and the day.
+std::string nazwa_raportu(const std::string &dzien);
 
 // The report written into a file (zapisz_raport) is declared in shell/ekrany.h.

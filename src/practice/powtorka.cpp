@@ -109,6 +109,10 @@ int odpowiedzi_powtorki(const std::string &nazwa, const std::vector<std::string>
   return dobra;
 }
 
+void napisy_odpowiedzi(const std::string odp[5], std::string napisy[5]) {
+  for (int i = 1; i <= 4; i++) napisy[i] = nazwa_w_jezyku(odp[i], jezyk);
+}
+
 // --- The screen ---
 
 static std::vector<std::string> listy[7], wszystkie;
@@ -127,7 +131,7 @@ static void nowe_pytanie() {
   const std::string &n = kolejka[poz];
   const int k = kontynent_nazwy(n, listy);
   dobra = odpowiedzi_powtorki(n, k >= 1 ? listy[k] : wszystkie, wszystkie, odp, los_z_rand);
-  for (int i = 1; i <= 4; i++) napisy[i] = nazwa_wyswietlana(odp[i]);
+  napisy_odpowiedzi(odp, napisy);
   wczytaj(el, "media/gfx/" + n + ".png");
   zapomnij_klawisze();  // keys pressed before it shows do not answer it
 }

@@ -39,6 +39,10 @@ int odpowiedzi_powtorki(const std::string &nazwa, const std::vector<std::string>
                         const std::vector<std::string> &wszystkie, std::string odp[5],
                         const std::function<int()> &rnd);
 
+// The names answers 1..4 show (napisy[1..4]) for their list names
+// odp[1..4]: each in the language in use, as the quiz shows its own.
+void napisy_odpowiedzi(const std::string odp[5], std::string napisy[5]);
+
 // The flags whose pictures are easily taken for this one's ("Czad" and
 // "Rumunia"), by the names of the lists; empty for most.
 std::vector<std::string> podobne(const std::string &nazwa);

@@ -6,7 +6,7 @@
 #include "shell/wspolne.h"
 
 CelDotyku cel_flagi_jezyka(int j) {
-  return {FLAGA_JEZYKA_X + FLAGA_JEZYKA_KROK * j, FLAGA_JEZYKA_Y, FLAGA_JEZYKA_W, FLAGA_JEZYKA_H, false};
+  return {FLAGA_JEZYKA_X + FLAGA_JEZYKA_KROK * j, FLAGA_JEZYKA_Y, FLAGA_JEZYKA_W, FLAGA_JEZYKA_H, false, true};
 }
 
 void cele_flag_jezykow(std::vector<CelDotyku> &cele) {

@@ -1,17 +1,21 @@
 // The languages' small flag buttons (Poland, Ukraine, the United Kingdom
-// from the left), at the top right below the "menu" button, the one in use
-// framed: on the information page and on "Kto gra?" alike. A click switches
-// at once and the choice is kept (zmien_jezyk).
+// from the left), centred at the top, the one in use framed: on the
+// information page and on "Kto gra?" alike. Far from the "menu" button at the
+// top right (a finger meant for "menu" never changes the language) and from
+// the menu's sign of who plays at the top left, which opens "Kto gra?" (a
+// second tap there reaches no flag). A click switches at once and the choice
+// is kept (zmien_jezyk).
 #pragma once
 
 #include <vector>
 
 #include "platform/platforma_dotyk.h"
 
-constexpr int FLAGA_JEZYKA_X = 872, FLAGA_JEZYKA_Y = 72, FLAGA_JEZYKA_W = 36, FLAGA_JEZYKA_H = 24,
+constexpr int FLAGA_JEZYKA_X = 450, FLAGA_JEZYKA_Y = 10, FLAGA_JEZYKA_W = 36, FLAGA_JEZYKA_H = 24,
               FLAGA_JEZYKA_KROK = 44;
 
-// The hit box of language j's flag, also its touch target.
+// The hit box of language j's flag, also its touch target (one that changes
+// a setting).
 CelDotyku cel_flagi_jezyka(int j);
 // The flags' touch targets added to a screen's list.
 void cele_flag_jezykow(std::vector<CelDotyku> &cele);

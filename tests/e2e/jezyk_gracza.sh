@@ -40,7 +40,7 @@ menu_learn_reads LEARN
 # Polish on the information page: kept with Ala.
 click 510 470
 wait_info
-click 890 84
+click 468 22
 until_true "Ala's choice kept" grep -qx pl "$DANE/gracze/1/jezyk.txt"
 [ "$(cat "$DANE/jezyk.txt")" = uk ] || fail "the computer's choice changed: $(cat "$DANE/jezyk.txt")"
 [ -e "$DANE/gracze/2/jezyk.txt" ] && fail "Ola was given a choice"
@@ -58,9 +58,9 @@ menu_learn_reads НАВЧАННЯ
 # The flags on "Kto gra?".
 click 60 36
 kto_gra_reads "Новий гравець"
-click 978 84
+click 556 22
 kto_gra_reads "New player"
-wait_pixel 956 84 "250 250 0" 6   # the English flag framed
+wait_pixel 534 22 "250 250 0" 6   # the English flag framed
 until_true "Ola's choice kept" grep -qx en "$DANE/gracze/2/jezyk.txt"
 [ "$(cat "$DANE/jezyk.txt")" = uk ] || fail "the computer's choice changed: $(cat "$DANE/jezyk.txt")"
 leave

@@ -62,7 +62,7 @@ wait_info
 info_line() { wait_text "a line of the information page" 262 276 496 28 "80,160,180" "$AB" 20 "$1" \
   "W bazie znajduje się 198 różnych flag." "У базі 198 різних прапорів." "It holds 198 different flags."; }
 info_line "W bazie znajduje się 198 różnych flag."
-click 978 84
+click 556 22
 info_line "It holds 198 different flags."
 until_true "the choice kept" grep -qx en "$XDG_DATA_HOME/trezalia/jezyk.txt"
 click 960 35

@@ -18,9 +18,9 @@ SZARY="200,200,200"
 
 info_line() { wait_text "a line of the information page" 262 276 496 28 "80,160,180" "$AB" 20 "$1" \
   "W bazie znajduje się 198 różnych flag." "It holds 198 different flags."; }
-switch_reads() { wait_text "the Polish names' switch" 780 110 200 24 "$SZARY" "$AR" 18 "$1" \
+switch_reads() { wait_text "the Polish names' switch" 250 96 247 28 "$SZARY" "$AR" 18 "$1" \
   "names in Polish too" "назви також польською" "nazwy także po polsku"; }
-ticked() { [ "$(count_rgb "$1" 986 114 19 19 "0 250 0" 40)" -gt 5 ]; }
+ticked() { [ "$(count_rgb "$1" 503 100 19 19 "0 250 0" 40)" -gt 5 ]; }
 # The learning mode's Polish line under the hovered name, and the name.
 polish_line() { wait_text "the Polish name under the hovered one" 200 122 300 24 "$SZARY" "$AR" 18 "$1" \
   Belgia Belgium Бельгія; }
@@ -39,13 +39,13 @@ wait_menu
 click 510 470
 info_line "W bazie znajduje się 198 różnych flag."
 shot "$E2E_TMP/info-pl.png"
-[ "$(count_rgb "$E2E_TMP/info-pl.png" 780 100 230 30 "200 200 200" 9)" = 0 ] || fail "a switch on the Polish page"
-click 978 84
+[ "$(count_rgb "$E2E_TMP/info-pl.png" 250 94 275 30 "200 200 200" 9)" = 0 ] || fail "a switch on the Polish page"
+click 556 22
 info_line "It holds 198 different flags."
 switch_reads "names in Polish too"
 shot "$E2E_TMP/off.png"
 ticked "$E2E_TMP/off.png" && fail "the switch is on before a click"
-click 995 123
+click 512 109
 wait_for "the switch on" ticked
 until_true "the switch kept" grep -qx tak "$DANE/nazwy_pl.txt"
 click 960 35
@@ -62,10 +62,10 @@ click 960 35
 wait_menu
 click 510 470
 info_line "It holds 198 different flags."
-click 890 84
+click 468 22
 info_line "W bazie znajduje się 198 różnych flag."
 shot "$E2E_TMP/info-pl2.png"
-[ "$(count_rgb "$E2E_TMP/info-pl2.png" 780 100 230 30 "200 200 200" 9)" = 0 ] || fail "a switch on the Polish page"
+[ "$(count_rgb "$E2E_TMP/info-pl2.png" 250 94 275 30 "200 200 200" 9)" = 0 ] || fail "a switch on the Polish page"
 click 960 35
 wait_menu
 click 510 420

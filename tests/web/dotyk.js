@@ -97,13 +97,13 @@ test('touch: a finger just below a language flag on INFO chooses that language',
   await S.steady(page, 'the menu', S.isMenu);
   await press(page, S.item(4).cx, S.item(4).cy, 100);
   await S.steady(page, 'INFO', INFO);
-  // The flags are 36 x 24 at x 872 + 44 j, y 72; the one in use framed in
+  // The flags are 36 x 24 at x 450 + 44 j, y 10; the one in use framed in
   // yellow 4 px outside it.
-  const framed = (j) => (img) => [-5, -4, -3].some((d) => L.near(L.pixel(img, 872 + 44 * j + d, 84), [250, 250, 0], 30));
+  const framed = (j) => (img) => [-5, -4, -3].some((d) => L.near(L.pixel(img, 450 + 44 * j + d, 22), [250, 250, 0], 30));
   await S.steady(page, 'Polish framed', framed(0));
-  await press(page, 872 + 88 + 18, 96 + 6, 100);
+  await press(page, 450 + 88 + 18, 34 + 6, 100);
   await S.settled(page, 'English framed', (img) => framed(2)(img) && !framed(0)(img));
-  await press(page, 872 + 18, 96 + 6, 100);
+  await press(page, 450 + 18, 34 + 6, 100);
   await S.settled(page, 'Polish framed again', (img) => framed(0)(img) && !framed(2)(img));
 });
 

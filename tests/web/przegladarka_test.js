@@ -50,18 +50,21 @@ function documentStandIn() {
     const e = { style: {}, children: [], listeners: {}, textContent: '', id: '' };
     e.appendChild = (c) => { e.children.push(c); all.push(c); };
     e.addEventListener = (t, f) => { e.listeners[t] = f; };
-    e.focus = () => {};
+    e.focus = () => { doc.activeElement = e; e.focused = (e.focused || 0) + 1; };
+    e.blur = () => { if (doc.activeElement === e) doc.activeElement = null; };
+    e.setAttribute = (k, v) => { e[k] = v; };
     e.click = () => e.listeners.click && e.listeners.click();
     return e;
   };
   const body = el();
-  return {
-    body, visibilityState: 'visible',
+  const doc = {
+    body, visibilityState: 'visible', activeElement: null,
     createElement: el,
     getElementById: (id) => all.find((e) => e.id === id) || null,
     addEventListener: (t, f) => { on[t] = f; },
     fire: (t) => on[t] && on[t](),
   };
+  return doc;
 }
 
 // One tab: the page script with its own file system (the folder as the
@@ -165,7 +168,9 @@ function tab(b, opts = {}) {
     location: { reload: () => { t.reloads++; } },
     console: { log() {}, warn: (m) => t.warnings.push(m) },
     BroadcastChannel: channel,
-    Promise, setTimeout,
+    Promise,
+    setTimeout: opts.timers ? opts.timers.setTimeout : setTimeout,
+    clearTimeout: opts.timers ? opts.timers.clearTimeout : clearTimeout,
   };
   vm.createContext(ctx);
   vm.runInContext(SCRIPT, ctx, { filename: 'przegladarka.js' });
@@ -401,6 +406,42 @@ test('progress files brought in: picked or dropped while the game takes them, ea
   t.drop(fileOf('po wyjściu'));
   await settle();
   assert(M.trezaliaPrzyniesiony() === '', 'a drop after Postępy closed handed over');
+});
+
+// The name field: shown and focused at once when the page's touch handler
+// asks (a tablet's keyboard comes only for a field focused there), taken by
+// the game's own call a frame later without a second focus; shown so and
+// never taken by the game, it goes away again.
+test('the name field focused inside the touch handler; the game takes it, or it goes away', async () => {
+  const timers = [];
+  const fake = {
+    setTimeout: (f, ms) => { const t = { f, ms, on: true }; timers.push(t); return t; },
+    clearTimeout: (t) => { if (t) t.on = false; },
+  };
+  const t = tab(browser(), { timers: fake });
+  const M = t.Module;
+  M.canvas = { getBoundingClientRect: () => ({ left: 0, top: 0, width: 1024, height: 768 }), focus() {} };
+  M.trezaliaPoleTeraz();
+  const pole = t.document.getElementById('imie');
+  assert(pole && pole.style.display === 'block' && t.document.activeElement === pole,
+    'the field not shown and focused within the handler\'s call');
+  assert(pole.value === '' && pole.focused === 1, 'the field not empty or focused twice');
+  M.trezaliaPole(1, 'Ala');
+  assert(pole.value === 'Ala' && t.document.activeElement === pole && pole.focused === 1,
+    'the game\'s call: the text ' + pole.value + ', focused ' + pole.focused + ' times');
+  assert(timers.every((x) => !x.on), 'the field taken by the game still times out');
+  M.trezaliaPoleTeraz();
+  assert(pole.value === 'Ala' && pole.focused === 1, 'a second touch on a shown field changed it');
+  M.trezaliaPole(0, '');
+  assert(pole.style.display === 'none' && t.document.activeElement !== pole, 'the field not hidden by the game');
+  // A touch whose screen never takes the field (it went on to another).
+  M.trezaliaPoleTeraz();
+  assert(pole.style.display === 'block' && t.document.activeElement === pole, 'the field not shown again');
+  const czas = timers.filter((x) => x.on);
+  assert(czas.length === 1 && czas[0].ms >= 1000, 'no single wait for the game: ' + JSON.stringify(czas.map((x) => x.ms)));
+  czas[0].on = false;
+  czas[0].f();
+  assert(pole.style.display === 'none' && t.document.activeElement !== pole, 'a field the game did not take stays');
 });
 
 (async () => {

@@ -477,7 +477,7 @@ const says = (want) => (img) => messageOf(img, want, ...MESSAGES.filter((m) => m
 const listed = (n) => {
   try { return Module.FS.readFile('/dane/trezalia/gracze.tsv', { encoding: 'utf8' }).includes('\t' + n + '\t'); } catch (e) { return false; }
 };
-test('players: a progress file picked in the file picker shows in Postępy; a damaged one dropped is refused', async (b) => {
+test('players: a progress file picked in the file picker shows in Postępy; a damaged one dropped is refused; the report one download', async (b) => {
   const page = await openMenu(b, 'site');
   await steady(page, 'the menu', (img) => isMenu(img));
   await click(page, 60, 36);   // the sign "Kto gra?"
@@ -521,6 +521,33 @@ test('players: a progress file picked in the file picker shows in Postępy; a da
   }, cut);
   await settled(page, 'the damaged file refused', says('Nie wczytano: plik jest uszkodzony.'));
   if (await page.evaluate(listed, 'Ola')) throw new Error('a damaged file made a player');
+  // "Zapisz raport": one click, one download (a second one the browser may
+  // block), the page with the CSV inside; the line names that one file.
+  const dir = fs.mkdtempSync('/tmp/trezalia-web-pobrane.');
+  try {
+    const cdp = await page.target().createCDPSession();
+    const begun = [], done = [];
+    cdp.on('Browser.downloadWillBegin', (e) => begun.push(e.suggestedFilename));
+    cdp.on('Browser.downloadProgress', (e) => { if (e.state === 'completed') done.push(e.guid); });
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+    const d = new Date();
+    const day = d.getFullYear() + '-' + String(d.getMonth() + 1).padStart(2, '0') + '-' + String(d.getDate()).padStart(2, '0');
+    const name = 'Trezalia-postepy-' + day;
+    await pressWhenLit(page, 132, 660, '"Zapisz raport"', (img) => L.pixel(img, 40, 660)[1] > L.pixel(img, 272, 660)[1] + 20);
+    const line = 'Pobrany plik: ' + name + '.html';
+    await settled(page, 'the line naming the report', (img) =>
+      messageOf(img, line, 'Pobrane pliki: ' + name + '.csv i .html', ...MESSAGES) === line);
+    for (let i = 0; i < 1500 && !done.length; i++) await L.pause(20);
+    if (!done.length) throw new Error('no download finished: ' + JSON.stringify(begun));
+    // Every download of the click has begun by the time one has finished.
+    if (begun.join() !== name + '.html') throw new Error('downloads of one click: ' + JSON.stringify(begun));
+    const html = fs.readFileSync(dir + '/' + name + '.html', 'utf8');
+    const csv = /<a download="([^"]*)" href="data:text\/csv;charset=utf-8;base64,([^"]*)"/.exec(html);
+    if (!csv || csv[1] !== name + '.csv' || !Buffer.from(csv[2], 'base64').toString('utf8').includes('\r\nAla;'))
+      throw new Error('the page does not hold the CSV: ' + html.slice(0, 800));
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 });
 
 // The web app: each case serves a copy of a built site on a server of its

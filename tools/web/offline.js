@@ -1,8 +1,10 @@
 // The site kept in the browser, so the game starts without the network.
 // One cache per build: tools/web/strona.py writes the build's version and
 // its files with their SHA-256 into this file, so a new build is a new
-// worker. It fetches the whole site, checks every file against the list,
-// stores them all or nothing, takes over and drops the older build's cache.
+// worker. It fetches the whole site (the page itself taken from the
+// browser's cache, as the visit's navigation brought it, not fetched again),
+// checks every file against the list, stores them all or nothing, takes over
+// and drops the older build's cache.
 // The game's files are asked for with the page's version (?v=): a page is
 // answered only from its own build's cache, never with another build's file.
 'use strict';
@@ -16,14 +18,35 @@ const nazwa = (wersja) => PRZEDROSTEK + wersja;
 const adres = ([plik, , , zwersja]) => new URL(plik + (zwersja ? '?v=' + WERSJA : ''), ZAKRES).href;
 const hex = (b) => Array.from(new Uint8Array(b), (x) => x.toString(16).padStart(2, '0')).join('');
 
+// A file's answer checked against the list: whole, decoded, with its type
+// only (no length or encoding of the transfer); null when not of this build.
+async function sprawdzona(p, r) {
+  if (!r || !r.ok) return null;
+  const tresc = await r.arrayBuffer();
+  if (hex(await crypto.subtle.digest('SHA-256', tresc)) !== p[1]) return null;
+  return new Response(tresc, { headers: { 'Content-Type': p[2] } });
+}
+
+// The page (index.html) the browser has just loaded, from its own cache:
+// the very bytes of the visit's navigation, not asked for again; null when
+// they are not there or not of this build.
+async function zNawigacji(p) {
+  try {
+    return await sprawdzona(p, await fetch(adres(p), { cache: 'only-if-cached', mode: 'same-origin' }));
+  } catch (e) {
+    return null;
+  }
+}
+
 async function pobierz(p) {
+  const strona = p[0] === 'index.html' ? await zNawigacji(p) : null;
+  if (strona) return [adres(p), strona];
   // Revalidated: the copy the page has just loaded serves when unchanged.
   const r = await fetch(adres(p), { cache: 'no-cache' });
   if (!r.ok) throw new Error(p[0] + ': HTTP ' + r.status);
-  const tresc = await r.arrayBuffer();
-  if (hex(await crypto.subtle.digest('SHA-256', tresc)) !== p[1]) throw new Error(p[0] + ': not of build ' + WERSJA);
-  // Whole, decoded, with its type only (no length or encoding of the transfer).
-  return [adres(p), new Response(tresc, { headers: { 'Content-Type': p[2] } })];
+  const z = await sprawdzona(p, r);
+  if (!z) throw new Error(p[0] + ': not of build ' + WERSJA);
+  return [adres(p), z];
 }
 
 self.addEventListener('install', (e) => {

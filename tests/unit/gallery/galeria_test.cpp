@@ -227,7 +227,7 @@ TEST(NazwyWyswietlane, Table) {
       {"Wyspy Świętego Tomasza i Książęca", "Wyspy Świętego Tomasza i Książęca"},
   };
   // Called on a temporary, the result is a string of its own.
-  for (auto &c : tab) EXPECT_EQ(nazwa_wyswietlana(std::string(c.plik)), c.widok) << c.plik;
+  for (auto &c : tab) EXPECT_EQ(nazwa_w_jezyku(std::string(c.plik), PL), c.widok) << c.plik;
   // Spread over the whole array, the far end included.
   int n = sizeof tab / sizeof tab[0];
   for (int i = 1; i <= 201; i++) nazwy[i] = tab[i % n].plik;

@@ -103,6 +103,43 @@ TEST(Raport, ThePageInTheLanguageInUseTheCsvInPolish) {
   for (const char *t : {"Gracz", "Najczęściej", "Węgry", "Razem"}) EXPECT_EQ(html_en.find(t), std::string::npos) << t;
 }
 
+// "Zapisz raport" makes one file where one download is all a click may
+// start (the browser): the page holds the CSV as a link that saves it,
+// byte for byte, named by the day, and left out of the print.
+TEST(Raport, ThePageHoldsTheCsv) {
+  const std::vector<std::string> listy[7] = {{}, {"Wegry"}, {}, {}, {}, {"Czad"}, {}};
+  const int D = dzien(2026, 12, 13);
+  Pamiec p;
+  p["Wegry"] = {3, D, 3, 0, D - 1, {}};
+  const PostepGracza r = postep_gracza({"1", "Zośka", "Polska", "", ""}, p, {}, listy, D);
+  for (Jezyk j : {PL, UK, EN}) {
+    jezyk = j;
+    const std::string html = raport_html({r}, "2026-12-13");
+    const std::string a = "<a download=\"Trezalia-postepy-2026-12-13.csv\" href=\"data:text/csv;charset=utf-8;base64,";
+    const size_t i = html.find(a);
+    ASSERT_NE(i, std::string::npos) << html;
+    const size_t k = html.find('"', i + a.size());
+    const std::string b64 = html.substr(i + a.size(), k - i - a.size());
+    std::string csv;
+    unsigned v = 0;
+    int bity = 0;
+    for (char c : b64) {
+      if (c == '=') break;
+      const std::string z = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+      v = v << 6 | (unsigned)z.find(c);
+      bity += 6;
+      if (bity >= 8) {
+        bity -= 8;
+        csv += (char)((v >> bity) & 255);
+      }
+    }
+    EXPECT_EQ(csv, raport_csv({r}, "2026-12-13")) << kod_jezyka(j);
+    EXPECT_NE(html.find(std::string("\">") + tekst(T_RAPORT_CSV, j) + "</a>", k), std::string::npos);
+    EXPECT_NE(html.find(".csv { display: none; }"), std::string::npos);
+  }
+  jezyk = PL;
+}
+
 // Players in the alphabetical order of the language in use, capitals or not.
 TEST(KtoGra, PlayersInAlphabeticalOrder) {
   struct {
