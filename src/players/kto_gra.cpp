@@ -446,9 +446,7 @@ static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*spr
   return wynik;
 }
 
-// Asks whether to remove a player: true for "Tak" (a click, or Enter on
-// it after Left), false for "Nie", Escape or Backspace.
-static bool potwierdz_usuniecie(const Gracz &g) {
+bool potwierdz(const std::string &pytanie, const char *wyjasnienie) {
   int wybor = 2;  // "Nie" first
   bool wynik = false, koniec = false;
   cele_dotyku({cel(POLE_TAK), cel(POLE_NIE)});
@@ -472,10 +470,9 @@ static bool potwierdz_usuniecie(const Gracz &g) {
     if (mb == 1 && w_polu(POLE_NIE, mx, my)) koniec = true;
     al_draw_bitmap(bufor, 0, 0, 0);
     panel(300, 190);
-    const std::string pytanie = std::string(tekst(T_CZY_USUNAC)) + " " + g.imie + "?";
     ALLEGRO_FONT *fp = czcionka_pytania(pytanie);
     al_draw_text(fp, al_map_rgb(200, 200, 0), 512, y_w_polu(fp, 320), ALLEGRO_ALIGN_CENTRE, pytanie.c_str());
-    al_draw_text(f20, al_map_rgb(200, 200, 200), 512, 370, ALLEGRO_ALIGN_CENTRE, tekst(T_USUNIETY_NA_BOK));
+    al_draw_text(f20, al_map_rgb(200, 200, 200), 512, 370, ALLEGRO_ALIGN_CENTRE, wyjasnienie);
     rysuj_przycisk(POLE_TAK, tekst(T_TAK));
     rysuj_przycisk(POLE_NIE, tekst(T_NIE));
     const Pole lit = wybor == 1 ? POLE_TAK : POLE_NIE;
@@ -487,6 +484,11 @@ static bool potwierdz_usuniecie(const Gracz &g) {
   po_escape();
   mb = 0;
   return wynik;
+}
+
+// Asks whether to remove a player.
+static bool potwierdz_usuniecie(const Gracz &g) {
+  return potwierdz(std::string(tekst(T_CZY_USUNAC)) + " " + g.imie + "?", tekst(T_USUNIETY_NA_BOK));
 }
 
 // The emblem picker; false when left without a flag.

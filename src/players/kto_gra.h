@@ -81,6 +81,10 @@ void podswietl_gracza(const Gracz &g, const Pole &p, bool duzy);
 // again, tinted, on the current target (the players' screens' buttons).
 void podswietl_pole(const Pole &p);
 
+// Asks a question over the screen: true for "Tak" (a click, or Enter on
+// it after Left), false for "Nie", Escape or Backspace.
+bool potwierdz(const std::string &pytanie, const char *wyjasnienie);
+
 // Players in the alphabetical order of a language, capitals or not: the
 // Polish letters in their places (ą after a, ł after l) in Polish, beside
 // their plain letters in English, the Ukrainian alphabet (ґ after г, є

@@ -20,6 +20,7 @@
 #include "players/kto_gra.h"
 #include "players/raport.h"
 #include "storage/eksport.h"
+#include "storage/uwagi.h"
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
 #include "shell/stan.h"
@@ -28,7 +29,7 @@
 static const int WIERSZY = 20, WIERSZ_Y = 132, WIERSZ_H = 24;
 static const int KOL_X[7] = {0, 176, 254, 332, 410, 488, 566}, KOL_W = 74;
 static const Pole ZAPISZ_POSTEPY = {22, 640, 240, 41};
-static const Pole ZAPISZ_RAPORT = {22, 640, 220, 41}, WCZYTAJ = {254, 640, 240, 41}, WSTECZ = {700, 640, 60, 41}, DALEJ = {920, 640, 60, 41};
+static const Pole ZAPISZ_RAPORT = {22, 640, 220, 41}, WCZYTAJ = {254, 640, 240, 41}, WSZYSTKICH = {504, 640, 192, 41}, WSTECZ = {700, 640, 60, 41}, DALEJ = {920, 640, 60, 41};
 
 // The colour of the progress, from red through yellow to green (the
 // numbers say the same): a flag known counts whole, one on its way half.
@@ -51,9 +52,9 @@ static int stron() { return ((int)klasa.size() + WIERSZY - 1) / WIERSZY; }
 static int wierszy_strony() { return std::min(WIERSZY, (int)klasa.size() - strona * WIERSZY); }
 
 // The table's buttons, after its rows in the keys' order.
-enum { PRZYCISK_RAPORTU, PRZYCISK_WCZYTAJ, PRZYCISK_WSTECZ, PRZYCISK_DALEJ };
+enum { PRZYCISK_RAPORTU, PRZYCISK_WCZYTAJ, PRZYCISK_WSZYSTKICH, PRZYCISK_WSTECZ, PRZYCISK_DALEJ };
 static std::vector<Pole> przyciski() {
-  std::vector<Pole> p = {ZAPISZ_RAPORT, WCZYTAJ};
+  std::vector<Pole> p = {ZAPISZ_RAPORT, WCZYTAJ, WSZYSTKICH};
   if (stron() > 1) p.insert(p.end(), {WSTECZ, DALEJ});
   return p;
 }
@@ -96,19 +97,23 @@ static void szykowanie_postepow() {
     al_set_clipping_rectangle(24, y, 148, WIERSZ_H);
     al_draw_text(f10, jasny, 24, y + 2, ALLEGRO_ALIGN_LEFT, imie_w_raporcie(p.gracz, jezyk).c_str());
     al_set_clipping_rectangle(cx, cy, cw, ch);
+    // Files not read: "?" (the note went to the log), never a 0 that looks real.
+    const bool jest = p.uwaga.empty();
     for (int k = 1; k <= 6; k++) {
-      al_draw_filled_rectangle(KOL_X[k], y + 1, KOL_X[k] + KOL_W, y + WIERSZ_H - 3,
-                               skala(p.znane[k], p.w_drodze[k], p.flag[k]));
-      const std::string t = std::to_string(p.znane[k]) + " + " + std::to_string(p.w_drodze[k]);
-      al_draw_text(f10, al_map_rgb(0, 0, 0), KOL_X[k] + KOL_W / 2, y + 2, ALLEGRO_ALIGN_CENTRE, t.c_str());
+      if (jest)
+        al_draw_filled_rectangle(KOL_X[k], y + 1, KOL_X[k] + KOL_W, y + WIERSZ_H - 3,
+                                 skala(p.znane[k], p.w_drodze[k], p.flag[k]));
+      const std::string t = jest ? std::to_string(p.znane[k]) + " + " + std::to_string(p.w_drodze[k]) : "?";
+      al_draw_text(f10, jest ? al_map_rgb(0, 0, 0) : jasny, KOL_X[k] + KOL_W / 2, y + 2, ALLEGRO_ALIGN_CENTRE, t.c_str());
     }
     al_draw_text(f10, jasny, 700, y + 2, ALLEGRO_ALIGN_CENTRE, p.gracz.ostatnio.substr(0, 10).c_str());
     if (p.jest_quiz) al_draw_text(f10, jasny, 800, y + 2, ALLEGRO_ALIGN_CENTRE, (std::to_string(p.quiz.dobre) + " / 50").c_str());
     if (p.jest_test) al_draw_text(f10, jasny, 880, y + 2, ALLEGRO_ALIGN_CENTRE, (std::to_string(p.test.dobre) + " / 140").c_str());
-    al_draw_text(f10, jasny, 960, y + 2, ALLEGRO_ALIGN_CENTRE, std::to_string(p.do_powtorki).c_str());
+    al_draw_text(f10, jasny, 960, y + 2, ALLEGRO_ALIGN_CENTRE, jest ? std::to_string(p.do_powtorki).c_str() : "?");
   }
   przycisk(ZAPISZ_RAPORT, tekst(T_ZAPISZ_RAPORT));
   przycisk(WCZYTAJ, tekst(T_WCZYTAJ_POSTEPY));
+  przycisk(WSZYSTKICH, tekst(T_ZAPISZ_WSZYSTKICH));
   if (stron() > 1) {
     przycisk(WSTECZ, "<");
     przycisk(DALEJ, ">");
@@ -120,7 +125,7 @@ static void szykowanie_postepow() {
   al_draw_text(f10, jasny, 512, 722, ALLEGRO_ALIGN_CENTRE, tekst(T_LEGENDA_POSTEPOW_2));
   al_draw_text(f10, jasny, 512, 744, ALLEGRO_ALIGN_CENTRE, tekst(T_LEGENDA_POSTEPOW_3));
   rysuj_przycisk_menu();
-  std::vector<CelDotyku> cele = {cel_przycisku_menu(), cel(ZAPISZ_RAPORT), cel(WCZYTAJ)};
+  std::vector<CelDotyku> cele = {cel_przycisku_menu(), cel(ZAPISZ_RAPORT), cel(WCZYTAJ), cel(WSZYSTKICH)};
   if (stron() > 1) cele.insert(cele.end(), {cel(WSTECZ), cel(DALEJ)});
   for (int w = 0; w < WIERSZY && strona * WIERSZY + w < (int)klasa.size(); w++)
     cele.push_back({20, WIERSZ_Y + w * WIERSZ_H, 984, WIERSZ_H, false});
@@ -169,14 +174,14 @@ static void tylko_galerie(PostepGracza &p) {
 
 // The player's progress as <name>.trezalia in the documents folder.
 static void zapisz_gracza(const Gracz &g) {
-  const std::string folder = folder_dokumentow(), plik = folder + "/" + nazwa_eksportu(g.imie);
-  std::string uwaga;
-  if (folder.empty() || !zapisz_postepy(g, folder_gracza_w(folder_gracza(), g.id), plik, uwaga))
+  const std::string folder = folder_dokumentow();
+  std::string uwaga, plik;
+  if (folder.empty() || !zapisz_postepy(g, folder_gracza_w(folder_gracza(), g.id), folder, plik, uwaga))
     komunikat_gracza = tekst(T_NIE_UDALO_SIE) + (uwaga.empty() ? std::string(tekst(T_BRAK_FOLDERU)) : uwaga);
   else if (!pliki_do_pobrania())
     komunikat_gracza = tekst(T_ZAPISANO) + plik;
   else if (do_pobrania(plik))
-    komunikat_gracza = tekst(T_POBRANY_PLIK) + nazwa_eksportu(g.imie);
+    komunikat_gracza = tekst(T_POBRANY_PLIK) + plik.substr(folder.size() + 1);
   else
     komunikat_gracza = std::string(tekst(T_NIE_UDALO_SIE)) + tekst(T_NIE_POBRANO);
 }
@@ -232,19 +237,36 @@ static void zapisz() {
     komunikat = std::string(tekst(T_NIE_UDALO_SIE_RAPORTU)) + tekst(T_NIE_POBRANO);
 }
 
+// Every player's progress, a file each, into the documents folder: how
+// many and where.
+static void zapisz_wszystkich() {
+  const std::string folder = folder_dokumentow();
+  std::vector<std::string> pliki;
+  std::string uwaga;
+  const bool ok = !folder.empty() && zapisz_postepy_wszystkich(folder_gracza(), folder, pliki, uwaga);
+  bool pobrane = !pliki.empty();
+  for (const std::string &p : pliki) pobrane = do_pobrania(p) && pobrane;
+  if (!ok)
+    komunikat = tekst(T_NIE_UDALO_SIE) + (uwaga.empty() ? std::string(tekst(T_BRAK_FOLDERU)) : uwaga);
+  else
+    komunikat = std::string(tekst(T_ZAPISANO)) + std::to_string(pliki.size()) +
+                tekst(T_ZAPISANO_PLIKOW) + (pobrane ? std::string("") : folder);
+}
+
 // A progress file loaded (the same merge as --wczytaj): what the screen says.
 static std::string wczytaj_plik(const std::string &plik) {
-  std::string kto, uwaga;
-  Odmowa powod;
-  if (wczytaj_postepy(plik, folder_gracza(), kto, uwaga, &powod)) return tekst(T_WCZYTANO_POSTEPY) + kto;
-  switch (powod) {
-    case ODMOWA_NIE_NASZ: return tekst(T_NIE_WCZYTANO_OBCY);
-    case ODMOWA_POZNIEJSZY: return tekst(T_NIE_WCZYTANO_NOWSZY);
-    case ODMOWA_USZKODZONY: return tekst(T_NIE_WCZYTANO_USZKODZONY);
-    case ODMOWA_ZA_DUZO: return tekst(T_NIE_WCZYTANO_ZA_DUZO);
-    case ODMOWA_BLAD: break;
+  Wczytanie w;
+  std::string uwaga;
+  Odmowa powod = ODMOWA_BLAD;
+  bool ok = wczytaj_postepy(plik, folder_gracza(), w, uwaga, &powod);
+  // A player of that name is here: whose progress it is, asked.
+  if (powod == ODMOWA_JEST_GRACZ) {
+    const std::string kto = w.kto;
+    const bool tak = potwierdz(tekst(T_DOLACZYC_DO) + kto + "?", tekst(T_DOLACZYC_OPIS));
+    if (!tak) return tekst(T_NIE_WCZYTANO);
+    ok = wczytaj_postepy(plik, folder_gracza(), w, uwaga, &powod, kto);
   }
-  return tekst(T_NIE_UDALO_SIE_WCZYTAC) + uwaga;
+  return o_wczytaniu(ok, w, powod, uwaga);
 }
 
 static void odswiez_klase() {
@@ -254,6 +276,8 @@ static void odswiez_klase() {
   std::stable_sort(klasa.begin(), klasa.end(), [](const PostepGracza &a, const PostepGracza &b) {
     return przed_w_alfabecie(a.gracz.imie, b.gracz.imie, jezyk);
   });
+  for (const PostepGracza &p : klasa)
+    if (!p.uwaga.empty()) uwaga_graczy(p.gracz.imie + ": " + p.uwaga);
   if (strona >= stron()) strona = std::max(0, stron() - 1);
 }
 
@@ -305,6 +329,8 @@ void postepy() {
         zapisz();
       } else if (k == PRZYCISK_WCZYTAJ) {
         komunikat = wybierz_plik() ? "" : tekst(T_JAK_WCZYTAC);
+      } else if (k == PRZYCISK_WSZYSTKICH) {
+        zapisz_wszystkich();
       } else {
         strona = (strona + (k == PRZYCISK_DALEJ ? 1 : -1) + stron()) % stron();
         wybor += wierszy_strony() - r;  // the keys stay on the same button

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "platform/platforma_pliki.h"
 #include "shell/ekrany.h"
 #include "shell/stan.h"
+#include "storage/zapis.h"
 
 PostepGracza postep_gracza(const Gracz &g, const Pamiec &p, const std::vector<Wynik> &wyniki,
                            const std::vector<std::string> listy[7], int dzis, size_t najwiecej) {
@@ -77,11 +79,14 @@ static std::string procent(int a, int b) {
 }
 
 // A field as a spreadsheet reads it: in quotes when it holds a separator,
-// a quote or a line break.
+// a quote or a line break; a text starting as a formula would (=, +, -, @,
+// TAB, CR) behind an apostrophe, so Calc and Excel show it as text.
 static std::string pole_csv(const std::string &s) {
-  if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
+  const bool formula = !s.empty() && std::strchr("=+-@\t\r", s[0]);
+  const std::string t = formula ? "'" + s : s;
+  if (!formula && t.find_first_of(";\"\r\n") == std::string::npos) return t;
   std::string r = "\"";
-  for (char c : s) r += c == '"' ? std::string("\"\"") : std::string(1, c);
+  for (char c : t) r += c == '"' ? std::string("\"\"") : std::string(1, c);
   return r + "\"";
 }
 
@@ -107,11 +112,13 @@ std::string raport_csv(const std::vector<PostepGracza> &klasa, const std::string
        tekst(T_DO_POWTORKI_DZIS, PL) + "\r\n";
   for (const PostepGracza &p : klasa) {
     s += pole_csv(imie_w_raporcie(p.gracz, PL));
-    for (int k = 1; k <= 6; k++) s += ";" + std::to_string(p.znane[k]);
-    s += ";" + std::to_string(p.znane[0]) + ";" + procent(p.znane[0], p.flag[0]);
+    // A player whose files could not be read: "?", never a 0 that looks real.
+    const bool jest = p.uwaga.empty();
+    for (int k = 1; k <= 6; k++) s += ";" + (jest ? std::to_string(p.znane[k]) : "?");
+    s += ";" + (jest ? std::to_string(p.znane[0]) + ";" + procent(p.znane[0], p.flag[0]) : std::string("?;?"));
     s += ";" + p.gracz.ostatnio.substr(0, 10);
     s += ";" + wynik(p.jest_quiz, p.quiz) + ";" + wynik(p.jest_test, p.test);
-    s += ";" + std::to_string(p.do_powtorki) + "\r\n";
+    s += ";" + (jest ? std::to_string(p.do_powtorki) : "?") + "\r\n";
   }
   return s;
 }
@@ -172,15 +179,20 @@ std::string raport_html(const std::vector<PostepGracza> &klasa, const std::strin
     s += "<tr><td class=\"imie\">" + html(imie_w_raporcie(p.gracz, jezyk)) + "</td>";
     for (int k = 0; k <= 6; k++) {
       const int j = k == 6 ? 0 : k + 1;  // the six, then all
-      s += "<td style=\"background:" + kolor(p.znane[j], p.flag[j]) + "\">" + std::to_string(p.znane[j]) + " / " +
-           std::to_string(p.flag[j]) + "</td>";
+      if (!p.uwaga.empty()) s += "<td>?</td>";
+      else
+        s += "<td style=\"background:" + kolor(p.znane[j], p.flag[j]) + "\">" + std::to_string(p.znane[j]) + " / " +
+             std::to_string(p.flag[j]) + "</td>";
     }
     s += "<td>" + html(p.gracz.ostatnio.substr(0, 10)) + "</td>";
     s += "<td>" + (p.jest_quiz ? std::to_string(p.quiz.dobre) + " / 50" : std::string("")) + "</td>";
     s += "<td>" + (p.jest_test ? std::to_string(p.test.dobre) + " / 140" : std::string("")) + "</td>";
-    s += "<td>" + std::to_string(p.do_powtorki) + "</td></tr>\n";
+    s += "<td>" + (p.uwaga.empty() ? std::to_string(p.do_powtorki) : "?") + "</td></tr>\n";
   }
   s += "</table>\n";
+  for (const PostepGracza &p : klasa)
+    if (!p.uwaga.empty())
+      s += "<p>" + html(imie_w_raporcie(p.gracz, jezyk)) + ": " + html(tekst(T_NIECZYTELNY)) + html(p.uwaga) + "</p>\n";
   for (const PostepGracza &p : klasa) {
     if (p.mylone.empty()) continue;
     s += "<h2>" + html(imie_w_raporcie(p.gracz, jezyk)) + "</h2>\n<p>" + html(tekst(T_MYLONE_FLAGI)) + ": ";
@@ -196,6 +208,22 @@ std::string raport_html(const std::vector<PostepGracza> &klasa, const std::strin
     }
   }
   return s + "</body>\n</html>\n";
+}
+
+std::string o_wczytaniu(bool ok, const Wczytanie &w, Odmowa powod, const std::string &uwaga) {
+  if (ok)
+    return tekst(T_WCZYTANO_POSTEPY) + w.kto + (w.nowy ? tekst(T_CLI_NOWY_GRACZ) : "") + tekst(T_CLI_FLAGI) +
+           std::to_string(w.karty) + tekst(T_CLI_WYNIKI) + std::to_string(w.wyniki);
+  switch (powod) {
+    case ODMOWA_NIE_NASZ: return tekst(T_NIE_WCZYTANO_OBCY);
+    case ODMOWA_POZNIEJSZY: return tekst(T_NIE_WCZYTANO_NOWSZY);
+    case ODMOWA_USZKODZONY: return tekst(T_NIE_WCZYTANO_USZKODZONY);
+    case ODMOWA_ZA_DUZO: return tekst(T_NIE_WCZYTANO_ZA_DUZO);
+    case ODMOWA_ZA_DUZY: return tekst(T_NIE_WCZYTANO_ZA_DUZY);
+    case ODMOWA_JEST_GRACZ: return tekst(T_CLI_JEST_GRACZ) + ("\"" + w.kto + "\"") + tekst(T_CLI_JEST_GRACZ_JAK);
+    case ODMOWA_BLAD: break;
+  }
+  return tekst(T_NIE_UDALO_SIE_WCZYTAC) + uwaga;
 }
 
 std::string nazwa_raportu(const std::string &dzien) { return "Trezalia-postepy-" + dzien; }
@@ -217,14 +245,14 @@ bool zapisz_raport(const std::string &plik, const std::string &dane, std::string
   listy_galerii(listy);
   const int dzis = dzisiaj();
   const std::vector<PostepGracza> klasa = postepy_klasy(dane, listy, dzis);
+  for (const PostepGracza &p : klasa)
+    if (!p.uwaga.empty())
+      std::fprintf(stderr, "trezalia: %s: %s%s\n", imie_w_raporcie(p.gracz, jezyk).c_str(), tekst(T_NIECZYTELNY),
+                   p.uwaga.c_str());
   const std::string tekst = csv ? raport_csv(klasa, data_z_dnia(dzis)) : raport_html(klasa, data_z_dnia(dzis));
-  const int fd = plik_otworz(plik, PLIK_NOWY_DO_ZAPISU);
-  if (fd < 0) {
-    blad = plik + ": " + std::strerror(errno);
-    return false;
-  }
-  const bool ok = plik_zapisz(fd, tekst) && plik_na_dysk(fd);
-  if (!ok) blad = plik + ": " + std::strerror(errno);
-  plik_zamknij(fd);
-  return ok;
+  // Replaced in one step by the shared safe writer: a report cut short
+  // never stands in place of the last one.
+  const size_t kreska = plik.find_last_of("/\\");
+  const std::string folder = kreska == std::string::npos ? "." : plik.substr(0, kreska);
+  return zastap_plik(folder.empty() ? "/" : folder, plik.substr(kreska + 1), tekst, blad);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "jezyk/jezyk.h"
+#include "storage/eksport.h"
 #include "storage/gracze.h"
 #include "storage/historia_wynikow.h"
 #include "storage/pamiec.h"
@@ -57,6 +58,10 @@ std::string raport_csv(const std::vector<PostepGracza> &klasa, const std::string
 // below the table, in the language in use; the CSV inside it as a link that
 // saves it (not printed), so that one file holds both.
 std::string raport_html(const std::vector<PostepGracza> &klasa, const std::string &dzien);
+
+// The line said for one progress file loaded, or refused, in the language
+// in use: whose progress came in and what, or why nothing did.
+std::string o_wczytaniu(bool ok, const Wczytanie &w, Odmowa powod, const std::string &uwaga);
 
 // The report's file name without its extension: "Trezalia-postepy-" and the day.
 std::string nazwa_raportu(const std::string &dzien);

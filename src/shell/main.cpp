@@ -14,16 +14,18 @@
 int main(int argc, char **argv) {
   lap_sygnaly();
   Polecenie p = z_argumentow(argumenty(argc, argv));
+  // The language chosen first for the computer: a message at the start and
+  // the report's page speak it; the options read again to say what is
+  // wrong with them in it.
+  jezyk_polecenia = p.jezyk;
+  ustawienia_gracza();
+  p = z_argumentow(argumenty(argc, argv));
   // Paths as the player meant them, before the working folder may change.
   p.raport = sciezka_uzytkownika(p.raport);
-  p.wczytaj = sciezka_uzytkownika(p.wczytaj);
+  for (std::string &plik : p.wczytaj) plik = sciezka_uzytkownika(plik);
   zachowuj_gdy_ukryta(zachowaj_pamiec);
   przygotuj_folder();
   std::string blad = p.blad;
-  // The language chosen first for the computer: a message at the start and
-  // the report's page speak it.
-  jezyk_polecenia = p.jezyk;
-  ustawienia_gracza();
   // Progress loaded and a report written without a window: for teachers
   // who script.
   if (blad.empty() && (!p.raport.empty() || !p.wczytaj.empty())) {

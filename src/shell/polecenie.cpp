@@ -1,6 +1,7 @@
 #include "shell/polecenie.h"
 
 #include <cctype>
+#include <cstdio>
 
 #include "jezyk/jezyk.h"
 #include "platform/platforma_pliki.h"
@@ -10,6 +11,8 @@
 #include "storage/eksport.h"
 #include "storage/gracze.h"
 #include "storage/uwagi.h"
+#include "media/zasoby.h"
+#include "players/raport.h"
 #include "shell/ekrany.h"
 
 static bool konczy_sie(const std::string &s, const std::string &k) {
@@ -29,28 +32,34 @@ Polecenie z_argumentow(const std::vector<std::string> &a) {
       wartosc = opcja.substr(rowna + 1);
       opcja = opcja.substr(0, rowna);
     }
+    std::string wczytaj;
     std::string *cel = opcja == "--gracz" ? &p.gracz : opcja == "--raport" ? &p.raport
-                       : opcja == "--wczytaj" ? &p.wczytaj : opcja == "--jezyk" ? &p.jezyk : nullptr;
+                       : opcja == "--wczytaj" ? &wczytaj : opcja == "--jezyk" ? &p.jezyk
+                       : opcja == "--do-gracza" ? &p.do_gracza : nullptr;
     if (!cel) {
-      p.blad = "unknown option: " + a[i] +
-               " (known: --gracz NAME, --raport FILE.csv|FILE.html, --wczytaj FILE, --jezyk pl|uk|en)";
+      p.blad = tekst(T_CLI_NIEZNANA_OPCJA) + a[i] + tekst(T_CLI_ZNANE);
       break;
     }
     if (!z_rowna) {
       if (i + 1 >= a.size()) {
-        p.blad = opcja + " needs a value";
+        p.blad = opcja + tekst(T_CLI_BEZ_WARTOSCI);
         break;
       }
       wartosc = a[++i];
     }
-    if (wartosc.empty()) p.blad = opcja + " needs a value";
+    if (wartosc.empty()) p.blad = opcja + tekst(T_CLI_BEZ_WARTOSCI);
     if (cel == &p.raport && !konczy_sie(wartosc, ".csv") && !konczy_sie(wartosc, ".html") && !konczy_sie(wartosc, ".htm"))
-      p.blad = "--raport " + wartosc + ": the report is written as .csv or .html";
-    if (cel == &p.jezyk && p.blad.empty() && jezyk_z_kodu(wartosc) < 0)
-      p.blad = "unknown language '" + wartosc + "' for --jezyk: pl, uk or en";
+      p.blad = "--raport " + wartosc + tekst(T_CLI_RAPORT_TYP);
+    if (cel == &p.jezyk && p.blad.empty() && jezyk_z_kodu(wartosc) < 0) p.blad = tekst(T_CLI_NIEZNANY_JEZYK) + wartosc;
     *cel = wartosc;
     if (cel == &p.gracz) p.jest_gracz = true;
+    if (cel == &wczytaj) {
+      p.wczytaj.push_back(wartosc);
+      // More files, up to the next option.
+      while (!z_rowna && i + 1 < a.size() && a[i + 1].compare(0, 2, "--") != 0) p.wczytaj.push_back(a[++i]);
+    }
   }
+  if (p.blad.empty() && !p.do_gracza.empty() && p.wczytaj.size() != 1) p.blad = tekst(T_CLI_DO_GRACZA_JEDEN);
   return p;
 }
 
@@ -68,10 +77,10 @@ bool gracz_na_start(const Polecenie &p, std::string &blad) {
   if (p.jest_gracz) {
     const int i = gracz_o_imieniu(l.gracze, p.gracz);
     if (i < 0) {
-      blad = "no player named \"" + p.gracz + "\"";
-      if (l.gracze.empty()) blad += " (there are no players yet)";
+      blad = tekst(T_CLI_NIE_MA_GRACZA) + ("\"" + p.gracz + "\"");
+      if (l.gracze.empty()) blad += tekst(T_CLI_BRAK_GRACZY);
       else {
-        blad += "; the players:";
+        blad += tekst(T_CLI_GRACZE);
         for (const Gracz &g : l.gracze) blad += " \"" + g.imie + "\"";
       }
       return false;
@@ -92,7 +101,19 @@ bool gracz_na_start(const Polecenie &p, std::string &blad) {
 }
 
 bool wykonaj_bez_okna(const Polecenie &p, std::string &blad) {
-  std::string kto;
-  if (!p.wczytaj.empty() && !wczytaj_postepy(p.wczytaj, folder_gracza(), kto, blad)) return false;
-  return p.raport.empty() || zapisz_raport(p.raport, folder_gracza(), blad);
+  // Found as the game finds them, or the game's own message and status 1.
+  sprawdz_media();
+  bool ok = true;
+  for (const std::string &plik : p.wczytaj) {
+    Wczytanie w;
+    std::string uwaga;
+    Odmowa powod = ODMOWA_BLAD;
+    const bool wczytany = wczytaj_postepy(plik, folder_gracza(), w, uwaga, &powod, p.do_gracza);
+    const std::string linia = plik + ": " + o_wczytaniu(wczytany, w, powod, uwaga);
+    // Each file said once: what came in now, what did not at the end.
+    if (wczytany) std::fprintf(stderr, "trezalia: %s\n", linia.c_str());
+    else blad += (ok ? "" : "\ntrezalia: ") + linia;
+    ok = ok && wczytany;
+  }
+  return ok && (p.raport.empty() || zapisz_raport(p.raport, folder_gracza(), blad));
 }

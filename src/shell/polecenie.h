@@ -9,13 +9,15 @@ struct Polecenie {
   bool jest_gracz = false;
   std::string gracz;    // --gracz NAME: starts as that player
   std::string raport;   // --raport FILE.csv|FILE.html: writes the class's report, no window
-  std::string wczytaj;  // --wczytaj FILE: loads a player's progress (<name>.trezalia)
+  std::vector<std::string> wczytaj;  // --wczytaj FILE...: loads players' progress (<name>.trezalia)
+  std::string do_gracza;             // --do-gracza NAME: whose the one file loaded is
   std::string jezyk;    // --jezyk pl|uk|en: the language of this game
   std::string blad;     // what is wrong with the command line, "" when nothing
 };
 
 // The options read from the arguments (after the program's name), as
-// "--opcja WARTOSC" or "--opcja=WARTOSC".
+// "--opcja WARTOSC" or "--opcja=WARTOSC"; --wczytaj takes the values up to
+// the next option. The message in the language in use.
 Polecenie z_argumentow(const std::vector<std::string> &a);
 
 // Who plays at the start (gracz, kto_gra_na_start), after the players list:
@@ -26,6 +28,9 @@ Polecenie z_argumentow(const std::vector<std::string> &a);
 // p.gracz names no player.
 bool gracz_na_start(const Polecenie &p, std::string &blad);
 
-// What the command line asks for without a window: --wczytaj (a player's
-// progress loaded), then --raport; false with a message.
+// What the command line asks for without a window, once the media are
+// found as the game finds them (else the game's message, status 1):
+// --wczytaj (each file loaded, a line on standard error for each saying
+// whose progress came in and what, or why not), then --raport; false with
+// a message when anything failed.
 bool wykonaj_bez_okna(const Polecenie &p, std::string &blad);

@@ -18,12 +18,6 @@ static const size_t LIMIT_GRACZY = 64 << 10;
 
 // --- Names ---
 
-std::string przytnij(const std::string &s) {
-  size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 // The code points of UTF-8 text; false when it is not valid UTF-8 (overlong
 // forms and surrogates too).
 static bool znaki(const std::string &s, std::vector<unsigned> &z) {
@@ -64,6 +58,38 @@ static void dopisz_znak(std::string &s, unsigned u) {
   }
 }
 
+// A space of any kind (Unicode's space separators): none may stand around
+// a name, and a name of them alone is blank.
+static bool spacja(unsigned u) {
+  return u == 0x20 || u == 0xA0 || u == 0x1680 || (u >= 0x2000 && u <= 0x200A) || u == 0x202F || u == 0x205F ||
+         u == 0x3000;
+}
+
+// An invisible format character (Unicode's category Cf): zero-width
+// spaces and joiners, direction marks and overrides, the BOM, tags. Two
+// names that look alike must be the same name.
+static bool niewidoczny(unsigned u) {
+  return u == 0xAD || (u >= 0x600 && u <= 0x605) || u == 0x61C || u == 0x6DD || u == 0x70F || u == 0x890 ||
+         u == 0x891 || u == 0x8E2 || u == 0x180E || (u >= 0x200B && u <= 0x200F) || (u >= 0x202A && u <= 0x202E) ||
+         (u >= 0x2060 && u <= 0x2064) || (u >= 0x2066 && u <= 0x206F) || u == 0xFEFF || (u >= 0xFFF9 && u <= 0xFFFB) ||
+         u == 0x110BD || u == 0x110CD || (u >= 0x13430 && u <= 0x1343F) || (u >= 0x1BCA0 && u <= 0x1BCA3) ||
+         (u >= 0x1D173 && u <= 0x1D17A) || u == 0xE0001 || (u >= 0xE0020 && u <= 0xE007F);
+}
+
+std::string przytnij(const std::string &s) {
+  std::vector<unsigned> z;
+  if (!znaki(s, z)) {
+    size_t a = s.find_first_not_of(' ');
+    return a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1);
+  }
+  size_t a = 0, b = z.size();
+  while (a < b && spacja(z[a])) a++;
+  while (b > a && spacja(z[b - 1])) b--;
+  std::string r;
+  for (size_t i = a; i < b; i++) dopisz_znak(r, z[i]);
+  return r;
+}
+
 bool kody_znakow(const std::string &tekst, std::vector<unsigned> &z) { return znaki(tekst, z); }
 
 int znakow(const std::string &tekst) {
@@ -101,7 +127,7 @@ static Imie samo_imie(const std::string &imie) {
   std::vector<unsigned> z;
   if (!znaki(imie, z)) return IMIE_ZLE_ZNAKI;
   for (unsigned u : z)
-    if (sterujacy(u)) return IMIE_ZLE_ZNAKI;
+    if (sterujacy(u) || niewidoczny(u)) return IMIE_ZLE_ZNAKI;
   const std::string p = przytnij(imie);
   if (p.empty()) return IMIE_PUSTE;
   if (znakow(p) > DLUGOSC_IMIENIA) return IMIE_ZA_DLUGIE;
@@ -136,8 +162,7 @@ static bool id_dobre(const std::string &id) {
   return true;
 }
 
-// "YYYY-MM-DD HH:MM:SS" of real numbers.
-static bool data_i_czas(const std::string &s) {
+bool data_i_czas(const std::string &s) {
   int d;
   if (s.size() != 19 || s[10] != ' ' || !dzien_z_daty(s.substr(0, 10), d)) return false;
   const std::string c = s.substr(11);
@@ -186,9 +211,11 @@ std::string tekst_graczy(const std::vector<Gracz> &gracze) {
 }
 
 std::string nowe_id(const std::vector<Gracz> &gracze) {
-  long n = 0;
-  for (const Gracz &g : gracze) n = std::max(n, std::stol(g.id));
-  return std::to_string(n + 1);
+  std::set<std::string> sa;
+  for (const Gracz &g : gracze) sa.insert(g.id);
+  long n = 1;
+  while (sa.count(std::to_string(n))) n++;
+  return std::to_string(n);
 }
 
 int ostatni_gracz(const std::vector<Gracz> &gracze) {
@@ -230,6 +257,26 @@ ListaGraczy wczytaj_graczy(const std::string &dane) {
   return l;
 }
 
+static int numer(const std::vector<Gracz> &g, const std::string &id) {
+  for (size_t i = 0; i < g.size(); i++)
+    if (g[i].id == id) return (int)i;
+  return -1;
+}
+
+bool gracz_usuniety(const std::string &folder, std::string &uwaga) {
+  const size_t k = folder.rfind("/gracze/");
+  if (k == std::string::npos || plik_jest(folder)) return false;
+  const std::string id = folder.substr(k + 8);
+  if (!id_dobre(id)) return false;
+  // With no list at all nobody was removed.
+  if (!plik_jest(plik_listy(folder.substr(0, k)))) return false;
+  const ListaGraczy l = wczytaj_graczy(folder.substr(0, k));
+  if (!l.zapisywalna || numer(l.gracze, id) >= 0) return false;
+  uwaga = folder + ": this player was removed (by another copy of the game), nothing kept for them";
+  return true;
+}
+
+
 // A change made to the list under its lock, the list read again first,
 // and the list written back when the change says so.
 static Zmiana zmien_liste(const std::string &dane, std::string &uwaga,
@@ -257,10 +304,14 @@ static Zmiana zmien_liste(const std::string &dane, std::string &uwaga,
   return z;
 }
 
-static int numer(const std::vector<Gracz> &g, const std::string &id) {
-  for (size_t i = 0; i < g.size(); i++)
-    if (g[i].id == id) return (int)i;
-  return -1;
+// The lowest id free on the list whose folder is nowhere yet (a removed
+// player's stays aside).
+static std::string wolne_id(const std::string &dane, const std::vector<Gracz> &g) {
+  std::vector<Gracz> zajete = g;
+  std::string id;
+  while (plik_jest(folder_gracza_w(dane, id = nowe_id(zajete))) || plik_jest(dane + "/usunieci/" + id))
+    zajete.push_back({id, "", "", "", ""});
+  return id;
 }
 
 Zmiana dodaj_gracza(const std::string &dane, Gracz &nowy, Imie &imie, std::string &uwaga) {
@@ -269,10 +320,7 @@ Zmiana dodaj_gracza(const std::string &dane, Gracz &nowy, Imie &imie, std::strin
     imie = sprawdz_imie(nowy.imie, g);
     if (imie != IMIE_DOBRE) return ZMIANA_ZLE_IMIE;
     if ((int)g.size() >= NAJWIECEJ_GRACZY) return ZMIANA_ZA_DUZO;
-    // An id whose folder is nowhere yet (a removed player's stays aside).
-    std::string id = nowe_id(g);
-    while (plik_jest(folder_gracza_w(dane, id)) || plik_jest(dane + "/usunieci/" + id)) id = std::to_string(std::stol(id) + 1);
-    nowy.id = id;
+    nowy.id = wolne_id(dane, g);
     nowy.imie = przytnij(nowy.imie);
     nowy.utworzony = data_z_dnia(dzisiaj());
     nowy.ostatnio.clear();
@@ -362,9 +410,7 @@ Zmiana przywroc_gracza(const std::string &dane, const std::string &folder, const
     if ((int)g.size() >= NAJWIECEJ_GRACZY) return ZMIANA_ZA_DUZO;
     Gracz p = kto.gracz;
     if (!id_dobre(p.id) || numer(g, p.id) >= 0 || plik_jest(folder_gracza_w(dane, p.id))) {
-      p.id = nowe_id(g);
-      while (plik_jest(folder_gracza_w(dane, p.id)) || plik_jest(dane + "/usunieci/" + p.id))
-        p.id = std::to_string(std::stol(p.id) + 1);
+      p.id = wolne_id(dane, g);
     }
     if (!zrob_folder(dane + "/gracze", uwaga)) return ZMIANA_BLAD;
     if (!plik_przenies(z, folder_gracza_w(dane, p.id))) {
@@ -413,7 +459,7 @@ bool dolacz_pamiec(const std::string &folder, const Pamiec &karty, const std::st
     uwaga = plik + ": read-only, left as it is";
     ok = false;
   }
-  if (ok) ok = zastap_plik(folder, PLIK_PAMIECI, tekst_pamieci(scal_pamieci(moja, karty), reszta.linie + linie), uwaga);
+  if (ok) ok = zastap_pamiec(folder, scal_pamieci(moja, karty), reszta.linie + linie_bez_powtorek(reszta.linie, linie), uwaga);
   plik_zamknij(blokada);
   if (ok) pliki_zapisane();
   return ok;

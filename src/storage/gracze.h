@@ -34,7 +34,7 @@ struct Gracz {
 
 enum Imie { IMIE_DOBRE, IMIE_PUSTE, IMIE_ZA_DLUGIE, IMIE_ZLE_ZNAKI, IMIE_ZAJETE };
 
-// The name without the spaces around it.
+// The name without the spaces around it (of every kind: no-break, ideographic...).
 std::string przytnij(const std::string &imie);
 // Characters (code points) of UTF-8 text; -1 when it is not valid UTF-8.
 int znakow(const std::string &tekst);
@@ -44,13 +44,16 @@ bool kody_znakow(const std::string &tekst, std::vector<unsigned> &z);
 // compare names ignoring case.
 std::string male_litery(const std::string &tekst);
 // Whether a name (as typed; the spaces around it do not count) may be a
-// player's: 1 to DLUGOSC_IMIENIA characters, no control characters, not
+// player's: 1 to DLUGOSC_IMIENIA characters, no control characters nor
+// invisible format ones (zero-width, direction overrides), not
 // another player's name ignoring case (the player `pomin` aside: a rename).
 Imie sprawdz_imie(const std::string &imie, const std::vector<Gracz> &gracze, const std::string &pomin = "");
 
 // --- The list's text ---
 
 std::string linia_gracza(const Gracz &g);
+// "YYYY-MM-DD HH:MM:SS" of real numbers.
+bool data_i_czas(const std::string &s);
 // A line (without its line break) read back; false for a line that is not
 // a whole, well-formed player.
 bool z_linii_gracza(const std::string &linia, Gracz &g);
@@ -59,7 +62,7 @@ bool z_linii_gracza(const std::string &linia, Gracz &g);
 // well-formed, an id or a name a line before took, past NAJWIECEJ_GRACZY).
 bool z_tekstu_graczy(const std::string &tekst, std::vector<Gracz> &gracze, int &zlych);
 std::string tekst_graczy(const std::vector<Gracz> &gracze);
-// An id no player of the list has: one past the largest.
+// The lowest id no player of the list has.
 std::string nowe_id(const std::vector<Gracz> &gracze);
 // The player played last (the latest last played; of equals the first), -1
 // for none.
@@ -71,6 +74,12 @@ int gracz_o_imieniu(const std::vector<Gracz> &gracze, const std::string &imie);
 
 // A player's folder: the data folder itself for no player (id "").
 std::string folder_gracza_w(const std::string &dane, const std::string &id);
+
+// Whether a save would make the folder of a player the list no longer
+// names (another copy of the game removed them meanwhile): true with a
+// note, and nothing is written where nobody would find it. A folder that
+// is there, or is no player's, is no such case.
+bool gracz_usuniety(const std::string &folder, std::string &uwaga);
 
 struct ListaGraczy {
   std::vector<Gracz> gracze;

@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "platform/platforma_pliki.h"
+#include "storage/gracze.h"
 
 const char *const NAGLOWEK_WYNIKOW = "trezalia-wyniki\t1";
 const char *const PLIK_WYNIKOW = "wyniki.tsv";
@@ -188,7 +189,7 @@ bool dopisz_wynik(const std::string &folder, const std::string &linia, std::stri
     uwaga = std::string("results not kept: ") + brak_folderu_gracza();
     return false;
   }
-  if (!zrob_folder(folder, uwaga)) return false;
+  if (gracz_usuniety(folder, uwaga) || !zrob_folder(folder, uwaga)) return false;
   const std::string plik = folder + "/" + PLIK_WYNIKOW;
   if (plik_tylko_do_odczytu(plik)) {
     uwaga = plik + ": read-only, left as it is";

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/platforma_pliki.h"
+#include "storage/gracze.h"
 #include "storage/linie.h"
 #include "storage/zapis.h"
 
@@ -281,12 +282,33 @@ bool wczytaj_ponownie(const std::string &folder, Pamiec &p, const std::vector<Od
   return true;
 }
 
+bool zastap_pamiec(const std::string &folder, const Pamiec &p, const std::string &zachowane, std::string &uwaga) {
+  const std::string tekst = tekst_pamieci(p, zachowane);
+  if (tekst.size() > LIMIT_PAMIECI) {
+    uwaga = plik_w(folder) + ": would grow past " + std::to_string(LIMIT_PAMIECI) + " bytes, left as it is";
+    return false;
+  }
+  return zastap_plik(folder, PLIK_PAMIECI, tekst, uwaga);
+}
+
+std::string linie_bez_powtorek(const std::string &mam, const std::string &dodawane) {
+  std::set<std::string> sa;
+  std::string linia, r;
+  bool cala;
+  size_t od = 0;
+  while (nastepna_linia(mam, od, linia, cala)) sa.insert(linia);
+  od = 0;
+  while (nastepna_linia(dodawane, od, linia, cala))
+    if (!linia.empty() && sa.insert(linia).second) r += linia + "\n";
+  return r;
+}
+
 bool zapisz_pamiec(const std::string &folder, Pamiec &p, std::vector<Odpowiedz> &nowe, std::string &uwaga) {
   if (folder.empty()) {
     uwaga = brak_folderu_gracza();
     return false;
   }
-  if (!zrob_folder(folder, uwaga)) return false;
+  if (gracz_usuniety(folder, uwaga) || !zrob_folder(folder, uwaga)) return false;
   // Two copies saving at once take turns; the later one reads what the
   // earlier one wrote.
   const std::string plik = plik_w(folder);
@@ -300,19 +322,12 @@ bool zapisz_pamiec(const std::string &folder, Pamiec &p, std::vector<Odpowiedz> 
     uwaga = plik + ": read-only, left as it is";
     ok = false;
   }
-  std::string tekst;
   if (ok) {
     // Without a file (the folder deleted while the game ran) the whole
     // memory the game holds goes in, not only the answers since.
     nowa_p = jest ? scal(z_pliku, nowe) : p;
-    tekst = tekst_pamieci(nowa_p, reszta.linie);
-    // Never a file its own reader would refuse.
-    if (tekst.size() > LIMIT_PAMIECI) {
-      uwaga = plik + ": would grow past " + std::to_string(LIMIT_PAMIECI) + " bytes, left as it is";
-      ok = false;
-    }
   }
-  if (ok) ok = zastap_plik(folder, PLIK_PAMIECI, tekst, uwaga);
+  if (ok) ok = zastap_pamiec(folder, nowa_p, reszta.linie, uwaga);
   if (blokada >= 0) plik_zamknij(blokada);
   if (!ok) return false;
   pliki_zapisane();

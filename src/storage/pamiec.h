@@ -158,5 +158,13 @@ bool wczytaj_ponownie(const std::string &folder, Pamiec &p, const std::vector<Od
 // save. A foreign or later file, and a read-only one, is never written.
 bool zapisz_pamiec(const std::string &folder, Pamiec &p, std::vector<Odpowiedz> &nowe, std::string &uwaga);
 
+// The one writer of a memory's file: the cards and the lines kept, in one
+// replacement, under the lock the caller holds; never a file larger than
+// its reader takes (false with a note, the file as it was).
+bool zastap_pamiec(const std::string &folder, const Pamiec &p, const std::string &zachowane, std::string &uwaga);
+// The lines of `dodawane` that `mam` lacks (compared without their line
+// ends), each once, each ending in LF.
+std::string linie_bez_powtorek(const std::string &mam, const std::string &dodawane);
+
 // Today, as a day number of the local calendar.
 int dzisiaj();

@@ -1,12 +1,11 @@
 #include "storage/ustawienia.h"
 
-#include <cerrno>
-#include <cstring>
 #include <initializer_list>
 
 #include "platform/platforma_pliki.h"
 #include "storage/gracze.h"
 #include "storage/uwagi.h"
+#include "storage/zapis.h"
 
 // The folder of the player's settings, "" when there is no data folder.
 static std::string folder_ustawien(const std::string &id) {
@@ -33,8 +32,8 @@ static std::string wczytaj_slowo(const std::string &id, const char *nazwa, std::
   return "";
 }
 
-// A setting's word written whole: a temporary file, flushed, renamed over
-// the old one.
+// A setting's word written whole by the shared safe writer, under the
+// folder's settings lock (two copies of the game take turns).
 static void zapisz_slowo(const std::string &id, const char *nazwa, const std::string &slowo) {
   const std::string folder = folder_ustawien(id);
   if (folder.empty()) {
@@ -42,22 +41,17 @@ static void zapisz_slowo(const std::string &id, const char *nazwa, const std::st
     return;
   }
   std::string uwaga;
-  if (!zrob_folder(folder, uwaga)) {
+  if (gracz_usuniety(folder, uwaga) || !zrob_folder(folder, uwaga)) {
     uwaga_ustawien(uwaga);
     return;
   }
-  const std::string plik = folder + "/" + nazwa, tmp = folder + "/." + nazwa + ".tmp";
-  const int fd = plik_otworz(tmp, PLIK_NOWY_DO_ZAPISU);
-  bool ok = fd >= 0 && plik_zapisz(fd, slowo + "\n") && plik_na_dysk(fd);
-  const int blad = errno;
-  if (fd >= 0) plik_zamknij(fd);
-  ok = ok && plik_zamien(tmp, plik);
+  const int blokada = zablokuj(folder, ".ustawienia.lock", uwaga);
+  const bool ok = blokada >= 0 && zastap_plik(folder, nazwa, slowo + "\n", uwaga);
+  if (blokada >= 0) plik_zamknij(blokada);
   if (!ok) {
-    uwaga_ustawien(plik + ": " + std::strerror(blad ? blad : errno));
-    plik_usun(tmp);
+    uwaga_ustawien(uwaga);
     return;
   }
-  folder_na_dysk(folder);
   pliki_zapisane();
 }
 

@@ -191,13 +191,15 @@ key Escape
 rm -f "$E2E_TMP/status"
 launch_with --gracz Nikt
 [ "$(game_status)" = 2 ] || fail "an unknown player: status $(cat "$E2E_TMP/status")"
-grep -q 'no player named "Nikt"' "$E2E_TMP/err" || fail "an unknown player: $(game_stderr)"
+grep -q 'nie ma gracza o imieniu "Nikt"' "$E2E_TMP/err" || fail "an unknown player: $(game_stderr)"
 
 # --- Ola removed: her folder aside; one player starts at the menu ---
 start_game
 kto_gra_up
 click 710 660    # "Usuń"
-kto_gra_up       # the button now reads "Anuluj" in its place
+# "Usuń" now reads "Anuluj", in its own place (the fourth button).
+move 512 400
+wait_text "Anuluj in Usuń's place" 616 645 190 32 "105,160,105" "$F20" 20 "Anuluj" "Usuń" "Anuluj" "Zmień godło"
 click 190 166    # Ola
 wait_pixel 212 400 "0 150 150" 12
 click 400 440    # "Tak"

@@ -32,6 +32,12 @@ DZIS=$(date +%F)
 (cd "$WORK" && TREZALIA_KATALOG=$E2E_TMP "$TREZALIA" --raport klasa.csv && "$TREZALIA" --raport "$E2E_TMP/klasa.html") \
   2>"$E2E_TMP/err" || fail "--raport failed: $(game_stderr)"
 [ -s "$E2E_TMP/err" ] && fail "--raport: $(game_stderr)"
+# Run from a folder without the game's media: the game's own message and
+# status 1, never a report of zeros.
+mkdir -p "$E2E_TMP/gdzie-indziej"
+(cd "$E2E_TMP/gdzie-indziej" && "$TREZALIA" --raport zera.csv) 2>"$E2E_TMP/err" && fail "--raport without media: status 0"
+grep -q "media/" "$E2E_TMP/err" || fail "--raport without media: $(game_stderr)"
+[ -e "$E2E_TMP/gdzie-indziej/zera.csv" ] && fail "a report of zeros written"
 CSV=$E2E_TMP/klasa.csv
 [ "$(head -c 3 "$CSV" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "no byte order mark"
 want=$(printf 'Trezalia: postępy, %s\r\nGracz;Europa (z 45);Azja (z 49);Ameryka Północna (z 22);Ameryka Południowa (z 13);Afryka (z 54);Australia i Oceania (z 15);Razem (z 198);Razem %%;Ostatnio;Najlepszy quiz (z 50);Najlepszy test (ze 140);Do powtórki dziś\r\nAla;2;1;0;0;0;0;3;1,5;2026-12-10;47;;1\r\nOla;0;0;0;1;0;0;1;0,5;;;;0\r\n' "$DZIS")
@@ -59,12 +65,14 @@ click 374 660
 wait_text "the way to load" 100 698 824 28 "250,200,60" "$WORK/media/arial.ttf" 18 \
   "Aby wczytać postępy, uruchom grę poleceniem: trezalia --wczytaj plik.trezalia" "Wczytano postępy: Ala"
 keep last "$E2E_TMP/plain.png"   # no row lit
-# The keys: from the lit button Down wraps round to Ala's row, then Ola's.
+# The keys: from the lit button Down goes to "Zapisz wszystkich", wraps
+# round to Ala's row, then Ola's.
 row_lit() {  # y picture
   near "$(pixel "$2" 995 "$1")" "$(band_lit "$(pixel "$E2E_TMP/plain.png" 995 "$1")")" 8
 }
 row_plain() { near "$(pixel "$2" 995 "$1")" "$(pixel "$E2E_TMP/plain.png" 995 "$1")" 2; }
 ola_lit() { row_lit 166 "$1" && row_plain 144 "$1"; }
+key Down
 key Down
 key Down
 wait_for "Ola's row lit by the keys" ola_lit
@@ -75,6 +83,15 @@ wait_text "Ola's page" 40 148 400 28 "200,200,200" "$WORK/media/arial.ttf" 18 "$
 key Down
 key Return
 until_true "Ola.trezalia in the documents" test -s "$HOME/Dokumenty/Ola.trezalia"
+# Whole: her name, her memory's every line, her last game.
+ola_file() {
+  local f=$HOME/Dokumenty/Ola.trezalia n
+  n=$(grep -c . "$DANE/gracze/2/pamiec.tsv")
+  [ "$(head -n 3 "$f")" = "$(printf 'trezalia-postepy\t2\nimie\tOla\ngodlo\t-')" ] &&
+    sed -n 4p "$f" | grep -q '^ostatnio'"$(printf '\t')" && [ "$(sed -n 5p "$f")" = "$(printf 'pamiec\t%s' "$n")" ] &&
+    [ "$(sed -n "6,$((5 + n))p" "$f")" = "$(cat "$DANE/gracze/2/pamiec.tsv")" ] && tail -n 1 "$f" | grep -qx koniec
+}
+until_true "Ola.trezalia whole" ola_file
 key BackSpace
 wait_for "the table again, Ola's row still lit" ola_lit
 click 90 144           # Ala's row
@@ -83,6 +100,12 @@ yellow_headings() { [ "$(count_rgb "$1" 40 110 240 25 "222 222 0" 40)" -gt 50 ];
 wait_for "Ala's page" yellow_headings
 click 130 660          # "Zapisz postępy"
 until_true "Ala.trezalia in the documents" test -s "$HOME/Dokumenty/Ala.trezalia"
+# "Zapisz wszystkich" on the table: a file a player, beside those there.
+key BackSpace
+wait_pixel 180 140 "220 98 80" 8   # the table again: Ala's Europe
+click 600 660
+until_true "everyone's files, none replaced" test -s "$HOME/Dokumenty/Ala (2).trezalia" -a -s "$HOME/Dokumenty/Ola (2).trezalia"
+cmp -s <(sed 4d "$HOME/Dokumenty/Ola.trezalia") <(sed 4d "$HOME/Dokumenty/Ola (2).trezalia") || fail "Ola's second file differs"
 key Escape
 [ "$(game_status)" = 0 ] || fail "exit status"
 
@@ -111,6 +134,6 @@ cmp "$NOWE/gracze/1/wyniki.tsv" "$DANE/gracze/1/wyniki.tsv" || fail "other resul
 # A damaged file: a message, status 1, nothing loaded.
 head -c 100 "$HOME/Dokumenty/Ala.trezalia" >"$E2E_TMP/zly.trezalia"
 (cd "$WORK" && "$TREZALIA" --wczytaj "$E2E_TMP/zly.trezalia") 2>"$E2E_TMP/err" && fail "a damaged file loaded"
-grep -q "damaged" "$E2E_TMP/err" || fail "the message: $(game_stderr)"
+grep -q "uszkodzony" "$E2E_TMP/err" || fail "the message: $(game_stderr)"
 [ "$(cards "$NOWE/gracze/1/pamiec.tsv")" = "$(cards "$DANE/gracze/1/pamiec.tsv")" ] || fail "a damaged file changed the cards"
 echo "postepy: ok"

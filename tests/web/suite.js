@@ -470,7 +470,8 @@ function messageOf(img, want, ...others) {
     fs.unlinkSync(f);
   }
 }
-const MESSAGES = ['Wczytano postępy: Ala', 'Nie wczytano: plik jest uszkodzony.',
+const CAME = 'Wczytano postępy: Ala (nowy gracz): flagi 2, wyniki 0';
+const MESSAGES = [CAME, 'Nie wczytano: plik jest uszkodzony.',
   'Nie wczytano: to nie jest plik postępów Trezalii.', 'Nie wczytano: plik jest z nowszej wersji gry.'];
 const says = (want) => (img) => messageOf(img, want, ...MESSAGES.filter((m) => m !== want)) === want;
 const listed = (n) => {
@@ -500,9 +501,10 @@ test('players: a progress file picked in the file picker shows in Postępy; a da
   // The browser reads the file only when the page asks for its bytes: it
   // stays until the game has taken it.
   try {
-    // Ala's row: Europe 2 of 45, the scale's red end; the line says who came.
+    // Ala's row: Europe 2 of 45, the scale's red end; the line says who came
+    // and what: a new player, her two flags, no results.
     await settled(page, "Ala's row and the line", (img) => L.near(L.pixel(img, 180, 140), [220, 98, 80], 8) &&
-      says('Wczytano postępy: Ala')(img));
+      says(CAME)(img));
   } finally {
     fs.unlinkSync(file);
   }

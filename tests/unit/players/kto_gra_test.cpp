@@ -159,3 +159,61 @@ TEST(KtoGra, PlayersInAlphabeticalOrder) {
     EXPECT_EQ(wynik, p.imiona) << kod_jezyka(p.j);
   }
 }
+
+// Names as a child may type them reach the report as plain text: a ';' or a
+// quote stays inside its CSV field, markup is shown on the page, not run.
+TEST(Raport, NamesStayInTheirCells) {
+  const std::vector<std::string> listy[7] = {{}, {"Polska"}, {}, {}, {}, {}, {}};
+  std::vector<PostepGracza> klasa;
+  for (const char *imie : {"Kowalski; Jan", "Ala \"Mała\"", "<i>Ola</i> & \"Ela\""})
+    klasa.push_back(postep_gracza({"1", imie, "", "2026-12-01", ""}, {}, {}, listy, dzien(2026, 12, 13)));
+  const std::string csv = raport_csv(klasa, "2026-12-13");
+  const std::string wiersze = "\"Kowalski; Jan\";0;0;0;0;0;0;0;0,0;;;;0\r\n"
+                              "\"Ala \"\"Mała\"\"\";0;0;0;0;0;0;0;0,0;;;;0\r\n"
+                              "\"<i>Ola</i> & \"\"Ela\"\"\";0;0;0;0;0;0;0;0,0;;;;0\r\n";
+  EXPECT_EQ(csv.substr(csv.size() - wiersze.size()), wiersze) << csv;
+  const std::string html = raport_html(klasa, "2026-12-13");
+  for (const char *t : {"<td class=\"imie\">Kowalski; Jan</td>", "<td class=\"imie\">Ala &quot;Mała&quot;</td>",
+                        "<td class=\"imie\">&lt;i&gt;Ola&lt;/i&gt; &amp; &quot;Ela&quot;</td>"})
+    EXPECT_NE(html.find(t), std::string::npos) << t << "\n" << html;
+  EXPECT_EQ(html.find("<i>"), std::string::npos);
+}
+
+// A name a spreadsheet would take for a formula reaches the CSV as text:
+// behind an apostrophe, in quotes (how Calc and Excel are told "text").
+TEST(Raport, NoFormulaReachesTheSpreadsheet) {
+  const std::vector<std::string> listy[7] = {{}, {"Polska"}, {}, {}, {}, {}, {}};
+  const struct {
+    const char *imie, *pole;
+  } przypadki[] = {
+      {"=HYPERLINK(\"//x.pl\")", "\"'=HYPERLINK(\"\"//x.pl\"\")\""},
+      {"=cmd|' /C calc'!A0", "\"'=cmd|' /C calc'!A0\""},
+      {"+48 123", "\"'+48 123\""},
+      {"-Ola-", "\"'-Ola-\""},
+      {"@SUMA(A1)", "\"'@SUMA(A1)\""},
+      {"\tAla", "\"'\tAla\""},
+      {"\rAla", "\"'\rAla\""},
+      {"Ala=Ola", "Ala=Ola"},  // only a field's start counts
+      {"Ala", "Ala"},
+  };
+  for (const auto &p : przypadki) {
+    const std::string csv =
+        raport_csv({postep_gracza({"1", p.imie, "", "", ""}, {}, {}, listy, dzien(2026, 12, 13))}, "2026-12-13");
+    EXPECT_NE(csv.find("\r\n" + std::string(p.pole) + ";0;"), std::string::npos) << p.imie << "\n" << csv;
+  }
+}
+
+// A player whose files cannot be read shows "?" with the note, never a
+// row of zeros that looks real.
+TEST(Raport, APlayerNotReadShowsQuestionMarks) {
+  const std::vector<std::string> listy[7] = {{}, {"Polska"}, {}, {}, {}, {}, {}};
+  PostepGracza r = postep_gracza({"1", "Ala", "", "", ""}, {}, {}, listy, dzien(2026, 12, 13));
+  r.uwaga = "pamiec.tsv: not a learning memory of this program";
+  const std::string csv = raport_csv({r}, "2026-12-13");
+  EXPECT_NE(csv.find("\r\nAla;?;?;?;?;?;?;?;?;;;;?\r\n"), std::string::npos) << csv;
+  jezyk = PL;
+  const std::string html = raport_html({r}, "2026-12-13");
+  EXPECT_NE(html.find("<td>?</td>"), std::string::npos) << html;
+  EXPECT_NE(html.find("not a learning memory"), std::string::npos) << html;
+  EXPECT_EQ(html.find(" / 1</td>"), std::string::npos) << html;
+}

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "lib/pliki.h"
+#include "storage/eksport.h"
 #include "storage/gracze.h"
 #include "storage/historia_wynikow.h"
 
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 static Gracz g(const std::string &id, const std::string &imie) { return {id, imie, "Polska", "2026-12-01", ""}; }
 
 TEST(Imiona, Rule) {
-  const std::vector<Gracz> sa = {g("1", "Ala"), g("2", "Łukasz"), g("3", "Żaneta Ćwik")};
+  const std::vector<Gracz> sa = {g("1", "Ala"), g("2", "Łukasz"), g("3", "Żaneta Ćwik"), g("4", "Юрій Тарас")};
   struct {
     std::string imie;
     Imie wynik;
@@ -45,12 +46,30 @@ TEST(Imiona, Rule) {
       {"łukasz", IMIE_ZAJETE},
       {" żaneta ĆWIK ", IMIE_ZAJETE},
       {"Lukasz", IMIE_DOBRE},                 // a different letter
+      {"ЮРІЙ ТАРАС", IMIE_ZAJETE},            // Cyrillic capitals, both blocks
+      {"юрій тарас", IMIE_ZAJETE},
+      // What a name cannot hide: invisible and direction characters, blanks.
+      {"Ala\u200b", IMIE_ZLE_ZNAKI},          // zero-width space: "Ala" twice
+      {"\u202eAla", IMIE_ZLE_ZNAKI},          // right-to-left override
+      {"A\u2066l\u2069a", IMIE_ZLE_ZNAKI},    // bidi isolates
+      {"Ala\u00ad", IMIE_ZLE_ZNAKI},          // soft hyphen
+      {"\ufeffOla", IMIE_ZLE_ZNAKI},          // a BOM
+      {"\u00a0\u00a0\u00a0", IMIE_PUSTE},      // no-break spaces: a blank button
+      {"\u3000\u2003 ", IMIE_PUSTE},          // ideographic and em spaces
+      {"\u00a0ala\u2009", IMIE_ZAJETE},        // trimmed of every space, then Ala's
+      {"Ola\u00a0Kot", IMIE_DOBRE},           // inside, a space is a space
+      // Formula starts and Windows' device names are names; the report and
+      // the progress file's name take care of them.
+      {"=HYPERLINK(\"x\")", IMIE_DOBRE},
+      {"-Ola-", IMIE_DOBRE},
+      {"CON", IMIE_DOBRE},
   };
   for (const auto &p : przypadki) EXPECT_EQ(sprawdz_imie(p.imie, sa), p.wynik) << "'" << p.imie << "'";
   // A rename keeps one's own name, in another case too.
   EXPECT_EQ(sprawdz_imie("ALA", sa, "1"), IMIE_DOBRE);
   EXPECT_EQ(sprawdz_imie("ALA", sa, "2"), IMIE_ZAJETE);
   EXPECT_EQ(male_litery("ĄĆĘŁŃÓŚŹŻ ABC Ÿ Ґ"), "ąćęłńóśźż abc ÿ ґ");
+  EXPECT_EQ(przytnij("\u00a0 Ola Kot\u3000"), "Ola Kot");
 }
 
 TEST(ListaGraczy, LinesReadAndWritten) {
@@ -95,6 +114,9 @@ TEST(ListaGraczy, LinesReadAndWritten) {
   EXPECT_EQ(v[1].ostatnio, "");
   EXPECT_EQ(tekst_graczy(v), h + a + b) << "written back as read";
   EXPECT_EQ(nowe_id(v), "3");
+  // The lowest free id: the list never names one its reader refuses.
+  EXPECT_EQ(nowe_id({g("999999999", "Ala")}), "1");
+  EXPECT_EQ(nowe_id({g("1", "Ala"), g("3", "Ola"), g("999999999", "Ela")}), "2");
   EXPECT_EQ(ostatni_gracz(v), 0);
   v[1].ostatnio = "2026-12-11 09:00:00";
   EXPECT_EQ(ostatni_gracz(v), 1);
@@ -302,4 +324,52 @@ TEST_F(GraczeNaDysku, DamagedListLeftAlone) {
   EXPECT_FALSE(wczytaj_graczy(dane()).nieczytelna);
   pisz("gracze.tsv", "trezalia-gracze\t1\nto nie gracz\n");
   EXPECT_TRUE(wczytaj_graczy(dane()).nieczytelna) << "no line taken";
+}
+
+// A full class: a 41st player, typed or brought by a progress file, is
+// refused and the list stays as it was (a 41st line would freeze it).
+TEST_F(GraczeNaDysku, FullClassTakesNoFortyFirst) {
+  std::string lista = "trezalia-gracze\t1\n";
+  for (int i = 1; i <= NAJWIECEJ_GRACZY; i++) lista += std::to_string(i) + "\tG" + std::to_string(i) + "\t-\t2026-12-01\t-\n";
+  pisz("gracze.tsv", lista);
+  Gracz n;
+  n.imie = "Ola";
+  Imie i;
+  std::string uwaga;
+  Wczytanie kto;
+  EXPECT_EQ(dodaj_gracza(dane(), n, i, uwaga), ZMIANA_ZA_DUZO);
+  EXPECT_EQ(czytaj("gracze.tsv"), lista);
+  const fs::path plik = dir / "Ola.trezalia";
+  std::ofstream(plik, std::ios::binary) << tekst_eksportu({"Ola", "", PAMIEC, WYNIKI});
+  Odmowa powod = ODMOWA_BLAD;
+  EXPECT_FALSE(wczytaj_postepy(plik.string(), dane(), kto, uwaga, &powod));
+  EXPECT_EQ(powod, ODMOWA_ZA_DUZO) << uwaga;
+  EXPECT_EQ(czytaj("gracze.tsv"), lista);
+  EXPECT_FALSE(fs::exists(fs::path(dane()) / "gracze/41"));
+}
+
+// Two copies of the game: one plays as Ola, the other removes her. The
+// first one's next saves are refused with a note; nothing re-creates her
+// folder where no list would name it.
+TEST_F(GraczeNaDysku, ASaveForAPlayerRemovedMeanwhileRefused) {
+  Gracz a, b;
+  ASSERT_EQ(dodaj("Ala", &a), ZMIANA_ZROBIONA);
+  ASSERT_EQ(dodaj("Ola", &b), ZMIANA_ZROBIONA);
+  const std::string folder = folder_gracza_w(dane(), b.id);
+  Pamiec p;
+  std::vector<Odpowiedz> nowe = {{"Czad", true, 20000, ""}};
+  zapisz_odpowiedz(p, nowe[0]);
+  std::string uwaga;
+  ASSERT_TRUE(zapisz_pamiec(folder, p, nowe, uwaga)) << uwaga;
+  ASSERT_EQ(usun_gracza(dane(), b.id, uwaga), ZMIANA_ZROBIONA) << uwaga;
+  nowe = {{"Peru", false, 20000, ""}};
+  zapisz_odpowiedz(p, nowe[0]);
+  EXPECT_FALSE(zapisz_pamiec(folder, p, nowe, uwaga));
+  EXPECT_NE(uwaga.find("removed"), std::string::npos) << uwaga;
+  EXPECT_EQ(nowe.size(), 1u) << "the answer waits, told";
+  EXPECT_FALSE(dopisz_wynik(folder, "2026-12-13 10:00:00\tquiz\t40\t10\tdobry\n", uwaga));
+  EXPECT_FALSE(fs::exists(folder)) << "no folder for nobody";
+  // Ala's saves go on.
+  nowe = {{"Peru", true, 20000, ""}};
+  EXPECT_TRUE(zapisz_pamiec(folder_gracza_w(dane(), a.id), p, nowe, uwaga)) << uwaga;
 }
