@@ -185,6 +185,12 @@ bool zrob_folder(const std::string &folder, std::string &uwaga) {
   return true;
 }
 
+bool tylko_dla_wlasciciela(const std::string &sciezka) {
+  struct stat st;
+  if (stat(sciezka.c_str(), &st) != 0) return false;
+  return chmod(sciezka.c_str(), S_ISDIR(st.st_mode) ? 0700 : 0600) == 0;
+}
+
 std::string znacznik_procesu() { return std::to_string(getpid()); }
 
 std::tm czas_lokalny(std::time_t t) {

@@ -218,6 +218,8 @@ bool zrob_folder(const std::string &folder, std::string &uwaga) {
   return false;
 }
 
+bool tylko_dla_wlasciciela(const std::string &sciezka) { return plik_jest(sciezka); }
+
 std::string znacznik_procesu() { return std::to_string(GetCurrentProcessId()); }
 
 std::tm czas_lokalny(std::time_t t) {

@@ -13,6 +13,7 @@
 #include "media/zasoby.h"
 #include "practice/powtorka.h"
 #include "platform/platforma_wejscie.h"
+#include "shell/znak_klasy.h"
 
 static const Tekst tt[5] = {T_TEST, T_QUIZ, T_NAUKA, T_INFO, T_WYJSCIE};
 
@@ -117,6 +118,8 @@ void menu() {
     if (mz == 6 && mb == 1) powtorka_z_menu();
     if (mz == POLE_GRACZA_MENU && mb == 1) kto_gra();
     if (al_key_down(&klaw, ALLEGRO_KEY_F11)) przelacz_tryb();
+    wiesci_klasy();
+    rysuj_znak_klasy();
     // The hint switches as F11 does on a click or tap: after the release,
     // which in a browser still counts as the player's own gesture.
     if (mb == 1 && na_podpowiedzi_f11(mx, my)) {

@@ -11,6 +11,8 @@
 #include "storage/gracze.h"
 #include "storage/uwagi.h"
 #include "shell/ekrany.h"
+#include "sync/klasa.h"
+#include "sync/klasa_gry.h"
 
 static bool konczy_sie(const std::string &s, const std::string &k) {
   if (s.size() < k.size()) return false;
@@ -30,10 +32,11 @@ Polecenie z_argumentow(const std::vector<std::string> &a) {
       opcja = opcja.substr(0, rowna);
     }
     std::string *cel = opcja == "--gracz" ? &p.gracz : opcja == "--raport" ? &p.raport
-                       : opcja == "--wczytaj" ? &p.wczytaj : opcja == "--jezyk" ? &p.jezyk : nullptr;
+                       : opcja == "--wczytaj" ? &p.wczytaj : opcja == "--jezyk" ? &p.jezyk
+                       : opcja == "--klasa" ? &p.klasa : opcja == "--kod" ? &p.kod : nullptr;
     if (!cel) {
       p.blad = "unknown option: " + a[i] +
-               " (known: --gracz NAME, --raport FILE.csv|FILE.html, --wczytaj FILE, --jezyk pl|uk|en)";
+               " (known: --gracz NAME, --raport FILE.csv|FILE.html, --wczytaj FILE, --jezyk pl|uk|en, --klasa URL --kod KOD)";
       break;
     }
     if (!z_rowna) {
@@ -51,6 +54,8 @@ Polecenie z_argumentow(const std::vector<std::string> &a) {
     *cel = wartosc;
     if (cel == &p.gracz) p.jest_gracz = true;
   }
+  if (p.blad.empty() && p.klasa.empty() != p.kod.empty())
+    p.blad = p.klasa.empty() ? "--kod needs --klasa URL" : "--klasa needs --kod KOD";
   return p;
 }
 
@@ -92,4 +97,11 @@ bool wykonaj_bez_okna(const Polecenie &p, std::string &blad) {
   std::string kto;
   if (!p.wczytaj.empty() && !wczytaj_postepy(p.wczytaj, folder_gracza(), kto, blad)) return false;
   return p.raport.empty() || zapisz_raport(p.raport, folder_gracza(), blad);
+}
+
+bool dolacz_z_polecenia(const Polecenie &p, std::string &blad) {
+  const std::string dane = folder_gracza();
+  if (!p.klasa.empty() && !dolacz_do_klasy(dane, p.klasa, p.kod, blad)) return false;
+  klasa_start(dane);
+  return true;
 }

@@ -11,6 +11,8 @@ struct Polecenie {
   std::string raport;   // --raport FILE.csv|FILE.html: writes the class's report, no window
   std::string wczytaj;  // --wczytaj FILE: loads a player's progress (<name>.trezalia)
   std::string jezyk;    // --jezyk pl|uk|en: the language of this game
+  std::string klasa;    // --klasa URL --kod KOD: joins the class, then plays
+  std::string kod;
   std::string blad;     // what is wrong with the command line, "" when nothing
 };
 
@@ -24,6 +26,10 @@ Polecenie z_argumentow(const std::vector<std::string> &a);
 // data folder's top, as before players came. False with a message when
 // p.gracz names no player.
 bool gracz_na_start(const Polecenie &p, std::string &blad);
+
+// --klasa with --kod: the data folder's device joins the class (false with a
+// message); then the class's sync starts, when a class is joined.
+bool dolacz_z_polecenia(const Polecenie &p, std::string &blad);
 
 // What the command line asks for without a window: --wczytaj (a player's
 // progress loaded), then --raport; false with a message.

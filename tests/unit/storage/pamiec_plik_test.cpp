@@ -75,7 +75,7 @@ TEST_F(PamiecNaDysku, SavedAndReadBack) {
 }
 
 TEST_F(PamiecNaDysku, ForeignOrLaterFileLeftAlone) {
-  for (const std::string &t : {std::string("trezalia-pamiec\t3\nCzad\t1\t2026-12-13\t1\t0\t2026-12-12\n"),
+  for (const std::string &t : {std::string("trezalia-pamiec\t4\nCzad\t1\t2026-12-13\t1\t0\t2026-12-12\n"),
                                std::string("my notes\n"), std::string("\x89PNG\r\n\x1a\n", 8)}) {
     pisz(t);
     Pamiec p;
