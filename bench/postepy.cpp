@@ -9,6 +9,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "kraje/kraje.h"
 #include "players/raport.h"
 #include "shell/ekrany.h"
 

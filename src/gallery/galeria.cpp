@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <unordered_map>
 #include <vector>
 
-#include "gallery/nazwy_wyswietlane.h"
 #include "platform/platforma_pliki.h"
 #include "shell/ekrany.h"
 #include "shell/geometria.h"
@@ -41,50 +39,6 @@ void ustaw_geometrie(int k) {
       fx[b] = dx + ds + x * c;
       fy[b] = dy + dw + y * w;
     }
-}
-
-std::string nazwa_wyswietlana(const std::string &nazwa) {
-  static const std::unordered_map<std::string, std::string> tab = [] {
-    std::unordered_map<std::string, std::string> t;
-    for (const NazwaWyswietlana &n : NAZWY_WYSWIETLANE) t[n.lista] = n.widok;
-    return t;
-  }();
-  auto it = tab.find(nazwa);
-  return it == tab.end() ? nazwa : it->second;
-}
-
-// The names of one language's list, media/nazwy_<code>.txt ("list name",
-// a tab, the name), read when first asked for.
-static const std::unordered_map<std::string, std::string> &nazwy_jezyka(Jezyk j) {
-  static std::unordered_map<std::string, std::string> tab[ILE_JEZYKOW];
-  static bool wczytana[ILE_JEZYKOW] = {};
-  if (!wczytana[j]) {
-    wczytana[j] = true;
-    if (std::FILE *f = plik_strumien(std::string("media/nazwy_") + kod_jezyka(j) + ".txt", "rb")) {
-      char linia[4097];
-      while (std::fgets(linia, sizeof linia, f)) {
-        std::string s = linia;
-        while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-        const size_t t = s.find('\t');
-        if (t != std::string::npos && t + 1 < s.size()) tab[j][s.substr(0, t)] = s.substr(t + 1);
-      }
-      std::fclose(f);
-    }
-  }
-  return tab[j];
-}
-
-std::string nazwa_w_jezyku(const std::string &nazwa, Jezyk j) {
-  if (j != PL) {
-    const auto &tab = nazwy_jezyka(j);
-    auto it = tab.find(nazwa);
-    if (it != tab.end()) return it->second;
-  }
-  return nazwa_wyswietlana(nazwa);
-}
-
-std::string podpis_polski(const std::string &nazwa) {
-  return nazwy_polskie && jezyk != PL ? nazwa_w_jezyku(nazwa, PL) : "";
 }
 
 // The globes go into kt only at (700, 140) and fit 300 x 300; the rest of kt

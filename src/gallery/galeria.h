@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "jezyk/jezyk.h"
+#include "kraje/kraje.h"
 #include "shell/geometria.h"
 
 // The right edge of the learning mode's hint line (the panels' right edge
@@ -21,15 +22,6 @@ void ustaw_geometrie(int kontynent_nr);
 // Offset of a picture of size `obraz` centred in a box of size `pudelko`,
 // halved toward zero.
 inline int srodek(int pudelko, int obraz) { return (pudelko - obraz) / 2; }
-
-// Display form of a name from a list: the name itself when it needs no change.
-std::string nazwa_wyswietlana(const std::string &nazwa);
-// The name shown in a language: from media/nazwy_<code>.txt outside Polish;
-// the Polish display name where that list has none.
-std::string nazwa_w_jezyku(const std::string &nazwa, Jezyk j);
-// The Polish name drawn small under a name shown (nazwy_polskie, outside
-// Polish), "" when none is.
-std::string podpis_polski(const std::string &nazwa);
 
 // The globe mask kt kept in memory: refreshed from kt after a globe was drawn
 // into it, read by the learning mode in every frame. When kt cannot be read
@@ -69,11 +61,6 @@ void ekran_galerii(const char *napis, void (*zmiana)(int krok), bool (*dodatki)(
 
 // The review of the flags missed in the last quiz or test (pomylone).
 
-// Continent 1..6 of a name: the first list of listy[1..6] that holds it, else
-// the quiz-only names' own continent (Niue: 6, "Sahara Zachodnia": 5); 0
-// for none.
-int kontynent_nazwy(const std::string &nazwa, const std::vector<std::string> listy[7]);
-
 // The missed names of one continent in the order of its list, at most
 // `komorek` of them: listed names in list order, a name the list lacks
 // before the first listed name that sorts after it (byte order).
@@ -85,13 +72,6 @@ std::vector<std::string> uloz_pomylki(const std::vector<std::string> &lista,
 int nastepny_z_pomylkami(int k);
 // The same going back: the continent before k (from 1 to 6), k itself last.
 int poprzedni_z_pomylkami(int k);
-
-// Forgets the misses: a new game starts.
-void bez_pomylek();
-// Notes a missed flag of continent k, once.
-void pomylka(int k, const std::string &nazwa);
-// Notes a missed quiz flag under the continent whose list holds it.
-void pomylka_quizu(const std::string &nazwa);
 
 // Leaves in nazwy[1..59] and ile only the missed names of continent wyb,
 // in its order, in the first cells.

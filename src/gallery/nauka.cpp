@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "practice/powtorka.h"
+#include "postep/postep.h"
 #include "platform/platforma_wejscie.h"
 #include "storage/pamiec.h"
 

@@ -12,15 +12,6 @@
 #include "gallery/galeria.h"
 #include "jezyk/jezyk.h"
 
-int kontynent_nazwy(const std::string &nazwa, const std::vector<std::string> listy[7]) {
-  for (int k = 1; k <= 6; k++)
-    if (std::find(listy[k].begin(), listy[k].end(), nazwa) != listy[k].end()) return k;
-  // The quiz's list holds two countries that no gallery shows.
-  if (nazwa == "Niue") return 6;
-  if (nazwa == "Sahara Zachodnia") return 5;
-  return 0;
-}
-
 std::vector<std::string> uloz_pomylki(const std::vector<std::string> &lista,
                                       const std::vector<std::string> &pomylone_k, int komorek) {
   auto jest = [&](const std::string &n) {
@@ -57,21 +48,6 @@ int poprzedni_z_pomylkami(int k) {
     if (!pomylone[n].empty()) return n;
   }
   return 0;
-}
-
-void bez_pomylek() {
-  for (auto &p : pomylone) p.clear();
-}
-
-void pomylka(int k, const std::string &nazwa) {
-  if (k < 0 || k > 6 || nazwa.empty()) return;
-  if (std::find(pomylone[k].begin(), pomylone[k].end(), nazwa) == pomylone[k].end()) pomylone[k].push_back(nazwa);
-}
-
-void pomylka_quizu(const std::string &nazwa) {
-  std::vector<std::string> listy[7];
-  for (int k = 1; k <= 6; k++) czytaj_linie("media/n" + std::to_string(k) + ".txt", 59, listy[k]);
-  pomylka(kontynent_nazwy(nazwa, listy), nazwa);
 }
 
 void zostaw_pomylone() {

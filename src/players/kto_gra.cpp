@@ -7,6 +7,7 @@
 #include <set>
 
 #include "jezyk/jezyk.h"
+#include "kraje/kraje.h"
 #include "media/zasoby.h"
 #include "platform/platforma_dotyk.h"
 #include "platform/platforma_pliki.h"
@@ -48,13 +49,11 @@ int pozycja_kto_gra(int px, int py, int n) {
 
 bool godlo_z_katalogu(const std::string &nazwa) {
   static std::set<std::string> katalog;
-  if (katalog.empty())
-    for (int k = 1; k <= 6; k++) {
-      std::vector<std::string> l;
-      czytaj_linie("media/n" + std::to_string(k) + ".txt", 59, l);
-      for (const std::string &s : l)
-        if (!s.empty()) katalog.insert(s);
-    }
+  if (katalog.empty()) {
+    std::vector<std::string> listy[7];
+    listy_galerii(listy);
+    for (int k = 1; k <= 6; k++) katalog.insert(listy[k].begin(), listy[k].end());
+  }
   return !nazwa.empty() && katalog.count(nazwa);
 }
 

@@ -10,7 +10,7 @@
 #include <allegro5/allegro_primitives.h>
 #include <algorithm>
 
-#include "gallery/galeria.h"
+#include "kraje/kraje.h"
 #include "jezyk/jezyk.h"
 #include "media/zasoby.h"
 #include "platform/platforma_dotyk.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <set>
 
-#include "gallery/galeria.h"
+#include "kraje/kraje.h"
 #include "media/zasoby.h"
 #include "platform/platforma_pliki.h"
 #include "shell/ekrany.h"
@@ -43,16 +43,6 @@ PostepGracza postep_gracza(const Gracz &g, const Pamiec &p, const std::vector<Wy
   if (r.mylone.size() > najwiecej) r.mylone.resize(najwiecej);
   if (r.pary.size() > najwiecej) r.pary.resize(najwiecej);
   return r;
-}
-
-void listy_galerii(std::vector<std::string> listy[7]) {
-  for (int k = 1; k <= 6; k++) {
-    std::vector<std::string> l;
-    czytaj_linie("media/n" + std::to_string(k) + ".txt", 59, l);
-    listy[k].clear();
-    for (const std::string &s : l)
-      if (!s.empty()) listy[k].push_back(s);
-  }
 }
 
 std::vector<PostepGracza> postepy_klasy(const std::string &dane, const std::vector<std::string> listy[7], int dzis) {

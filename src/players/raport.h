@@ -34,9 +34,6 @@ struct PostepGracza {
 PostepGracza postep_gracza(const Gracz &g, const Pamiec &p, const std::vector<Wynik> &wyniki,
                            const std::vector<std::string> listy[7], int dzis, size_t najwiecej = 10);
 
-// The galleries' names read from media/n1..n6.txt.
-void listy_galerii(std::vector<std::string> listy[7]);
-
 // Every player's progress from the data folder (with no players, the files
 // at its top as one player with no name, shown as imie_w_raporcie gives).
 std::vector<PostepGracza> postepy_klasy(const std::string &dane, const std::vector<std::string> listy[7], int dzis);

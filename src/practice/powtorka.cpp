@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <tuple>
 
-#include "gallery/galeria.h"
+#include "kraje/kraje.h"
 #include "media/zasoby.h"
 #include "platform/platforma_wejscie.h"
-#include "quiz/quiz.h"
+#include "pytania/pytania.h"
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
 #include "shell/pamiec_gry.h"
@@ -107,19 +107,6 @@ int odpowiedzi_powtorki(const std::string &nazwa, const std::vector<std::string>
   const int dobra = rnd() % 4 + 1;
   for (int k = 1, z = 0; k <= 4; k++) odp[k] = k == dobra ? nazwa : zle[z++];
   return dobra;
-}
-
-void wczytaj_katalog(std::vector<std::string> listy[7]) {
-  for (int k = 1; k <= 6; k++) {
-    listy[k].clear();
-    czytaj_linie("media/n" + std::to_string(k) + ".txt", 59, listy[k]);
-  }
-}
-
-CoCzeka powtorka_na_dzis(int kontynent) {
-  std::vector<std::string> l[7];
-  wczytaj_katalog(l);
-  return co_czeka(pamiec, flagi_rundy(l, kontynent), dzisiaj());
 }
 
 // --- The screen ---

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "practice/postep.h"
+#include "postep/postep.h"
 #include "storage/pamiec.h"
 
 // A missed flag comes back after this many other questions (sooner when
@@ -42,13 +42,3 @@ int odpowiedzi_powtorki(const std::string &nazwa, const std::vector<std::string>
 // The flags whose pictures are easily taken for this one's ("Czad" and
 // "Rumunia"), by the names of the lists; empty for most.
 std::vector<std::string> podobne(const std::string &nazwa);
-
-// The continents' lists from the media, listy[1..6].
-void wczytaj_katalog(std::vector<std::string> listy[7]);
-
-// What waits in the round of a continent (0: all), from the catalogue and
-// the memory as they are now.
-CoCzeka powtorka_na_dzis(int kontynent);
-
-// The main menu's way in: the round over all continents, then the menu.
-void powtorka_z_menu();

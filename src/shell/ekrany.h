@@ -39,6 +39,8 @@ void quiz();
 // Powtórka: a round over the continent kontynent_powtorki (0: all) to its
 // end screen; the caller hands back (to the menu, or to the gallery).
 void powtorka();
+// The main menu's way in: the round over all continents, then the menu.
+void powtorka_z_menu();
 
 // Test
 void test();

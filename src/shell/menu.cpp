@@ -11,7 +11,7 @@
 #include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
-#include "practice/powtorka.h"
+#include "postep/postep.h"
 #include "platform/platforma_wejscie.h"
 #include "shell/znak_klasy.h"
 

@@ -13,7 +13,7 @@
 #include "jezyk/jezyk.h"
 #include "shell/stan.h"
 #include "shell/wspolne.h"
-#include "gallery/galeria.h"
+#include "kraje/kraje.h"
 #include "media/zasoby.h"
 #include "test_mode/test_mode.h"
 

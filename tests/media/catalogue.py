@@ -6,7 +6,7 @@ Prints one line per fault on standard error and exits 1 when there is any.
 Name lists: UTF-8, LF line ends with a final one, no empty line, no blank at
 a line's start or end, no slash or leading dot, no duplicate, no name shown
 with a full stop at its end (the game's display names,
-src/gallery/nazwy_wyswietlane.h). Galleries: no
+src/kraje/nazwy_wyswietlane.h). Galleries: no
 more names than cells, both pictures for every name, each small picture the
 largest size within its continent's box at its flag's source ratio
 (tools/catalogue/ratios.tsv), no country in two galleries. Quiz list: 200
@@ -24,7 +24,7 @@ from PIL import Image, ImageChops
 
 MANIFEST = "tools/catalogue/ratios.tsv"
 # The game's display names: list name -> the name the player sees.
-DISPLAY_NAMES = "src/gallery/nazwy_wyswietlane.h"
+DISPLAY_NAMES = "src/kraje/nazwy_wyswietlane.h"
 BOXES = {1: (96, 64), 2: (96, 64), 3: (145, 94), 4: (180, 120), 5: (92, 60), 6: (145, 94)}
 CELLS = {1: 48, 2: 51, 3: 22, 4: 14, 5: 54, 6: 20}
 # Quiz-only countries and the continent whose gallery box sizes their small

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the flag catalogue in media/ (name lists, flags, globes, closing
 # picture) and the headers of the source taken from it (the catalogue's year
-# in src/info/katalog.h, the display names in src/gallery/nazwy_wyswietlane.h)
+# in src/info/katalog.h, the display names in src/kraje/nazwy_wyswietlane.h)
 # from the pinned inputs of package-lock.json. Run from anywhere.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

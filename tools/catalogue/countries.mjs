@@ -220,7 +220,7 @@ export const COUNTRIES = [
 ];
 
 // File-name forms that the game shows under another name (build.mjs writes
-// them into src/gallery/nazwy_wyswietlane.h). A full stop ending a list name
+// them into src/kraje/nazwy_wyswietlane.h). A full stop ending a list name
 // is never shown: the lists and the kept results keep it, the player does
 // not see it.
 export const DISPLAY = {

@@ -5,7 +5,7 @@ import { YEAR, DISPLAY } from './countries.mjs';
 
 export const HEADERS = {
   'src/info/katalog.h': yearHeader,
-  'src/gallery/nazwy_wyswietlane.h': namesHeader,
+  'src/kraje/nazwy_wyswietlane.h': namesHeader,
 };
 
 export function yearHeader() {

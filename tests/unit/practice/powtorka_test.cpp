@@ -10,7 +10,7 @@
 #include <random>
 #include <set>
 
-#include "practice/postep.h"
+#include "postep/postep.h"
 #include "practice/powtorka.h"
 
 static const int D = dzien(2026, 12, 12);

@@ -48,6 +48,10 @@ inline bool czynna(const CoCzeka &c) { return c.zalegle + c.nowe > 0; }
 // "Powtórka: jutro 4", "Powtórka: za 3 dni 4"; else "Powtórka".
 std::string napis_powtorki(const CoCzeka &c);
 
+// What waits in the round of a continent (0: all), from the catalogue and
+// the memory as they are now.
+CoCzeka powtorka_na_dzis(int kontynent);
+
 // The word for a count, Polish style: 1 flaga, 2 flagi, 5 flag, 22 flagi.
 const char *odmiana(int n, const char *jeden, const char *kilka, const char *wiele);
 

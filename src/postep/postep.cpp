@@ -1,12 +1,13 @@
 // The player's progress in words a child reads.
 #include "jezyk/jezyk.h"
-#include "practice/postep.h"
+#include "postep/postep.h"
 
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
 #include <algorithm>
 #include <cmath>
 
+#include "kraje/kraje.h"
 #include "shell/stan.h"
 
 std::vector<std::string> flagi_rundy(const std::vector<std::string> listy[7], int kontynent) {
@@ -119,4 +120,10 @@ const char *pochwala(int od_razu, int flag) {
   if (od_razu * 10 >= flag * 8) return tekst(T_POCHWALA_1);
   if (od_razu * 2 >= flag) return tekst(T_POCHWALA_2);
   return tekst(T_POCHWALA_3);
+}
+
+CoCzeka powtorka_na_dzis(int kontynent) {
+  std::vector<std::string> l[7];
+  wczytaj_katalog(l);
+  return co_czeka(pamiec, flagi_rundy(l, kontynent), dzisiaj());
 }
