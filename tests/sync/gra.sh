@@ -6,7 +6,7 @@
 . "${SRC:-.}/tests/lib/klasa_serwer.sh"
 trap - EXIT
 . "$SRC/tests/lib/e2e.sh"
-trap 'e2e_cleanup; serwer_cleanup' EXIT
+trap 'serwer_cleanup; e2e_cleanup' EXIT
 : "${URZADZENIE:?URZADZENIE must name the test device program}"
 
 zrob_klase trezalia-gra kod-gry || fail "class not made"

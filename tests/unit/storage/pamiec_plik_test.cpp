@@ -205,7 +205,7 @@ TEST_F(PamiecNaDysku, WindowsEditorsFileReadAndSaved) {
     EXPECT_EQ(0u, zapisany.find("trezalia-pamiec\t2\n")) << "no mark, LF";
     EXPECT_EQ(std::string::npos, zapisany.find('\r'));
   }
-  const std::string pozniejszy = bom + "trezalia-pamiec\t3\r\n" + karty3;
+  const std::string pozniejszy = bom + "trezalia-pamiec\t4\r\n" + karty3;
   pisz(pozniejszy);
   Pamiec p;
   std::string uwaga;

@@ -167,7 +167,9 @@ TEST(KlasaAdres, AsTyped) {
   for (const auto &p : przypadki) {
     std::string a;
     EXPECT_EQ(*p.adres != 0, adres_klasy(p.wpisany, a)) << p.wpisany;
-    if (*p.adres) EXPECT_EQ(p.adres, a) << p.wpisany;
+    if (*p.adres) {
+      EXPECT_EQ(p.adres, a) << p.wpisany;
+    }
   }
   EXPECT_EQ("trezalia-4b", nazwa_bazy("https://szkola.example/trezalia-4b"));
   EXPECT_EQ("karta%3Ag1%3AWybrze%C5%BCe%20K", do_url("karta:g1:Wybrzeże K"));
