@@ -67,6 +67,22 @@ void szykowanie_danych_rys() {
     al_destroy_bitmap(f);
   }
 
+  // In the emblem picker a flag another player has is framed, the player's
+  // name on a band at its foot: the flag itself keeps its colours.
+  if (zmenu == GALERIA_GODLO)
+    for (int i = 1; i <= ile; i++) {
+      auto g = godla_graczy.find(nazwy[i]);
+      if (g == godla_graczy.end()) continue;
+      const int bx = fx[i], by = fy[i], bw = x - ds, bh = y - dw, pas = al_get_font_line_height(f10);
+      al_draw_rectangle(bx - 2, by - 2, bx + bw + 2, by + bh + 2, al_map_rgb(250, 200, 60), 3);
+      al_draw_filled_rectangle(bx, by + bh - pas, bx + bw, by + bh, al_map_rgba(0, 0, 0, 190));
+      int cx, cy, cw, ch;
+      al_get_clipping_rectangle(&cx, &cy, &cw, &ch);
+      al_set_clipping_rectangle(bx, by, bw, bh);
+      al_draw_text(f10, al_map_rgb(250, 200, 60), bx + bw / 2, by + bh - pas, ALLEGRO_ALIGN_CENTRE, g->second.c_str());
+      al_set_clipping_rectangle(cx, cy, cw, ch);
+    }
+
   // The hint; in the learning mode beside the Powtórka box, ending under the
   // panels' right edge, in two lines where a font makes it too wide for one.
   // By finger the large flag is a press held on it, the globe a tap.

@@ -33,6 +33,8 @@ enum Tekst {
   // The browser's page around the game (tools/web/strona.py puts them in it) and
   // Windows' start-up message.
   T_WWW_OBROC, T_WWW_WCZYTYWANIE, T_WWW_BEZ_JS, T_WWW_DO_ZOBACZENIA, T_WWW_JESZCZE_RAZ, T_WWW_BLAD_GRY, T_WWW_BEZ_WEBGL, T_WWW_CO_ZROBIC, T_WWW_RADA_1, T_WWW_RADA_2, T_WWW_RADA_3, T_WWW_ZAINSTALUJ, T_WWW_BEZ_ZAPISU, T_WWW_NIE_WSZYSTKO, T_WWW_GRAJ_TUTAJ, T_WWW_CZEKAM, T_WWW_INNA_KARTA, T_WWW_PRZENIESIONA, T_WWW_IMIE_GRACZA, T_NIE_STARTUJE,
+  // Players: a list that cannot be read, a removed player brought back; Postępy's columns explained.
+  T_LISTA_NIECZYTELNA, T_PRZYWROC, T_KOGO_PRZYWROCIC, T_NIKT_USUNIETY, T_OPANOWANE_W_DRODZE, T_LEGENDA_POSTEPOW_2, T_LEGENDA_POSTEPOW_3,
   ILE_TEKSTOW
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cstdlib>
 #ifndef _WIN32
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -189,6 +190,16 @@ bool tylko_dla_wlasciciela(const std::string &sciezka) {
   struct stat st;
   if (stat(sciezka.c_str(), &st) != 0) return false;
   return chmod(sciezka.c_str(), S_ISDIR(st.st_mode) ? 0700 : 0600) == 0;
+}
+
+std::vector<std::string> plik_lista(const std::string &folder) {
+  std::vector<std::string> l;
+  DIR *d = opendir(folder.c_str());
+  if (!d) return l;
+  while (const dirent *e = readdir(d))
+    if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) l.push_back(e->d_name);
+  closedir(d);
+  return l;
 }
 
 std::string znacznik_procesu() { return std::to_string(getpid()); }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
 // The folder for the player's files: $XDG_DATA_HOME/trezalia when that is an
 // absolute path, else $HOME/.local/share/trezalia; "" when neither is set.
@@ -87,6 +88,10 @@ bool plik_jest(const std::string &sciezka);
 // Moves a file or a folder to a new name, never over one that is there
 // (fails with EEXIST).
 bool plik_przenies(const std::string &z, const std::string &na);
+
+// The names in a folder ("." and ".." aside), in no order; none when it
+// cannot be read.
+std::vector<std::string> plik_lista(const std::string &folder);
 
 // Makes a folder and its parents; false with a note naming the one refused.
 bool zrob_folder(const std::string &folder, std::string &uwaga);

@@ -220,6 +220,18 @@ bool zrob_folder(const std::string &folder, std::string &uwaga) {
 
 bool tylko_dla_wlasciciela(const std::string &sciezka) { return plik_jest(sciezka); }
 
+std::vector<std::string> plik_lista(const std::string &folder) {
+  std::vector<std::string> l;
+  WIN32_FIND_DATAW e;
+  HANDLE h = FindFirstFileW(szeroko(folder + "\\*").c_str(), &e);
+  if (h == INVALID_HANDLE_VALUE) return l;
+  do {
+    if (wcscmp(e.cFileName, L".") && wcscmp(e.cFileName, L"..")) l.push_back(z_szerokiego(e.cFileName));
+  } while (FindNextFileW(h, &e));
+  FindClose(h);
+  return l;
+}
+
 std::string znacznik_procesu() { return std::to_string(GetCurrentProcessId()); }
 
 std::tm czas_lokalny(std::time_t t) {

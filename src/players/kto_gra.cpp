@@ -36,7 +36,7 @@ Pole pole_gracza(int i, int n) {
   return {(1024 - 4 * w - 3 * odstep) / 2 + (i % 4) * (w + odstep), 114 + (i / 4) * (h + 5), w, h};
 }
 
-Pole przycisk_kto_gra(int k) { return {22 + k * 198, 640, 190, 41}; }
+Pole przycisk_kto_gra(int k) { return k == 5 ? Pole{22, 68, 190, 41} : Pole{22 + k * 198, 640, 190, 41}; }
 
 int pozycja_kto_gra(int px, int py, int n) {
   if (w_celu(cel_przycisku_menu(), px, py)) return POLE_MENU;
@@ -58,6 +58,40 @@ bool godlo_z_katalogu(const std::string &nazwa) {
 }
 
 CelDotyku cel(const Pole &p) { return {p.x, p.y, p.w, p.h, false}; }
+
+// --- Alphabetical order ---
+
+// A small letter's place in the order of a language; other characters
+// (spaces, digits, marks) before every letter, in their code's order.
+static unsigned waga(unsigned u, Jezyk j) {
+  static const char32_t lacinskie[] = U"aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż";
+  static const char32_t angielskie[] = U"aabccdeefghijkllmnnoopqrsstuvwxyzzz";
+  static const char32_t cyrylica[] = U"абвгґдеєёжзиіїйклмнопрстуфхцчшщъыьэюя";
+  unsigned lac = 0, cyr = 0;
+  for (int i = 0; lacinskie[i]; i++)
+    if (lacinskie[i] == u) lac = 1 + (unsigned)(j == EN ? std::u32string(lacinskie).find(angielskie[i]) : i);
+  for (int i = 0; cyrylica[i]; i++)
+    if (cyrylica[i] == u) cyr = 1 + (unsigned)i;
+  if (lac) return (j == UK ? 0x2000 : 0x1000) + lac;
+  if (cyr) return (j == UK ? 0x1000 : 0x2000) + cyr;
+  return u < 0x80 ? u : 0x10000 + u;
+}
+
+bool przed_w_alfabecie(const std::string &a, const std::string &b, Jezyk j) {
+  std::vector<unsigned> za, zb;
+  kody_znakow(male_litery(a), za);
+  kody_znakow(male_litery(b), zb);
+  std::vector<unsigned> wa, wb;
+  for (unsigned u : za) wa.push_back(waga(u, j));
+  for (unsigned u : zb) wb.push_back(waga(u, j));
+  if (wa != wb) return wa < wb;
+  return a < b;
+}
+
+void po_alfabecie(std::vector<Gracz> &gracze, Jezyk j) {
+  std::stable_sort(gracze.begin(), gracze.end(),
+                   [j](const Gracz &a, const Gracz &b) { return przed_w_alfabecie(a.imie, b.imie, j); });
+}
 
 // --- Drawing ---
 
@@ -123,24 +157,49 @@ void rysuj_znak_gracza() {
 
 // --- The screen ---
 
-enum Tryb { GRAJ, IMIE, GODLO, USUWANIE };
+enum Tryb { GRAJ, IMIE, GODLO, USUWANIE, PRZYWRACANIE };
 
 static std::vector<Gracz> lista;
+// While a removed player is being brought back, the removed ones stand in
+// the players' places (their ids "usunieci/<folder>", never a player's).
+static std::vector<Usuniety> usunieci;
+static std::vector<Gracz> usunieci_na_ekranie;
 static bool zapisywalna = true;
+static bool nieczytelna = false;  // none of the list can be used
 static Tryb tryb = GRAJ;
 static std::string komunikat;  // a line for the player: why something was refused
+
+// A folder removed before names were kept: "Gracz 2".
+static std::string imie_usunietego(const Usuniety &u) { return tekst(T_KOL_GRACZ) + std::string(" ") + u.folder; }
 
 static void wczytaj_liste() {
   ListaGraczy l = wczytaj_graczy(folder_gracza());
   lista = l.gracze;
   zapisywalna = l.zapisywalna;
+  nieczytelna = l.nieczytelna;
   if (!l.uwaga.empty()) uwaga_graczy(l.uwaga);
+  po_alfabecie(lista, jezyk);
+  usunieci = usunieci_gracze(folder_gracza());
+  usunieci_na_ekranie.clear();
+  for (const Usuniety &u : usunieci) {
+    Gracz g = u.gracz;
+    g.id = "usunieci/" + u.folder;
+    if (g.imie.empty()) g.imie = imie_usunietego(u);
+    usunieci_na_ekranie.push_back(g);
+  }
+  po_alfabecie(usunieci_na_ekranie, jezyk);
+  if ((int)usunieci_na_ekranie.size() > NAJWIECEJ_GRACZY) usunieci_na_ekranie.resize(NAJWIECEJ_GRACZY);
 }
+
+// The players on the buttons: the list, or the removed ones to bring back.
+static const std::vector<Gracz> &na_ekranie() { return tryb == PRZYWRACANIE ? usunieci_na_ekranie : lista; }
 
 static const char *napis_przycisku(int k) {
   const char *napisy[PRZYCISKOW_KTO_GRA] = {tekst(T_NOWY_GRACZ), tekst(T_ZMIEN_IMIE), tekst(T_ZMIEN_GODLO), tekst(T_USUN),
-                                           tekst(T_POSTEPY)};
-  if ((k == 1 && tryb == IMIE) || (k == 2 && tryb == GODLO) || (k == 3 && tryb == USUWANIE)) return tekst(T_ANULUJ);
+                                           tekst(T_POSTEPY), tekst(T_PRZYWROC)};
+  if ((k == 1 && tryb == IMIE) || (k == 2 && tryb == GODLO) || (k == 3 && tryb == USUWANIE) ||
+      (k == 5 && tryb == PRZYWRACANIE))
+    return tekst(T_ANULUJ);
   return napisy[k];
 }
 
@@ -150,10 +209,12 @@ static void szykowanie_kto_gra() {
   al_set_target_bitmap(bufor);
   // The heading on the background's ribbon, as the menu's F11 hint.
   al_draw_text(f30, al_map_rgb(0, 66, 66), 512, 44, ALLEGRO_ALIGN_CENTRE, tekst(T_KTO_GRA));
-  const int n = (int)lista.size();
-  for (int i = 0; i < n; i++) rysuj_gracza(lista[i], pole_gracza(i, n), n <= 12);
+  const std::vector<Gracz> &gracze = na_ekranie();
+  const int n = (int)gracze.size();
+  for (int i = 0; i < n; i++) rysuj_gracza(gracze[i], pole_gracza(i, n), n <= 12);
   for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++) rysuj_przycisk(przycisk_kto_gra(k), napis_przycisku(k));
-  const char *pytanie = tryb == IMIE ? tekst(T_KOGO_IMIE) : tryb == GODLO ? tekst(T_KOGO_GODLO) : tryb == USUWANIE ? tekst(T_KOGO_USUNAC) : "";
+  const char *pytanie = tryb == IMIE ? tekst(T_KOGO_IMIE) : tryb == GODLO ? tekst(T_KOGO_GODLO) : tryb == USUWANIE ? tekst(T_KOGO_USUNAC)
+                        : tryb == PRZYWRACANIE ? tekst(T_KOGO_PRZYWROCIC) : "";
   al_draw_text(f20, al_map_rgb(200, 250, 250), 512, 86, ALLEGRO_ALIGN_CENTRE, pytanie);
   al_draw_text(f20, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat.c_str());
   rysuj_przycisk_menu();
@@ -308,7 +369,12 @@ static bool potwierdz_usuniecie(const Gracz &g) {
 // The emblem picker; false when left without a flag.
 static bool wybierz_godlo(std::string &godlo) {
   czekaj_na_puszczenie(0.01);
+  // The emblems the players have, shown taken in the picker.
+  godla_graczy.clear();
+  for (const Gracz &g : lista)
+    if (!g.godlo.empty()) godla_graczy[g.godlo] = g.imie;
   wybor_godla();
+  godla_graczy.clear();
   czekaj_na_puszczenie(0.01);
   mb = 0;
   if (wybrane_godlo.empty()) return false;
@@ -317,6 +383,7 @@ static bool wybierz_godlo(std::string &godlo) {
 }
 
 static std::string id_zmieniane;  // the player renamed: his own name is no clash
+static std::string id_nowego;     // the player added last
 // Why a name was refused, in a child's words.
 static const char *powod_imienia(Imie i) {
   switch (i) {
@@ -371,6 +438,7 @@ static bool nowy_gracz() {
   Imie imie = IMIE_DOBRE;
   std::string uwaga;
   const Zmiana z = dodaj_gracza(folder_gracza(), g, imie, uwaga);
+  id_nowego = g.id;
   po_zmianie(z, imie, uwaga);
   if (z == ZMIANA_ZROBIONA && pierwszy) graj_jako(g);
   return z == ZMIANA_ZROBIONA;
@@ -395,6 +463,19 @@ static void zmien(Tryb t, const Gracz &g) {
   }
 }
 
+// A removed player back on the list; true when brought back.
+static bool przywroc(const Gracz &g) {
+  for (const Usuniety &u : usunieci) {
+    if ("usunieci/" + u.folder != g.id) continue;
+    Imie imie = IMIE_DOBRE;
+    std::string uwaga;
+    const Zmiana z = przywroc_gracza(folder_gracza(), u.folder, imie_usunietego(u), imie, uwaga);
+    po_zmianie(z, imie, uwaga);
+    return z == ZMIANA_ZROBIONA;
+  }
+  return false;
+}
+
 static void usun(const Gracz &g) {
   if (!potwierdz_usuniecie(g)) return;
   std::string uwaga;
@@ -412,8 +493,9 @@ void kto_gra() {
   kto_gra_na_start = false;
   if (!na_start) znikanie_obrazu();
   tryb = GRAJ;
-  komunikat.clear();
   wczytaj_liste();
+  // A list the game cannot take whole is said at once.
+  komunikat = zapisywalna ? "" : tekst(nieczytelna ? T_LISTA_NIECZYTELNA : T_LISTA_USZKODZONA);
   szykowanie_kto_gra();
   ukazywanie_obrazu();
   al_draw_bitmap(bufor, 0, 0, 0);
@@ -424,10 +506,11 @@ void kto_gra() {
   while (ekran_trwa()) {
     mouse();
     czytaj_klawisze();
-    const int n = (int)lista.size(), pozycji = n + PRZYCISKOW_KTO_GRA;
+    const std::vector<Gracz> &gracze = na_ekranie();
+    const int n = (int)gracze.size(), pozycji = n + PRZYCISKOW_KTO_GRA;
     int biezacy = 0;
     for (int i = 0; i < n; i++)
-      if (lista[i].id == gracz.id) biezacy = i + 1;
+      if (gracze[i].id == gracz.id) biezacy = i + 1;
     const int pod = pozycja_kto_gra(mx, my, n);
     mz = pod ? pod : biezacy;
     int kx[64], ky[64];
@@ -453,12 +536,20 @@ void kto_gra() {
     // A click acts on what is under the pointer, the keys on their selection.
     const int z = mb == 1 && (klawiatura || pod != 0) ? mz : 0;
     if (1 <= z && z <= n) {
-      const Gracz g = lista[z - 1];
+      const Gracz g = gracze[z - 1];
       const Tryb t = tryb;
       tryb = GRAJ;
       if (t == GRAJ) {
         graj_jako(g);
         break;
+      }
+      if (t == PRZYWRACANIE) {
+        czekaj_na_puszczenie(0.01);
+        const bool wrocil = przywroc(g);
+        odswiez(false);
+        // The player brought back lit.
+        if (wrocil) wybor = gracz_o_imieniu(lista, g.imie) + 1, klawiatura = wybor > 0;
+        continue;
       }
       if (t == USUWANIE) usun(g);
       else zmien(t, g);
@@ -474,11 +565,10 @@ void kto_gra() {
         const bool dodany = nowy_gracz();
         if (!ekran_trwa()) break;
         odswiez(true);
-        // The new player, last in the list, lit.
-        if (dodany) {
-          wybor = (int)lista.size();
-          klawiatura = true;
-        }
+        // The new player lit, in his place of the order.
+        if (dodany)
+          for (int i = 0; i < (int)lista.size(); i++)
+            if (lista[i].id == id_nowego) wybor = i + 1, klawiatura = true;
         continue;
       }
       if (k == 4) {
@@ -487,11 +577,15 @@ void kto_gra() {
         odswiez(true);
         continue;
       }
-      const Tryb t = k == 1 ? IMIE : k == 2 ? GODLO : USUWANIE;
+      const Tryb t = k == 1 ? IMIE : k == 2 ? GODLO : k == 3 ? USUWANIE : PRZYWRACANIE;
       tryb = tryb == t ? GRAJ : t;
       if (tryb != GRAJ && !zapisywalna) {
         tryb = GRAJ;
         komunikat = tekst(T_LISTA_USZKODZONA);
+      }
+      if (tryb == PRZYWRACANIE && usunieci_na_ekranie.empty()) {
+        tryb = GRAJ;
+        komunikat = tekst(T_NIKT_USUNIETY);
       }
       czekaj_na_puszczenie(0.01);
       odswiez(false);

@@ -29,10 +29,10 @@ static const int KOL_X[7] = {0, 176, 254, 332, 410, 488, 566}, KOL_W = 74;
 static const Pole ZAPISZ_POSTEPY = {22, 640, 240, 41};
 static const Pole ZAPISZ_RAPORT = {22, 640, 220, 41}, WCZYTAJ = {254, 640, 240, 41}, WSTECZ = {700, 640, 60, 41}, DALEJ = {920, 640, 60, 41};
 
-// The colour of a share known, from red through yellow to green (the
-// numbers say the same).
-static ALLEGRO_COLOR skala(int a, int b) {
-  const int p = b > 0 ? a * 100 / b : 0;
+// The colour of the progress, from red through yellow to green (the
+// numbers say the same): a flag known counts whole, one on its way half.
+static ALLEGRO_COLOR skala(int znane, int w_drodze, int b) {
+  const int p = b > 0 ? (2 * znane + w_drodze) * 50 / b : 0;
   return al_map_rgb(p < 50 ? 220 : 220 - (p - 50) * 3, p < 50 ? 90 + p * 2 : 190, 80);
 }
 
@@ -76,6 +76,8 @@ static void szykowanie_postepow() {
   const ALLEGRO_COLOR jasny = al_map_rgb(200, 200, 200), zolty = al_map_rgb(222, 222, 0);
   const char *kolumny[7] = {"", tekst(T_EUROPA), tekst(T_AZJA), tekst(T_KOL_AM_PN), tekst(T_KOL_AM_PD), tekst(T_AFRYKA), tekst(T_KOL_OCEANIA)};
   const int y0 = WIERSZ_Y - 30;
+  // Over the continents' columns, what their numbers are.
+  al_draw_text(f10, jasny, (KOL_X[1] + KOL_X[6] + KOL_W) / 2, y0 - 22, ALLEGRO_ALIGN_CENTRE, tekst(T_OPANOWANE_W_DRODZE));
   al_draw_text(f10, zolty, 24, y0, ALLEGRO_ALIGN_LEFT, tekst(T_KOL_GRACZ));
   for (int k = 1; k <= 6; k++) al_draw_text(f10, zolty, KOL_X[k] + KOL_W / 2, y0, ALLEGRO_ALIGN_CENTRE, kolumny[k]);
   al_draw_text(f10, zolty, 700, y0, ALLEGRO_ALIGN_CENTRE, tekst(T_KOL_OSTATNIO));
@@ -94,8 +96,9 @@ static void szykowanie_postepow() {
     al_draw_text(f10, jasny, 24, y + 2, ALLEGRO_ALIGN_LEFT, imie_w_raporcie(p.gracz, jezyk).c_str());
     al_set_clipping_rectangle(cx, cy, cw, ch);
     for (int k = 1; k <= 6; k++) {
-      al_draw_filled_rectangle(KOL_X[k], y + 1, KOL_X[k] + KOL_W, y + WIERSZ_H - 3, skala(p.znane[k], p.flag[k]));
-      const std::string t = std::to_string(p.znane[k]) + " / " + std::to_string(p.flag[k]);
+      al_draw_filled_rectangle(KOL_X[k], y + 1, KOL_X[k] + KOL_W, y + WIERSZ_H - 3,
+                               skala(p.znane[k], p.w_drodze[k], p.flag[k]));
+      const std::string t = std::to_string(p.znane[k]) + " + " + std::to_string(p.w_drodze[k]);
       al_draw_text(f10, al_map_rgb(0, 0, 0), KOL_X[k] + KOL_W / 2, y + 2, ALLEGRO_ALIGN_CENTRE, t.c_str());
     }
     al_draw_text(f10, jasny, 700, y + 2, ALLEGRO_ALIGN_CENTRE, p.gracz.ostatnio.substr(0, 10).c_str());
@@ -113,6 +116,8 @@ static void szykowanie_postepow() {
   }
   al_draw_text(f10, jasny, 512, 612, ALLEGRO_ALIGN_CENTRE, tekst(T_LEGENDA_POSTEPOW));
   al_draw_text(f10, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat.c_str());
+  al_draw_text(f10, jasny, 512, 722, ALLEGRO_ALIGN_CENTRE, tekst(T_LEGENDA_POSTEPOW_2));
+  al_draw_text(f10, jasny, 512, 744, ALLEGRO_ALIGN_CENTRE, tekst(T_LEGENDA_POSTEPOW_3));
   rysuj_przycisk_menu();
   std::vector<CelDotyku> cele = {cel_przycisku_menu(), cel(ZAPISZ_RAPORT), cel(WCZYTAJ)};
   if (stron() > 1) cele.insert(cele.end(), {cel(WSTECZ), cel(DALEJ)});
@@ -237,6 +242,9 @@ static void odswiez_klase() {
   std::vector<std::string> listy[7];
   listy_galerii(listy);
   klasa = postepy_klasy(folder_gracza(), listy, dzisiaj());
+  std::stable_sort(klasa.begin(), klasa.end(), [](const PostepGracza &a, const PostepGracza &b) {
+    return przed_w_alfabecie(a.gracz.imie, b.gracz.imie, jezyk);
+  });
   if (strona >= stron()) strona = std::max(0, stron() - 1);
 }
 

@@ -19,8 +19,10 @@ PostepGracza postep_gracza(const Gracz &g, const Pamiec &p, const std::vector<Wy
   for (int k = 1; k <= 6; k++) {
     r.flag[k] = (int)listy[k].size();
     r.znane[k] = ile_opanowanych(p, listy[k]);
+    r.w_drodze[k] = r.flag[k] - ile_nowych(p, listy[k]) - r.znane[k];
     r.flag[0] += r.flag[k];
     r.znane[0] += r.znane[k];
+    r.w_drodze[0] += r.w_drodze[k];
     r.do_powtorki += ile_do_powtorki(p, listy[k], dzis);
     galerie.insert(listy[k].begin(), listy[k].end());
   }

@@ -1,6 +1,6 @@
 // What the teacher's view shows and the report writes, worked out from the
 // players' files with no display: per player the flags known (box 3 and
-// up) of each continent, the last time played, the best quiz and test, the
+// up) and on their way (seen, not known yet) of each continent, the last time played, the best quiz and test, the
 // flags due today, the flags most often missed and the names taken for them.
 #pragma once
 
@@ -21,6 +21,7 @@ struct Pomylka {
 struct PostepGracza {
   Gracz gracz;
   int znane[7] = {}, flag[7] = {};  // continents 1..6; [0]: all six
+  int w_drodze[7] = {};             // seen, not known yet
   bool jest_quiz = false, jest_test = false;
   Wynik quiz, test;                 // the best of each
   int do_powtorki = 0;              // due today, of the galleries' flags

@@ -10,24 +10,33 @@
 
 #include <ctime>
 
+// No player plays while the list cannot be read: the files go apart, and
+// stay there for the run, mended list or not, until a player is chosen.
+static bool osobno = false;
+// The player whose first answer of this turn was noted in the list.
+static std::string zagral_juz;
+
 std::string folder_plikow() {
   const std::string dane = folder_gracza();
-  if (gracz.id.empty() && !dane.empty()) {
+  if (dane.empty()) return dane;
+  if (gracz.id.empty() && !osobno) {
     const ListaGraczy l = wczytaj_graczy(dane);
     if (!l.gracze.empty()) gracz = l.gracze[0];
+    else osobno = l.nieczytelna;
   }
-  return dane.empty() ? dane : folder_gracza_w(dane, gracz.id);
+  if (gracz.id.empty() && osobno) return dane + "/" + FOLDER_BEZ_LISTY;
+  return folder_gracza_w(dane, gracz.id);
 }
 
 void graj_jako(const Gracz &g) {
   zachowaj_pamiec();
+  osobno = false;
   gracz = g;
   pamiec.clear();
   niezapisane.clear();
   for (auto &p : pomylone) p.clear();
   odswiez_pamiec();
-  std::string uwaga;
-  if (!g.id.empty() && zagral(folder_gracza(), g.id, teraz(), uwaga) == ZMIANA_BLAD) uwaga_graczy(uwaga);
+  zagral_juz.clear();
   ustawienia_gracza();
 }
 
@@ -52,6 +61,12 @@ void zapamietaj(const std::string &nazwa, bool dobrze, const std::string &wybran
   }
   zapisz_odpowiedz(pamiec, o);
   niezapisane.push_back(o);
+  // "Ostatnio" is when the player last answered, not when chosen.
+  std::string uwaga;
+  if (!gracz.id.empty() && zagral_juz != gracz.id) {
+    zagral_juz = gracz.id;
+    if (zagral(folder_gracza(), gracz.id, teraz(), uwaga) == ZMIANA_BLAD) uwaga_graczy(uwaga);
+  }
 }
 
 // The answers waiting saved, and what the player should know of the rewrite

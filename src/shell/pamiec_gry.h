@@ -10,12 +10,14 @@
 // The folder of the player's files: the data folder's top with no player,
 // else the player's own. With no player while another copy of the game
 // named the first one, the top files are that player's now: it plays on
-// as that player.
+// as that player. With no player while the list cannot be read, a folder
+// apart (FOLDER_BEZ_LISTY), kept so until a player is chosen.
 std::string folder_plikow();
 
 // Another player plays: what the one before left waiting is saved, the new
-// one's memory read, the moment noted in the players list, the language
-// and the Polish names' choice read again (the player's own first).
+// one's memory read, the language and the Polish names' choice read again
+// (the player's own first). The moment is noted in the players list at the
+// player's first answer (zapamietaj), not here.
 void graj_jako(const Gracz &g);
 
 // The memory read again from the file (another copy may have saved), with
@@ -25,7 +27,8 @@ void odswiez_pamiec();
 
 // One answer given in the quiz, the test or Powtórka, noted in the memory
 // (a wrong one with the name chosen in its place); it waits in niezapisane
-// for the next save.
+// for the next save. The first of a player's turn notes the moment the
+// player played in the players list.
 void zapamietaj(const std::string &nazwa, bool dobrze, const std::string &wybrana = "");
 
 // Saves the answers waiting after each answer, once its feedback shows: a

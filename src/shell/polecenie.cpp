@@ -82,6 +82,9 @@ bool gracz_na_start(const Polecenie &p, std::string &blad) {
       return false;
     }
     graj_jako(l.gracze[i]);
+  } else if (l.nieczytelna) {
+    // Said on "Kto gra?" at once; no player of it plays.
+    kto_gra_na_start = true;
   } else if (l.gracze.size() >= 2) {
     // "Kto gra?" opens in the language of the player lit.
     gracz = l.gracze[ostatni_gracz(l.gracze)];

@@ -23,7 +23,8 @@ Polecenie z_argumentow(const std::vector<std::string> &a);
 // Who plays at the start (gracz, kto_gra_na_start), after the players list:
 // the player of p.gracz; else with two players or more "Kto gra?" first,
 // the player played last lit; with one that one; with none the files at the
-// data folder's top, as before players came. False with a message when
+// data folder's top, as before players came; with a list that cannot be
+// read "Kto gra?" first, saying so, and no player. False with a message when
 // p.gracz names no player.
 bool gracz_na_start(const Polecenie &p, std::string &blad);
 

@@ -56,6 +56,7 @@ bool pole_powtorki = false;
 Gracz gracz;
 bool kto_gra_na_start = false;
 std::string jezyk_polecenia;
+std::map<std::string, std::string> godla_graczy;
 std::string wybrane_godlo;
 
 int EK = 0;

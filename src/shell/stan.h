@@ -4,6 +4,7 @@
 #include <allegro5/allegro.h>
 #include <allegro5/allegro_audio.h>
 #include <allegro5/allegro_font.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,8 @@ extern bool pole_powtorki;                  // the learning mode's Powtórka box
 extern Gracz gracz;
 extern bool kto_gra_na_start;
 extern std::string jezyk_polecenia;  // --jezyk's code, "" none: it outweighs every kept choice in this run
+// The emblems players have (flag -> player's name), shown taken in the picker.
+extern std::map<std::string, std::string> godla_graczy;
 extern std::string wybrane_godlo;  // the flag the emblem picker took, "" none  // the game starts at "Kto gra?" (two players or more)
 
 // Display mode: 0 window, 1 full screen

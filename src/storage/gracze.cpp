@@ -12,6 +12,8 @@
 
 const char *const NAGLOWEK_GRACZY = "trezalia-gracze\t1";
 const char *const PLIK_GRACZY = "gracze.tsv";
+const char *const FOLDER_BEZ_LISTY = "bez_listy";
+const char *const PLIK_USUNIETEGO = "gracz.tsv";
 static const size_t LIMIT_GRACZY = 64 << 10;
 
 // --- Names ---
@@ -61,6 +63,8 @@ static void dopisz_znak(std::string &s, unsigned u) {
     s += (char)(0x80 | (u & 0x3F));
   }
 }
+
+bool kody_znakow(const std::string &tekst, std::vector<unsigned> &z) { return znaki(tekst, z); }
 
 int znakow(const std::string &tekst) {
   std::vector<unsigned> z;
@@ -208,15 +212,18 @@ ListaGraczy wczytaj_graczy(const std::string &dane) {
   if (dane.empty()) return l;
   if (!przeczytaj_caly(plik_listy(dane), LIMIT_GRACZY, tekst, l.uwaga)) {
     l.zapisywalna = false;
+    l.nieczytelna = true;
     return l;
   }
   if (tekst.empty()) return l;
   int zlych = 0;
   if (!z_tekstu_graczy(tekst, l.gracze, zlych)) {
     l.zapisywalna = false;
+    l.nieczytelna = true;
     l.uwaga = plik_listy(dane) + ": not a players list of this program (header), left as it is";
   } else if (zlych) {
     l.zapisywalna = false;
+    l.nieczytelna = l.gracze.empty();
     l.uwaga = plik_listy(dane) + ": " + std::to_string(zlych) + (zlych == 1 ? " line" : " lines") +
               " not understood; the list is left as it is until mended";
   }
@@ -299,20 +306,81 @@ Zmiana usun_gracza(const std::string &dane, const std::string &id, std::string &
     const int i = numer(g, id);
     if (i < 0) return ZMIANA_NIE_MA;
     const std::string folder = folder_gracza_w(dane, id);
-    if (plik_jest(folder)) {
-      if (!zrob_folder(dane + "/usunieci", uwaga)) return ZMIANA_BLAD;
-      std::string cel = dane + "/usunieci/" + id;
-      for (int n = 2; plik_jest(cel); n++) cel = dane + "/usunieci/" + id + "-" + std::to_string(n);
-      if (!plik_przenies(folder, cel)) {
-        uwaga = folder + ": " + std::strerror(errno);
-        return ZMIANA_BLAD;
-      }
-      folder_na_dysk(dane + "/gracze");
-      folder_na_dysk(dane + "/usunieci");
+    // The name goes with the folder: written in it before it moves.
+    if (!zrob_folder(folder, uwaga) || !zastap_plik(folder, PLIK_USUNIETEGO, tekst_graczy({g[i]}), uwaga))
+      return ZMIANA_BLAD;
+    if (!zrob_folder(dane + "/usunieci", uwaga)) return ZMIANA_BLAD;
+    std::string cel = dane + "/usunieci/" + id;
+    for (int n = 2; plik_jest(cel); n++) cel = dane + "/usunieci/" + id + "-" + std::to_string(n);
+    if (!plik_przenies(folder, cel)) {
+      uwaga = folder + ": " + std::strerror(errno);
+      return ZMIANA_BLAD;
     }
+    folder_na_dysk(dane + "/gracze");
+    folder_na_dysk(dane + "/usunieci");
     g.erase(g.begin() + i);
     return ZMIANA_ZROBIONA;
   });
+}
+
+std::vector<Usuniety> usunieci_gracze(const std::string &dane) {
+  std::vector<Usuniety> u;
+  if (dane.empty()) return u;
+  for (const std::string &f : plik_lista(dane + "/usunieci")) {
+    const std::string folder = dane + "/usunieci/" + f;
+    std::string tekst, uwaga;
+    std::vector<Gracz> g;
+    int zlych = 0;
+    if (!przeczytaj_caly(folder + "/" + PLIK_USUNIETEGO, LIMIT_GRACZY, tekst, uwaga)) continue;
+    if (tekst.empty()) {
+      // Removed before names were kept: known by its folder alone.
+      if (plik_jest(folder + "/" + PLIK_PAMIECI) || plik_jest(folder + "/" + PLIK_WYNIKOW))
+        u.push_back({f, {f, "", "", "", ""}});
+    } else if (z_tekstu_graczy(tekst, g, zlych) && g.size() == 1) {
+      u.push_back({f, g[0]});
+    }
+  }
+  return u;
+}
+
+Zmiana przywroc_gracza(const std::string &dane, const std::string &folder, const std::string &imie_bez_nazwy,
+                       Imie &imie, std::string &uwaga) {
+  Usuniety kto;
+  bool jest = false;
+  for (const Usuniety &u : usunieci_gracze(dane))
+    if (u.folder == folder) kto = u, jest = true;
+  if (!jest) return ZMIANA_NIE_MA;
+  if (kto.gracz.imie.empty()) {
+    kto.gracz.imie = imie_bez_nazwy;
+    kto.gracz.utworzony = data_z_dnia(dzisiaj());
+  }
+  const std::string z = dane + "/usunieci/" + folder;
+  std::string na;
+  const Zmiana wynik = zmien_liste(dane, uwaga, [&](std::vector<Gracz> &g) {
+    imie = sprawdz_imie(kto.gracz.imie, g);
+    if (imie != IMIE_DOBRE) return ZMIANA_ZLE_IMIE;
+    if ((int)g.size() >= NAJWIECEJ_GRACZY) return ZMIANA_ZA_DUZO;
+    Gracz p = kto.gracz;
+    if (!id_dobre(p.id) || numer(g, p.id) >= 0 || plik_jest(folder_gracza_w(dane, p.id))) {
+      p.id = nowe_id(g);
+      while (plik_jest(folder_gracza_w(dane, p.id)) || plik_jest(dane + "/usunieci/" + p.id))
+        p.id = std::to_string(std::stol(p.id) + 1);
+    }
+    if (!zrob_folder(dane + "/gracze", uwaga)) return ZMIANA_BLAD;
+    if (!plik_przenies(z, folder_gracza_w(dane, p.id))) {
+      uwaga = z + ": " + std::strerror(errno);
+      return ZMIANA_BLAD;
+    }
+    na = folder_gracza_w(dane, p.id);
+    folder_na_dysk(dane + "/gracze");
+    folder_na_dysk(dane + "/usunieci");
+    g.push_back(p);
+    return ZMIANA_ZROBIONA;
+  });
+  // The list not written: the folder back where it was, name and all.
+  if (wynik != ZMIANA_ZROBIONA && !na.empty()) plik_przenies(na, z);
+  if (wynik == ZMIANA_ZROBIONA) plik_usun(na + "/" + PLIK_USUNIETEGO);
+  return wynik;
 }
 
 Zmiana zagral(const std::string &dane, const std::string &id, const std::string &kiedy, std::string &uwaga) {

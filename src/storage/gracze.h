@@ -38,6 +38,8 @@ enum Imie { IMIE_DOBRE, IMIE_PUSTE, IMIE_ZA_DLUGIE, IMIE_ZLE_ZNAKI, IMIE_ZAJETE 
 std::string przytnij(const std::string &imie);
 // Characters (code points) of UTF-8 text; -1 when it is not valid UTF-8.
 int znakow(const std::string &tekst);
+// The code points themselves; false when it is not valid UTF-8.
+bool kody_znakow(const std::string &tekst, std::vector<unsigned> &z);
 // The text in small letters (Latin with the Polish letters, Cyrillic), to
 // compare names ignoring case.
 std::string male_litery(const std::string &tekst);
@@ -73,9 +75,17 @@ std::string folder_gracza_w(const std::string &dane, const std::string &id);
 struct ListaGraczy {
   std::vector<Gracz> gracze;
   bool zapisywalna = true;  // false: the file is left as it is
+  // A list is there but the game can use none of it (unreadable, not ours,
+  // a later version, no line taken): no player of it plays.
+  bool nieczytelna = false;
   std::string uwaga;        // what is wrong with it, for one note
 };
 ListaGraczy wczytaj_graczy(const std::string &dane);
+
+// Where the files of a game with no player go while the list is
+// unreadable (FOLDER_BEZ_LISTY in the data folder): apart from every
+// player's, and never merged into one by the game.
+extern const char *const FOLDER_BEZ_LISTY;
 
 // What a change of the list gives.
 enum Zmiana { ZMIANA_ZROBIONA, ZMIANA_ZLE_IMIE, ZMIANA_ZA_DUZO, ZMIANA_NIE_MA, ZMIANA_BLAD };
@@ -87,8 +97,24 @@ Zmiana dodaj_gracza(const std::string &dane, Gracz &g, Imie &imie, std::string &
 // A new name or emblem for the player g.id.
 Zmiana zmien_gracza(const std::string &dane, const Gracz &g, Imie &imie, std::string &uwaga);
 // Takes the player off the list; the folder goes to usunieci/<id> (a name
-// not taken), never deleted.
+// not taken), never deleted, with the player's line of the list in it
+// (PLIK_USUNIETEGO, the list's format), so that it is known whose it is.
 Zmiana usun_gracza(const std::string &dane, const std::string &id, std::string &uwaga);
+
+extern const char *const PLIK_USUNIETEGO;
+// A removed player: the folder's name under usunieci/ and the player as
+// its line holds it (a folder removed before names were kept: the name ""
+// and the id its folder's).
+struct Usuniety {
+  std::string folder;
+  Gracz gracz;
+};
+std::vector<Usuniety> usunieci_gracze(const std::string &dane);
+// A removed player back on the list, with the folder: the old id when it
+// is free, else a new one; the name checked as a new player's (`imie`
+// tells why not; a folder with no name kept takes `imie_bez_nazwy`).
+Zmiana przywroc_gracza(const std::string &dane, const std::string &folder, const std::string &imie_bez_nazwy,
+                       Imie &imie, std::string &uwaga);
 // Notes the moment a player started to play.
 Zmiana zagral(const std::string &dane, const std::string &id, const std::string &kiedy, std::string &uwaga);
 

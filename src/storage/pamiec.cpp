@@ -72,11 +72,16 @@ static int liczba_pliku(int n) { return w_zakresie(n, 0, LICZBA_MAX); }
 
 void zapisz_odpowiedz(Pamiec &p, const Odpowiedz &o) {
   if (!nazwa_karty(o.nazwa)) return;
+  const bool pierwszy_raz = nowa(p, o.nazwa);
   Karta &k = p[o.nazwa];
   const int d = dzien_pliku(o.dzien);
   if (o.dobrze) {
-    k.termin = dzien_pliku(d + INTERWALY[k.pudelko]);
-    if (k.pudelko < PUDELKA - 1) k.pudelko++;
+    // Before its day a right answer counts, but moves it nowhere: a box up
+    // is a day apart from the one before.
+    if (pierwszy_raz || k.termin <= d) {
+      k.termin = dzien_pliku(d + INTERWALY[k.pudelko]);
+      if (k.pudelko < PUDELKA - 1) k.pudelko++;
+    }
     k.dobre = liczba_pliku(k.dobre + 1);
   } else {
     k.pudelko = 0;

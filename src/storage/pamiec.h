@@ -80,9 +80,11 @@ int dzien(int rok, int miesiac, int dzien_m);
 
 // --- Schedule ---
 
-// A right answer moves the flag one box up (at most the last) and makes it
-// due after the interval of the box it was in; a wrong one sends it back to
-// box 0, due the same day, and counts the name chosen in its place. The counts and the day seen follow, and a
+// A right answer on a flag due (or new) moves it one box up (at most the
+// last) and makes it due after the interval of the box it was in; before
+// its day it stays where it is, so box 3 ("opanowana") takes three right
+// answers, each on a different day. A wrong one sends it back to box 0, due
+// the same day, and counts the name chosen in its place. The counts and the day seen follow, and a
 // noted moment with its device. Days are
 // kept within the file's range; a name the file cannot hold is not noted.
 void zapisz_odpowiedz(Pamiec &p, const Odpowiedz &o);

@@ -11,7 +11,8 @@
 # result, her Powtórka count on the menu her own, her answers and result
 # in her files alone. --gracz starts as a player, an unknown name is an
 # error (status 2). Ola removed (asked first): her folder goes under
-# usunieci/, and with one player left the game starts at the menu.
+# usunieci/ with her name, and with one player left the game starts at the
+# menu; "Przywróć" on "Kto gra?" brings her back, files and all.
 source "$SRC/tests/lib/e2e.sh"
 source "$SRC/tests/fixtures/powtorka/media.sh"
 start_x
@@ -84,7 +85,7 @@ click 400 440                       # "Zapisz"
 wait_menu_button
 click 87 192                        # the first flag
 kto_gra_up
-click 512 166                       # Ola's button
+click 190 166                       # Ola's button, first by the alphabet
 move 5 760
 wait_menu
 sign_reads "Ola"
@@ -129,8 +130,9 @@ whole_quiz() {  # expected best
 }
 start_game
 kto_gra_up
-# Ola's button lit: a point of it as the same point of Zośka's, lit.
-ola_lit() { near "$(pixel "$1" 380 120)" "$(band_lit "$(pixel "$1" 60 120)")" 30; }
+# Ola's button (first: the players go by the alphabet) lit: a point of it
+# as the same point of Zośka's, lit.
+ola_lit() { near "$(pixel "$1" 60 120)" "$(band_lit "$(pixel "$1" 380 120)")" 30; }
 wait_for "Ola's button lit" ola_lit
 key Return      # Ola
 move 5 760
@@ -142,7 +144,7 @@ whole_quiz "12 / 50 (2026-01-05)"
 OLA_COUNT=$(answers_in "$DANE/gracze/2/pamiec.tsv")
 click 60 36     # the sign: "Kto gra?"
 kto_gra_up
-click 190 166   # Zośka
+click 512 166   # Zośka
 move 5 760
 wait_menu
 sign_reads "Zośka"
@@ -175,11 +177,13 @@ start_game
 kto_gra_up
 click 710 660    # "Usuń"
 kto_gra_up       # the button now reads "Anuluj" in its place
-click 512 166    # Ola
+click 190 166    # Ola
 wait_pixel 212 400 "0 150 150" 12
 click 400 440    # "Tak"
 kto_gra_up
 until_true "Ola's folder aside" test -f "$DANE/usunieci/2/pamiec.tsv"
+grep -q "	Ola	" "$DANE/usunieci/2/gracz.tsv" || fail "Ola's name not kept with her folder"
+OLA_MEMORY=$(cat "$DANE/usunieci/2/pamiec.tsv")
 [ -e "$DANE/gracze/2" ] && fail "Ola's folder is still in gracze/"
 [ "$(grep -c . "$DANE/gracze.tsv")" = 2 ] || fail "players list: $(cat "$DANE/gracze.tsv")"
 key Escape
@@ -188,6 +192,17 @@ start_game
 move 5 760
 wait_menu
 sign_reads "Zośka"
+
+# --- Ola brought back: "Przywróć" shows the removed, a click puts her back ---
+click 60 36      # the sign: "Kto gra?"
+kto_gra_up
+click 117 88     # "Przywróć"
+move 600 500     # off the button: its label unlit
+wait_text "Przywróć in use" 22 73 190 32 "105,160,105" "$F20" 20 "Anuluj" "Przywróć"
+click 190 166    # Ola, the one removed
+until_true "Ola back on the list" grep -q "	Ola	" "$DANE/gracze.tsv"
+[ "$(cat "$DANE/gracze/2/pamiec.tsv")" = "$OLA_MEMORY" ] || fail "Ola's memory back: $(cat "$DANE/gracze/2/pamiec.tsv")"
+[ -e "$DANE/usunieci/2" ] && fail "Ola's folder still aside"
 key Escape
 [ "$(game_status)" = 0 ] || fail "exit status"
 echo "gracze: ok"

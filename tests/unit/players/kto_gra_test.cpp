@@ -102,3 +102,23 @@ TEST(Raport, ThePageInTheLanguageInUseTheCsvInPolish) {
     EXPECT_NE(html_en.find(t), std::string::npos) << t << "\n" << html_en;
   for (const char *t : {"Gracz", "Najczęściej", "Węgry", "Razem"}) EXPECT_EQ(html_en.find(t), std::string::npos) << t;
 }
+
+// Players in the alphabetical order of the language in use, capitals or not.
+TEST(KtoGra, PlayersInAlphabeticalOrder) {
+  struct {
+    Jezyk j;
+    std::vector<std::string> imiona;  // in order
+  } przypadki[] = {
+      {PL, {"Adam", "ala", "Ąda", "Basia", "Lena", "łucja", "Łukasz", "Marek", "Zosia", "Źdźbło", "Żaneta", "Андрій"}},
+      {EN, {"Ąda", "Adam", "ala", "Basia", "Lena", "Łucja", "lucyna", "Marek", "Zosia", "Андрій"}},
+      {UK, {"Андрій", "Гліб", "Ґанна", "Дмитро", "Євген", "Иван", "Іра", "Їжак", "Йосип", "Яна", "Ala", "Zosia"}},
+  };
+  for (const auto &p : przypadki) {
+    std::vector<Gracz> g;
+    for (auto it = p.imiona.rbegin(); it != p.imiona.rend(); ++it) g.push_back({"1", *it, "", "", ""});
+    po_alfabecie(g, p.j);
+    std::vector<std::string> wynik;
+    for (const Gracz &x : g) wynik.push_back(x.imie);
+    EXPECT_EQ(wynik, p.imiona) << kod_jezyka(p.j);
+  }
+}

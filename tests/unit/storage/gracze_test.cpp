@@ -232,6 +232,54 @@ TEST_F(GraczeNaDysku, RenamedEmblemAndRemovedAside) {
   EXPECT_EQ(usun_gracza(dane(), "7", uwaga), ZMIANA_NIE_MA);
 }
 
+// A removed player's folder keeps the name, emblem and days; "Przywróć"
+// brings the player back with the files, under the old id when it is free.
+// A name taken meanwhile is refused and the folder stays aside; a folder
+// removed before names were kept comes back under the name given.
+TEST_F(GraczeNaDysku, RemovedPlayerBroughtBack) {
+  Gracz a, b;
+  ASSERT_EQ(dodaj("Ala", &a), ZMIANA_ZROBIONA);
+  ASSERT_EQ(dodaj("Ola", &b), ZMIANA_ZROBIONA);
+  pisz("gracze/2/pamiec.tsv", PAMIEC);
+  std::string uwaga;
+  ASSERT_EQ(usun_gracza(dane(), "2", uwaga), ZMIANA_ZROBIONA) << uwaga;
+  std::vector<Usuniety> u = usunieci_gracze(dane());
+  ASSERT_EQ(u.size(), 1u);
+  EXPECT_EQ(u[0].folder, "2");
+  EXPECT_EQ(linia_gracza(u[0].gracz), linia_gracza(b)) << "the player's line kept with the folder";
+
+  Gracz c;
+  ASSERT_EQ(dodaj("OLA", &c), ZMIANA_ZROBIONA);
+  Imie i = IMIE_DOBRE;
+  EXPECT_EQ(przywroc_gracza(dane(), "2", "", i, uwaga), ZMIANA_ZLE_IMIE);
+  EXPECT_EQ(i, IMIE_ZAJETE);
+  EXPECT_EQ(czytaj("usunieci/2/pamiec.tsv"), PAMIEC) << "refused: left aside";
+  ASSERT_EQ(usun_gracza(dane(), c.id, uwaga), ZMIANA_ZROBIONA);
+
+  EXPECT_EQ(przywroc_gracza(dane(), "2", "", i, uwaga), ZMIANA_ZROBIONA) << uwaga;
+  ListaGraczy l = wczytaj_graczy(dane());
+  ASSERT_EQ(l.gracze.size(), 2u);
+  EXPECT_EQ(linia_gracza(l.gracze[1]), linia_gracza(b));
+  EXPECT_EQ(czytaj("gracze/2/pamiec.tsv"), PAMIEC);
+  EXPECT_FALSE(fs::exists(fs::path(dane()) / "gracze/2" / PLIK_USUNIETEGO));
+  EXPECT_FALSE(fs::exists(fs::path(dane()) / "usunieci/2"));
+  EXPECT_EQ(przywroc_gracza(dane(), "2", "", i, uwaga), ZMIANA_NIE_MA);
+
+  // Removed before names were kept: only its files tell it is a player's.
+  pisz("usunieci/9/wyniki.tsv", WYNIKI);
+  pisz("usunieci/notatki/x.txt", "x");
+  u = usunieci_gracze(dane());
+  ASSERT_EQ(u.size(), 2u) << "the new Ola and folder 9";
+  const Usuniety &stary = u[0].folder == "9" ? u[0] : u[1];
+  EXPECT_EQ(stary.gracz.imie, "");
+  EXPECT_EQ(przywroc_gracza(dane(), "9", "Gracz 9", i, uwaga), ZMIANA_ZROBIONA) << uwaga;
+  l = wczytaj_graczy(dane());
+  ASSERT_EQ(l.gracze.size(), 3u);
+  EXPECT_EQ(l.gracze[2].imie, "Gracz 9");
+  EXPECT_EQ(l.gracze[2].id, "9");
+  EXPECT_EQ(czytaj("gracze/9/wyniki.tsv"), WYNIKI);
+}
+
 TEST_F(GraczeNaDysku, DamagedListLeftAlone) {
   const std::string zly = "trezalia-gracze\t1\n1\tAla\tPolska\t2026-12-01\t-\nto nie gracz\n";
   for (const std::string &t : {zly, std::string("trezalia-gracze\t2\n1\tAla\t-\t2026-12-01\t-\n")}) {
@@ -248,6 +296,10 @@ TEST_F(GraczeNaDysku, DamagedListLeftAlone) {
     EXPECT_EQ(czytaj("gracze.tsv"), t) << "not overwritten";
   }
   EXPECT_EQ(wczytaj_graczy(dane()).gracze.size(), 0u) << "a later version shows none";
+  EXPECT_TRUE(wczytaj_graczy(dane()).nieczytelna);
   pisz("gracze.tsv", zly);
   EXPECT_EQ(wczytaj_graczy(dane()).gracze.size(), 1u) << "the players it can read";
+  EXPECT_FALSE(wczytaj_graczy(dane()).nieczytelna);
+  pisz("gracze.tsv", "trezalia-gracze\t1\nto nie gracz\n");
+  EXPECT_TRUE(wczytaj_graczy(dane()).nieczytelna) << "no line taken";
 }

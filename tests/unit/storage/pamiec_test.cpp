@@ -49,7 +49,13 @@ TEST(PamiecHarmonogram, BoxesAndDueDays) {
       {"a miss sends it to box 0, due the same day", {{0, true, 1, 1}, {1, true, 2, 3}, {3, false, 0, 3}}},
       {"after a miss, right again: box 1, due the next day", {{0, false, 0, 0}, {0, true, 1, 1}}},
       {"missed at once, new flag", {{5, false, 0, 5}}},
-      {"answered before it is due: still one box up", {{0, true, 1, 1}, {0, true, 2, 2}}},
+      // Known means three times right, each on a different day: answers
+      // before the day due count, but move the card nowhere.
+      {"three times right on one day: box 1, due the next day", {{0, true, 1, 1}, {0, true, 1, 1}, {0, true, 1, 1}}},
+      {"right again before its day, then on it", {{0, true, 1, 1}, {1, true, 2, 3}, {2, true, 2, 3}, {3, true, 3, 7}}},
+      {"missed and right again the same day, then right next day",
+       {{0, true, 1, 1}, {0, false, 0, 0}, {0, true, 1, 1}, {0, true, 1, 1}, {1, true, 2, 3}}},
+      {"overdue: one box up, the interval from the day answered", {{0, true, 1, 1}, {9, true, 2, 11}}},
   };
   for (const auto &p : przypadki) {
     Pamiec pam;
@@ -299,8 +305,8 @@ TEST(PamiecScalanie, AnswersOfTheLaterSaveGoOverTheOthers) {
   std::vector<Odpowiedz> a = {{"Czad", true, D, ""}, {"Peru", false, D, ""}};
   Pamiec p = scal(plik, a);
   ASSERT_EQ(3u, p.size());
-  EXPECT_EQ(2, p.at("Czad").pudelko) << "both right answers count";
-  EXPECT_EQ(2, p.at("Czad").dobre);
+  EXPECT_EQ(2, p.at("Czad").dobre) << "both right answers count";
+  EXPECT_EQ(1, p.at("Czad").pudelko) << "one day, one box";
   EXPECT_EQ(0, p.at("Chile").pudelko);
   EXPECT_EQ(1, p.at("Chile").zle);
   EXPECT_EQ(1, p.at("Peru").zle);
