@@ -13,12 +13,27 @@ set -euo pipefail
 # unit tests and stops without it.
 pkgs=(build-essential cmake pkg-config
       liballegro5-dev liballegro-image5-dev liballegro-ttf5-dev
-      liballegro-audio5-dev liballegro-acodec5-dev libgtest-dev googletest)
+      liballegro-audio5-dev liballegro-acodec5-dev libgtest-dev googletest
+      libcurl4-openssl-dev nlohmann-json3-dev)
 deb=(dpkg-dev debhelper lintian appstream desktop-file-utils fakeroot man-db)
 if [ "${1:-}" = "test" ]; then
   pkgs+=(unicode-cldr-core xvfb xauth xdotool imagemagick x11-utils
-        python3 python3-pil python3-numpy nodejs "${deb[@]}")
+        python3 python3-pil python3-numpy nodejs curl "${deb[@]}")
+  # npm for the class's test server (Debian's own package, or the one nodejs brings).
+  command -v npm >/dev/null || pkgs+=(npm)
 fi
+
+# The class's sync tests run against pouchdb-server, pinned by
+# tests/sync/package-lock.json; in memory only, so its optional on-disk
+# adapters (which compile native code) are left out.
+npm_testow() {
+  [ "${1:-}" = "test" ] || return 0
+  local d
+  d="$(cd "$(dirname "$0")/.." && pwd)/tests/sync"
+  [ -x "$d/node_modules/.bin/pouchdb-server" ] && return 0
+  echo "Installing the class's test server (npm ci in tests/sync)" >&2
+  (cd "$d" && npm ci --omit=optional --no-audit --no-fund >&2)
+}
 if [ "${1:-}" = "deb" ]; then
   pkgs+=("${deb[@]}")
 fi
@@ -44,7 +59,7 @@ if [ "${1:-}" = "media" ] && ! command -v npm >/dev/null; then pkgs+=(nodejs npm
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then npm_testow "${1:-}"; exit 0; fi
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
@@ -52,3 +67,4 @@ echo "Installing: ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq >&2
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+npm_testow "${1:-}"

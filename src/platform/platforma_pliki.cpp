@@ -186,6 +186,12 @@ bool zrob_folder(const std::string &folder, std::string &uwaga) {
   return true;
 }
 
+bool tylko_dla_wlasciciela(const std::string &sciezka) {
+  struct stat st;
+  if (stat(sciezka.c_str(), &st) != 0) return false;
+  return chmod(sciezka.c_str(), S_ISDIR(st.st_mode) ? 0700 : 0600) == 0;
+}
+
 std::vector<std::string> plik_lista(const std::string &folder) {
   std::vector<std::string> l;
   DIR *d = opendir(folder.c_str());

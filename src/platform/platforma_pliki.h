@@ -96,6 +96,9 @@ std::vector<std::string> plik_lista(const std::string &folder);
 // Makes a folder and its parents; false with a note naming the one refused.
 bool zrob_folder(const std::string &folder, std::string &uwaga);
 
+// A file (0600) or a folder (0700) made readable by its owner only; on
+// Windows the files in the user's profile are the user's already (true).
+bool tylko_dla_wlasciciela(const std::string &sciezka);
 // A name for this copy of the game's private files, unique among copies running.
 std::string znacznik_procesu();
 

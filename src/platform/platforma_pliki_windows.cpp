@@ -218,6 +218,8 @@ bool zrob_folder(const std::string &folder, std::string &uwaga) {
   return false;
 }
 
+bool tylko_dla_wlasciciela(const std::string &sciezka) { return plik_jest(sciezka); }
+
 std::vector<std::string> plik_lista(const std::string &folder) {
   std::vector<std::string> l;
   WIN32_FIND_DATAW e;

@@ -13,6 +13,7 @@
 #include "platform/platforma_pliki.h"
 #include "platform/platforma_system.h"
 #include "platform/platforma_wejscie.h"
+#include "shell/znak_klasy.h"
 #include "shell/ekrany.h"
 #include "shell/flagi_jezykow.h"
 #include "shell/klawisze.h"
@@ -654,8 +655,13 @@ void kto_gra() {
       odswiez(false);
       continue;
     }
+    if (wiesci_klasy() && tryb == GRAJ) {
+      odswiez(false);
+      continue;
+    }
     al_draw_bitmap(bufor, 0, 0, 0);
     podswietl(mz, n);
+    rysuj_znak_klasy();
     // A click acts on what is under the pointer, the keys on their selection.
     const int z = mb == 1 && (klawiatura || pod != 0) ? mz : 0;
     if (1 <= z && z <= n) {

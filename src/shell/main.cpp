@@ -10,6 +10,7 @@
 #include "shell/wspolne.h"
 #include "shell/pamiec_gry.h"
 #include "shell/stan.h"
+#include "sync/klasa_gry.h"
 
 int main(int argc, char **argv) {
   lap_sygnaly();
@@ -36,6 +37,8 @@ int main(int argc, char **argv) {
     }
     return 0;
   }
+  // A class joined: its players come first, before who plays is asked.
+  if (blad.empty()) dolacz_z_polecenia(p, blad);
   if (blad.empty()) gracz_na_start(p, blad);
   if (!blad.empty()) {
     std::fprintf(stderr, "trezalia: %s\n", blad.c_str());
@@ -48,6 +51,8 @@ int main(int argc, char **argv) {
   zacznij_sprawdzanie_mediow();
   init();
   menu();
+  zachowaj_pamiec();
+  klasa_koniec();
   koniec_programu();
   return 0;
 }

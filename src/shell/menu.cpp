@@ -14,6 +14,7 @@
 #include "postep/postep.h"
 #include "practice/podobne.h"
 #include "platform/platforma_wejscie.h"
+#include "shell/znak_klasy.h"
 
 static const Tekst tt[5] = {T_TEST, T_QUIZ, T_NAUKA, T_INFO, T_WYJSCIE};
 
@@ -140,6 +141,8 @@ void menu() {
     if (mz == POLE_PODOBNYCH_MENU && mb == 1) podobne_flagi_z_menu();
     if (mz == POLE_GRACZA_MENU && mb == 1) kto_gra();
     if (al_key_down(&klaw, ALLEGRO_KEY_F11)) przelacz_tryb();
+    wiesci_klasy();
+    rysuj_znak_klasy();
     // The hint switches as F11 does on a click or tap: after the release,
     // which in a browser still counts as the player's own gesture.
     if (mb == 1 && na_podpowiedzi_f11(mx, my)) {

@@ -6,6 +6,9 @@
 #include "storage/pamiec.h"
 #include "storage/historia_wynikow.h"
 #include "storage/uwagi.h"
+#include "sync/klasa_gry.h"
+
+#include <ctime>
 
 // No player plays while the list cannot be read: the files go apart, and
 // stay there for the run, mended list or not, until a player is chosen.
@@ -46,7 +49,16 @@ void odswiez_pamiec() {
 
 void zapamietaj(const std::string &nazwa, bool dobrze, const std::string &wybrana) {
   if (nazwa.empty()) return;
-  const Odpowiedz o{nazwa, dobrze, dzisiaj(), dobrze ? "" : wybrana};
+  Odpowiedz o;
+  o.nazwa = nazwa;
+  o.dobrze = dobrze;
+  o.dzien = dzisiaj();
+  o.wybrana = dobrze ? "" : wybrana;
+  // A device of a class notes the moment, which decides between devices.
+  if (!urzadzenie_klasy().empty()) {
+    o.chwila = (int64_t)std::time(nullptr);
+    o.urzadzenie = urzadzenie_klasy();
+  }
   zapisz_odpowiedz(pamiec, o);
   niezapisane.push_back(o);
   // "Ostatnio" is when the player last answered, not when chosen.
@@ -65,6 +77,7 @@ static bool zachowaj(std::string &uwaga) {
   if (!zapisz_pamiec(folder_plikow(), zapisana, niezapisane, uwaga)) return false;
   pamiec = zapisana;
   wiesci_pamieci(uwaga);
+  klasa_po_odpowiedzi();
   return true;
 }
 

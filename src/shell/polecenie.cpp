@@ -14,6 +14,8 @@
 #include "media/zasoby.h"
 #include "players/raport.h"
 #include "shell/ekrany.h"
+#include "sync/klasa.h"
+#include "sync/klasa_gry.h"
 
 static bool konczy_sie(const std::string &s, const std::string &k) {
   if (s.size() < k.size()) return false;
@@ -35,7 +37,8 @@ Polecenie z_argumentow(const std::vector<std::string> &a) {
     std::string wczytaj;
     std::string *cel = opcja == "--gracz" ? &p.gracz : opcja == "--raport" ? &p.raport
                        : opcja == "--wczytaj" ? &wczytaj : opcja == "--jezyk" ? &p.jezyk
-                       : opcja == "--do-gracza" ? &p.do_gracza : nullptr;
+                       : opcja == "--do-gracza" ? &p.do_gracza
+                       : opcja == "--klasa" ? &p.klasa : opcja == "--kod" ? &p.kod : nullptr;
     if (!cel) {
       p.blad = tekst(T_CLI_NIEZNANA_OPCJA) + a[i] + tekst(T_CLI_ZNANE);
       break;
@@ -60,6 +63,8 @@ Polecenie z_argumentow(const std::vector<std::string> &a) {
     }
   }
   if (p.blad.empty() && !p.do_gracza.empty() && p.wczytaj.size() != 1) p.blad = tekst(T_CLI_DO_GRACZA_JEDEN);
+  if (p.blad.empty() && p.klasa.empty() != p.kod.empty())
+    p.blad = tekst(p.klasa.empty() ? T_CLI_KOD_BEZ_KLASY : T_CLI_KLASA_BEZ_KODU);
   return p;
 }
 
@@ -116,4 +121,11 @@ bool wykonaj_bez_okna(const Polecenie &p, std::string &blad) {
     ok = ok && wczytany;
   }
   return ok && (p.raport.empty() || zapisz_raport(p.raport, folder_gracza(), blad));
+}
+
+bool dolacz_z_polecenia(const Polecenie &p, std::string &blad) {
+  const std::string dane = folder_gracza();
+  if (!p.klasa.empty() && !dolacz_do_klasy(dane, p.klasa, p.kod, blad)) return false;
+  klasa_start(dane);
+  return true;
 }

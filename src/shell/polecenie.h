@@ -12,6 +12,8 @@ struct Polecenie {
   std::vector<std::string> wczytaj;  // --wczytaj FILE...: loads players' progress (<name>.trezalia)
   std::string do_gracza;             // --do-gracza NAME: whose the one file loaded is
   std::string jezyk;    // --jezyk pl|uk|en: the language of this game
+  std::string klasa;    // --klasa URL --kod KOD: joins the class, then plays
+  std::string kod;
   std::string blad;     // what is wrong with the command line, "" when nothing
 };
 
@@ -27,6 +29,10 @@ Polecenie z_argumentow(const std::vector<std::string> &a);
 // read "Kto gra?" first, saying so, and no player. False with a message when
 // p.gracz names no player.
 bool gracz_na_start(const Polecenie &p, std::string &blad);
+
+// --klasa with --kod: the data folder's device joins the class (false with a
+// message); then the class's sync starts, when a class is joined.
+bool dolacz_z_polecenia(const Polecenie &p, std::string &blad);
 
 // What the command line asks for without a window, once the media are
 // found as the game finds them (else the game's message, status 1):

@@ -12,6 +12,7 @@
 
 const char *const NAGLOWEK_PAMIECI = "trezalia-pamiec\t2";
 const char *const NAGLOWEK_PAMIECI_1 = "trezalia-pamiec\t1";
+const char *const NAGLOWEK_PAMIECI_3 = "trezalia-pamiec\t3";
 const char *const PLIK_PAMIECI = "pamiec.tsv";
 const int INTERWALY[PUDELKA] = {1, 2, 4, 8, 16, 32};
 
@@ -93,6 +94,10 @@ void zapisz_odpowiedz(Pamiec &p, const Odpowiedz &o) {
     }
   }
   k.widziana = d;
+  if (o.chwila > 0) {
+    k.chwila = o.chwila;
+    k.urzadzenie = id_urzadzenia(o.urzadzenie) ? o.urzadzenie : "";
+  }
 }
 
 bool do_powtorki(const Pamiec &p, const std::string &nazwa, int dzis) {
@@ -131,6 +136,27 @@ int ile_do_powtorki(const Pamiec &p, int dzis) {
   return n;
 }
 
+bool id_urzadzenia(const std::string &id) {
+  if (id.empty() || id.size() > 40) return false;
+  for (char c : id)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_'))
+      return false;
+  return true;
+}
+
+// A moment a line can hold: up to 12 digits.
+static bool chwila_z(const std::string &s, int64_t &v) {
+  if (s.empty() || s.size() > 12) return false;
+  v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  return true;
+}
+
+static bool z_chwila(const Karta &k) { return k.chwila > 0 && k.chwila <= 999999999999LL; }
+
 bool nazwa_karty(const std::string &nazwa) {
   if (nazwa.empty() || nazwa.size() > 200) return false;
   for (unsigned char c : nazwa)
@@ -150,7 +176,11 @@ std::string linia_karty(const std::string &nazwa, const Karta &k) {
   for (const auto &e : k.mylone)
     if (nazwa_mylona(e.first) && e.second > 0)
       m += (m.empty() ? "" : "|") + e.first + "=" + std::to_string(liczba_pliku(e.second));
-  if (!m.empty()) s += "\t" + m;
+  if (z_chwila(k))
+    s += "\t" + (m.empty() ? "-" : m) + "\t" + std::to_string(k.chwila) + "\t" +
+         (id_urzadzenia(k.urzadzenie) ? k.urzadzenie : "-");
+  else if (!m.empty())
+    s += "\t" + m;
   return s + "\n";
 }
 
@@ -176,18 +206,25 @@ static bool z_mylonych(const std::string &pole, std::map<std::string, int> &m) {
 bool z_linii_karty(const std::string &linia, std::string &nazwa, Karta &k) {
   const std::vector<std::string> p = pola(linia);
   Karta r;
-  if ((p.size() != 6 && p.size() != 7) || !nazwa_karty(p[0])) return false;
+  if ((p.size() != 6 && p.size() != 7 && p.size() != 9) || !nazwa_karty(p[0])) return false;
   if (!liczba(p[1], r.pudelko) || r.pudelko >= PUDELKA) return false;
   if (!dzien_z_daty(p[2], r.termin) || !liczba(p[3], r.dobre) || !liczba(p[4], r.zle)) return false;
   if (!dzien_z_daty(p[5], r.widziana)) return false;
   if (p.size() == 7 && !z_mylonych(p[6], r.mylone)) return false;
+  if (p.size() == 9) {
+    if (p[6] != "-" && !z_mylonych(p[6], r.mylone)) return false;
+    if (!chwila_z(p[7], r.chwila) || (p[8] != "-" && !id_urzadzenia(p[8]))) return false;
+    if (p[8] != "-") r.urzadzenie = p[8];
+  }
   nazwa = p[0];
   k = r;
   return true;
 }
 
 std::string tekst_pamieci(const Pamiec &p, const std::string &zachowane) {
-  std::string s = std::string(NAGLOWEK_PAMIECI) + "\n";
+  bool chwile = false;
+  for (const auto &e : p) chwile = chwile || z_chwila(e.second);
+  std::string s = std::string(chwile ? NAGLOWEK_PAMIECI_3 : NAGLOWEK_PAMIECI) + "\n";
   for (const auto &e : p)
     if (nazwa_karty(e.first)) s += linia_karty(e.first, e.second);
   return s + zachowane;
@@ -195,7 +232,13 @@ std::string tekst_pamieci(const Pamiec &p, const std::string &zachowane) {
 
 // Whether card a, read after b for the same flag, takes its place: seen
 // later, or on the same day with at least as many answers.
+bool pozniej_odpowiedziana(const Karta &a, const Karta &b) {
+  if (a.chwila != b.chwila) return a.chwila > b.chwila;
+  return a.urzadzenie > b.urzadzenie;
+}
+
 static bool pozniejsza(const Karta &a, const Karta &b) {
+  if (a.chwila > 0 || b.chwila > 0) return !pozniej_odpowiedziana(b, a);
   if (a.widziana != b.widziana) return a.widziana > b.widziana;
   return (int64_t)a.dobre + a.zle >= (int64_t)b.dobre + b.zle;
 }
@@ -206,7 +249,7 @@ bool z_tekstu_pamieci(const std::string &tekst, Pamiec &p, Reszta *reszta) {
   size_t od = poczatek_tekstu(tekst);
   std::string linia;
   bool cala = false;
-  if (!nastepna_linia(tekst, od, linia, cala) || !cala || (linia != NAGLOWEK_PAMIECI && linia != NAGLOWEK_PAMIECI_1))
+  if (!nastepna_linia(tekst, od, linia, cala) || !cala || (linia != NAGLOWEK_PAMIECI && linia != NAGLOWEK_PAMIECI_1 && linia != NAGLOWEK_PAMIECI_3))
     return false;
   // The game replaces the file whole, so a last line without its line break
   // was left so by an editor: taken when it is a whole card.

@@ -6,11 +6,18 @@
 //   [<TAB> the wrong names chosen for it: name=count|name=count...]
 // A file of version 1 (no wrong names) is read alike and written as
 // version 2 at the next save; a game of version 1 leaves version 2 alone.
+// A device of a class notes the moment of each answer: a memory with such a
+// card is written as version 3, whose lines always carry nine fields:
+//   ... last seen <TAB> wrong names or "-" <TAB> answer moment (UTC seconds)
+//   <TAB> the answering device's id or "-"
+// Versions 1 and 2 are read and become 3 at the next save of a moment; a
+// game of version 2 leaves version 3 alone.
 // Days are counted as whole days since 1970-01-01 (the local calendar).
 // The file may start with a UTF-8 byte order mark and end its lines in CR LF
 // (a Windows editor); it is written back without them.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +28,8 @@
 extern const char *const NAGLOWEK_PAMIECI;
 // The header of the version before, read too.
 extern const char *const NAGLOWEK_PAMIECI_1;
+// The header of a memory whose cards carry answer moments.
+extern const char *const NAGLOWEK_PAMIECI_3;
 extern const char *const PLIK_PAMIECI;
 
 // Box intervals in days: a right answer in box b brings the flag back after
@@ -42,6 +51,8 @@ struct Karta {
   int dobre = 0, zle = 0;
   int widziana = 0;  // the day last seen
   std::map<std::string, int> mylone;  // the wrong names chosen for it, how often
+  int64_t chwila = 0;      // the last answer's moment, UTC seconds; 0 unknown
+  std::string urzadzenie = "";  // the device that gave it, "" unknown
 };
 
 // The memory: flag name (as in the lists) -> its card. A name missing is a
@@ -54,6 +65,8 @@ struct Odpowiedz {
   bool dobrze = false;
   int dzien = 0;
   std::string wybrana;  // a wrong answer's name chosen (the quiz, the test, Powtórka), "" none
+  int64_t chwila = 0;      // the moment, UTC seconds (a device of a class), 0 not noted
+  std::string urzadzenie = "";  // that device's id
 };
 
 // --- Calendar ---
@@ -71,7 +84,8 @@ int dzien(int rok, int miesiac, int dzien_m);
 // last) and makes it due after the interval of the box it was in; before
 // its day it stays where it is, so box 3 ("opanowana") takes three right
 // answers, each on a different day. A wrong one sends it back to box 0, due
-// the same day, and counts the name chosen in its place. The counts and the day seen follow. Days are
+// the same day, and counts the name chosen in its place. The counts and the day seen follow, and a
+// noted moment with its device. Days are
 // kept within the file's range; a name the file cannot hold is not noted.
 void zapisz_odpowiedz(Pamiec &p, const Odpowiedz &o);
 
@@ -91,6 +105,9 @@ int ile_do_powtorki(const Pamiec &p, int dzis);
 
 // --- The file ---
 
+// A device's id a line can hold: 1 to 40 letters, digits, '-' or '_'.
+bool id_urzadzenia(const std::string &id);
+
 // A name a line can hold: 1 to 200 bytes, no control characters.
 bool nazwa_karty(const std::string &nazwa);
 // A wrong name chosen that a line can hold: a card's name without '=' or '|'.
@@ -109,7 +126,7 @@ struct Reszta {
   int scalone = 0;    // flags found on more than one line, now one card each
 };
 // The whole file's text for a memory: the header, the flags by name, then
-// the lines kept as they were.
+// the lines kept as they were. Version 3 when a card carries a moment.
 std::string tekst_pamieci(const Pamiec &p, const std::string &zachowane = "");
 // The cards of a file's text. False when the text does not start with this
 // header (a foreign file, or a later version). A line that does not parse
@@ -118,9 +135,15 @@ std::string tekst_pamieci(const Pamiec &p, const std::string &zachowane = "");
 // answers, then the later line).
 bool z_tekstu_pamieci(const std::string &tekst, Pamiec &p, Reszta *reszta = nullptr);
 
+// The class's rule for two cards of one flag: a was answered later (the
+// later moment; of equal moments the greater device id). A card with a
+// moment is later than one without.
+bool pozniej_odpowiedziana(const Karta &a, const Karta &b);
+
 // Two memories of one player made one (progress brought from another
 // computer): per flag the card seen last (the later day last seen; on the
-// same day the one with more answers, then b's).
+// same day the one with more answers, then b's; when either carries an answer
+// moment, pozniej_odpowiedziana, of equals b's).
 Pamiec scal_pamieci(const Pamiec &a, const Pamiec &b);
 
 // The later save of two: the answers this copy of the game gave since its

@@ -75,7 +75,7 @@ TEST_F(PamiecNaDysku, SavedAndReadBack) {
 }
 
 TEST_F(PamiecNaDysku, ForeignOrLaterFileLeftAlone) {
-  for (const std::string &t : {std::string("trezalia-pamiec\t3\nCzad\t1\t2026-12-13\t1\t0\t2026-12-12\n"),
+  for (const std::string &t : {std::string("trezalia-pamiec\t4\nCzad\t1\t2026-12-13\t1\t0\t2026-12-12\n"),
                                std::string("my notes\n"), std::string("\x89PNG\r\n\x1a\n", 8)}) {
     pisz(t);
     Pamiec p;
@@ -205,7 +205,7 @@ TEST_F(PamiecNaDysku, WindowsEditorsFileReadAndSaved) {
     EXPECT_EQ(0u, zapisany.find("trezalia-pamiec\t2\n")) << "no mark, LF";
     EXPECT_EQ(std::string::npos, zapisany.find('\r'));
   }
-  const std::string pozniejszy = bom + "trezalia-pamiec\t3\r\n" + karty3;
+  const std::string pozniejszy = bom + "trezalia-pamiec\t4\r\n" + karty3;
   pisz(pozniejszy);
   Pamiec p;
   std::string uwaga;

@@ -180,7 +180,7 @@ TEST(PamiecPlik, ByteOrderMarkAndCrLfReadAsAbsent) {
     EXPECT_EQ(tekst_pamieci(wzor), tekst_pamieci(pam)) << p.opis;
     EXPECT_EQ(0, r.ile) << p.opis;
   }
-  for (const std::string &obcy : {bom + "trezalia-pamiec\t3\r\n" + linie[1] + "\r\n",
+  for (const std::string &obcy : {bom + "trezalia-pamiec\t4\r\n" + linie[1] + "\r\n",
                                   bom + "name\tbox\r\n", bom + bom + plik("", "\n", true)}) {
     Pamiec pam;
     EXPECT_FALSE(z_tekstu_pamieci(obcy, pam)) << obcy;
@@ -289,7 +289,7 @@ TEST(PamiecPlik, ExtremesRoundTrip) {
 
 TEST(PamiecPlik, ForeignHeaderIsRefused) {
   const std::string linia = "Czad\t1\t2026-12-13\t1\t0\t2026-12-12\n";
-  for (const char *naglowek : {"trezalia-pamiec\t3\n", "trezalia-wyniki\t1\n", "name\tbox\n", "", "trezalia-pamiec"}) {
+  for (const char *naglowek : {"trezalia-pamiec\t4\n", "trezalia-wyniki\t1\n", "name\tbox\n", "", "trezalia-pamiec"}) {
     Pamiec pam;
     pam["x"] = {};
     EXPECT_FALSE(z_tekstu_pamieci(naglowek + (naglowek[0] ? linia : ""), pam)) << naglowek;

@@ -1,0 +1,32 @@
+// Requests to a class's server: one HTTP exchange at a time, called from the
+// sync worker only (never from a frame). libcurl on Linux; a build without a
+// network seam (the browser and Windows for now) answers every request with
+// a note. Certificates are checked, no redirect is followed, the body read
+// is capped and every request has a time limit.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+struct ZapytanieHttp {
+  std::string metoda = "GET";  // GET, PUT, POST, DELETE
+  std::string adres;           // http:// or https:// only
+  std::string tresc;           // a JSON body, "" for none
+  std::string uzytkownik, haslo;  // basic authentication, "" for none
+  int sekundy = 10;             // the whole exchange at most
+  size_t limit = 16u << 20;     // bytes of the answer's body read at most
+};
+
+struct OdpowiedzHttp {
+  int status = 0;       // the HTTP status; 0 when no answer came
+  std::string typ;      // Content-Type
+  std::string tresc;
+  std::string blad;     // why no whole answer came (time-out, refused, too big, certificate)
+};
+
+// Whether this build can reach a server at all.
+bool http_dostepne();
+
+// One exchange; false with odp.blad when no whole answer came (a status of
+// 4xx or 5xx is an answer: true).
+bool http(const ZapytanieHttp &z, OdpowiedzHttp &odp);

@@ -1,0 +1,90 @@
+// A device's class in its data folder, without a server: joining keeps the
+// address and code for the user only; what waits to go out is counted from
+// the files alone, and a server that cannot be reached changes nothing.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "lib/pliki.h"
+#include "storage/gracze.h"
+#include "storage/historia_wynikow.h"
+#include "sync/klasa.h"
+
+namespace fs = std::filesystem;
+
+struct KlasaPlik : ::testing::Test {
+  fs::path dir;
+  std::string dane;
+  void SetUp() override {
+    dir = folder_testu("trezalia-klasa");
+    fs::create_directories(dir);
+    dane = dir.string();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string dodaj(const std::string &imie) {
+    Gracz g;
+    g.imie = imie;
+    Imie i;
+    std::string uwaga;
+    EXPECT_EQ(ZMIANA_ZROBIONA, dodaj_gracza(dane, g, i, uwaga)) << uwaga;
+    return g.id;
+  }
+};
+
+static int tryb(const fs::path &p) {
+  struct stat st;
+  return stat(p.c_str(), &st) == 0 ? (int)(st.st_mode & 0777) : -1;
+}
+
+TEST_F(KlasaPlik, JoiningKeepsTheClassForTheUserOnly) {
+  std::string uwaga;
+  Klasa k;
+  EXPECT_FALSE(wczytaj_klase(dane, k));
+  EXPECT_FALSE(dolacz_do_klasy(dane, "ftp://szkola/klasa", "kod", uwaga));
+  EXPECT_FALSE(dolacz_do_klasy(dane, "https://szkola/klasa", "", uwaga));
+  EXPECT_FALSE(fs::exists(dir / "klasa" / "klasa.json"));
+  ASSERT_TRUE(dolacz_do_klasy(dane, "szkola.example/trezalia-4b", "tajny kod", uwaga)) << uwaga;
+  EXPECT_EQ(0600, tryb(dir / "klasa" / "klasa.json"));
+  EXPECT_EQ(0700, tryb(dir / "klasa"));
+  ASSERT_TRUE(wczytaj_klase(dane, k));
+  EXPECT_EQ("https://szkola.example/trezalia-4b", k.adres);
+  EXPECT_EQ("tajny kod", k.kod);
+  const std::string urzadzenie = k.urzadzenie;
+  EXPECT_TRUE(id_urzadzenia(urzadzenie));
+  // Joined again (a new code): the device keeps its id.
+  ASSERT_TRUE(dolacz_do_klasy(dane, "szkola.example/trezalia-4b", "nowy", uwaga));
+  ASSERT_TRUE(wczytaj_klase(dane, k));
+  EXPECT_EQ(urzadzenie, k.urzadzenie);
+  EXPECT_EQ("nowy", k.kod);
+  // A damaged file is no class.
+  std::ofstream(dir / "klasa" / "klasa.json") << "{\"adres\": 5";
+  EXPECT_FALSE(wczytaj_klase(dane, k));
+  ASSERT_TRUE(dolacz_do_klasy(dane, "szkola.example/trezalia-4b", "kod", uwaga));
+  ASSERT_TRUE(opusc_klase(dane, uwaga));
+  EXPECT_FALSE(wczytaj_klase(dane, k));
+}
+
+TEST_F(KlasaPlik, TheOutboxIsWhatTheFilesHoldAndSurvivesAFailedPass) {
+  std::string uwaga;
+  // Port 1 on 127.0.0.1: refused at once.
+  ASSERT_TRUE(dolacz_do_klasy(dane, "http://127.0.0.1:1/klasa", "kod", uwaga));
+  EXPECT_EQ(0, czekajace(dane));
+  const std::string id = dodaj("Ola");
+  EXPECT_EQ(1, czekajace(dane));  // the player
+  const std::string folder = folder_gracza_w(dane, id);
+  Pamiec p;
+  std::vector<Odpowiedz> nowe{{"Peru", true, dzien(2026, 12, 14), "", 1797246000, "ab"},
+                              {"Chile", false, dzien(2026, 12, 14), "Peru", 1797246001, "ab"}};
+  for (const Odpowiedz &o : nowe) zapisz_odpowiedz(p, o);
+  ASSERT_TRUE(zapisz_pamiec(folder, p, nowe, uwaga)) << uwaga;
+  ASSERT_TRUE(dopisz_wynik(folder, "2026-12-14 10:00:00\tquiz\t40\t10\tdobry\n", uwaga));
+  EXPECT_EQ(4, czekajace(dane));
+  const std::string pamiec = czytaj_plik(fs::path(folder) / "pamiec.tsv");
+  const Przebieg r = synchronizuj(dane);
+  EXPECT_EQ(KLASA_BEZ_POLACZENIA, r.stan);
+  EXPECT_EQ(4, r.czeka);
+  EXPECT_NE(std::string::npos, r.uwaga.find("did not answer")) << r.uwaga;
+  EXPECT_EQ(pamiec, czytaj_plik(fs::path(folder) / "pamiec.tsv"));
+  // The count stays after a restart: nothing of it lives in memory.
+  EXPECT_EQ(4, czekajace(dane));
+}
