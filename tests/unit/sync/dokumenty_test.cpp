@@ -152,16 +152,16 @@ TEST(KlasaAdres, AsTyped) {
   struct {
     const char *wpisany, *adres;
   } przypadki[] = {
-      {"https://szkola.example:6984/trezalia-4b", "https://szkola.example:6984/trezalia-4b"},
-      {" szkola.example/trezalia-4b/ ", "https://szkola.example/trezalia-4b"},
+      {"https://szkola.example.org:6984/trezalia-4b", "https://szkola.example.org:6984/trezalia-4b"},
+      {" szkola.example.org/trezalia-4b/ ", "https://szkola.example.org/trezalia-4b"},
       {"localhost:5984/klasa", "http://localhost:5984/klasa"},
       {"127.0.0.1:5984/klasa", "http://127.0.0.1:5984/klasa"},
-      {"http://10.0.0.5:5984/klasa", "http://10.0.0.5:5984/klasa"},
-      {"ftp://szkola.example/klasa", ""},
-      {"https://szkola.example", ""},
-      {"https://szkola.example/_users", ""},
-      {"https://u:p@szkola.example/klasa", ""},
-      {"https://szkola.example/klasa?x=1", ""},
+      {"http://serwer.example.org:5984/klasa", "http://serwer.example.org:5984/klasa"},
+      {"ftp://szkola.example.org/klasa", ""},
+      {"https://szkola.example.org", ""},
+      {"https://szkola.example.org/_users", ""},
+      {"https://u:p@szkola.example.org/klasa", ""},
+      {"https://szkola.example.org/klasa?x=1", ""},
       {"", ""},
   };
   for (const auto &p : przypadki) {
