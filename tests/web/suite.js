@@ -525,11 +525,14 @@ test('players: a progress file picked in the file picker shows in Postępy; a da
   // block), the page with the CSV inside; the line names that one file.
   const dir = fs.mkdtempSync('/tmp/trezalia-web-pobrane.');
   try {
-    const cdp = await page.target().createCDPSession();
+    // The case's page is in a browser context of its own: its downloads are
+    // allowed, and their events heard, on the browser's session for it.
+    const cdp = await page.browser().target().createCDPSession();
     const begun = [], done = [];
     cdp.on('Browser.downloadWillBegin', (e) => begun.push(e.suggestedFilename));
     cdp.on('Browser.downloadProgress', (e) => { if (e.state === 'completed') done.push(e.guid); });
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, eventsEnabled: true });
+    await cdp.send('Browser.setDownloadBehavior',
+      { behavior: 'allow', downloadPath: dir, eventsEnabled: true, browserContextId: page.browserContext().id });
     const d = new Date();
     const day = d.getFullYear() + '-' + String(d.getMonth() + 1).padStart(2, '0') + '-' + String(d.getDate()).padStart(2, '0');
     const name = 'Trezalia-postepy-' + day;
@@ -537,8 +540,11 @@ test('players: a progress file picked in the file picker shows in Postępy; a da
     const line = 'Pobrany plik: ' + name + '.html';
     await settled(page, 'the line naming the report', (img) =>
       messageOf(img, line, 'Pobrane pliki: ' + name + '.csv i .html', ...MESSAGES) === line);
-    for (let i = 0; i < 1500 && !done.length; i++) await L.pause(20);
-    if (!done.length) throw new Error('no download finished: ' + JSON.stringify(begun));
+    // Finished: its event, or the file under its own name (Chromium renames
+    // it from .crdownload when the last byte is written).
+    const saved = () => done.length > 0 || fs.existsSync(dir + '/' + name + '.html');
+    for (let i = 0; i < 3000 && !saved(); i++) await L.pause(20);
+    if (!saved()) throw new Error('no download finished: ' + JSON.stringify(begun) + ' ' + JSON.stringify(fs.readdirSync(dir)));
     // Every download of the click has begun by the time one has finished.
     if (begun.join() !== name + '.html') throw new Error('downloads of one click: ' + JSON.stringify(begun));
     const html = fs.readFileSync(dir + '/' + name + '.html', 'utf8');
