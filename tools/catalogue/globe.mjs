@@ -80,15 +80,21 @@ function southOf(p, lat) {
   return { type: 'Feature', geometry: { type: 'Polygon', coordinates: rings } };
 }
 
-export function globeSvg(continent) {
-  const { centre, reach } = VIEW[continent];
-  const listed = new Set(COUNTRIES.filter((r) => r[0] === continent).map((r) => r[2]));
-  const projection = geoOrthographic()
+// The orthographic view of a continent's globe, centred on `centre`: the
+// globes and the countries' marks on them are drawn through it alike.
+function projectionOf(centre) {
+  return geoOrthographic()
     .rotate([-centre[0], -centre[1]])
     .translate([SIZE / 2, SIZE / 2])
     .scale(RADIUS)
     .clipAngle(90)
     .precision(0.1);
+}
+
+export function globeSvg(continent) {
+  const { centre, reach } = VIEW[continent];
+  const listed = new Set(COUNTRIES.filter((r) => r[0] === continent).map((r) => r[2]));
+  const projection = projectionOf(centre);
   const pathOf = geoPath(projection);
   const fmt = (d) => (d ? d.replace(/(\d+\.\d)\d+/g, '$1') : '');
 
@@ -183,12 +189,7 @@ function simplify(pts, tol) {
 // A country too small to draw has no parts: the game rings it.
 export function globeMarks(continent, names) {
   const { centre, reach } = VIEW[continent];
-  const projection = geoOrthographic()
-    .rotate([-centre[0], -centre[1]])
-    .translate([SIZE / 2, SIZE / 2])
-    .scale(RADIUS)
-    .clipAngle(90)
-    .precision(0.1);
+  const projection = projectionOf(centre);
   const pathOf = geoPath(projection);
   const lines = [];
   for (const [c, , id, name] of COUNTRIES) {
