@@ -171,6 +171,6 @@ TEST(KlasaAdres, AsTyped) {
       EXPECT_EQ(p.adres, a) << p.wpisany;
     }
   }
-  EXPECT_EQ("trezalia-4b", nazwa_bazy("https://szkola.example/trezalia-4b"));
+  EXPECT_EQ("trezalia-4b", nazwa_bazy("https://szkola.example.org/trezalia-4b"));
   EXPECT_EQ("karta%3Ag1%3AWybrze%C5%BCe%20K", do_url("karta:g1:Wybrzeże K"));
 }

@@ -40,26 +40,26 @@ TEST_F(KlasaPlik, JoiningKeepsTheClassForTheUserOnly) {
   std::string uwaga;
   Klasa k;
   EXPECT_FALSE(wczytaj_klase(dane, k));
-  EXPECT_FALSE(dolacz_do_klasy(dane, "ftp://szkola/klasa", "kod", uwaga));
-  EXPECT_FALSE(dolacz_do_klasy(dane, "https://szkola/klasa", "", uwaga));
+  EXPECT_FALSE(dolacz_do_klasy(dane, "ftp://szkola.example.org/klasa", "kod", uwaga));
+  EXPECT_FALSE(dolacz_do_klasy(dane, "https://szkola.example.org/klasa", "", uwaga));
   EXPECT_FALSE(fs::exists(dir / "klasa" / "klasa.json"));
-  ASSERT_TRUE(dolacz_do_klasy(dane, "szkola.example/trezalia-4b", "tajny kod", uwaga)) << uwaga;
+  ASSERT_TRUE(dolacz_do_klasy(dane, "szkola.example.org/trezalia-4b", "tajny kod", uwaga)) << uwaga;
   EXPECT_EQ(0600, tryb(dir / "klasa" / "klasa.json"));
   EXPECT_EQ(0700, tryb(dir / "klasa"));
   ASSERT_TRUE(wczytaj_klase(dane, k));
-  EXPECT_EQ("https://szkola.example/trezalia-4b", k.adres);
+  EXPECT_EQ("https://szkola.example.org/trezalia-4b", k.adres);
   EXPECT_EQ("tajny kod", k.kod);
   const std::string urzadzenie = k.urzadzenie;
   EXPECT_TRUE(id_urzadzenia(urzadzenie));
   // Joined again (a new code): the device keeps its id.
-  ASSERT_TRUE(dolacz_do_klasy(dane, "szkola.example/trezalia-4b", "nowy", uwaga));
+  ASSERT_TRUE(dolacz_do_klasy(dane, "szkola.example.org/trezalia-4b", "nowy", uwaga));
   ASSERT_TRUE(wczytaj_klase(dane, k));
   EXPECT_EQ(urzadzenie, k.urzadzenie);
   EXPECT_EQ("nowy", k.kod);
   // A damaged file is no class.
   std::ofstream(dir / "klasa" / "klasa.json") << "{\"adres\": 5";
   EXPECT_FALSE(wczytaj_klase(dane, k));
-  ASSERT_TRUE(dolacz_do_klasy(dane, "szkola.example/trezalia-4b", "kod", uwaga));
+  ASSERT_TRUE(dolacz_do_klasy(dane, "szkola.example.org/trezalia-4b", "kod", uwaga));
   ASSERT_TRUE(opusc_klase(dane, uwaga));
   EXPECT_FALSE(wczytaj_klase(dane, k));
 }
