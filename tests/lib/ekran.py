@@ -32,6 +32,15 @@ Areas are "x y w h", colours "r g b".
                        pictures shown only briefly
   read MODULE PIC      what the read() of a Python file (a fixture's reader of its
                        own pictures) makes of PIC: its text, or "none"
+  text PIC X Y W H R,G,B FONT SIZE CANDIDATE...  which candidate text the area
+                       shows in that colour (tests/lib/tekst.py), "" for none
+  scores               how the candidates of the last "text" scored
+  key down|up KEYSYM   a key pressed or let go through XTest, as xdotool does;
+                       an error for a keysym the keyboard map has not unshifted
+  button down|up N     pointer button N pressed or let go
+  move X Y             the pointer to a point of the screen, warped as xdotool does
+  window NAME          the id of a window titled NAME (WM_NAME or _NET_WM_NAME),
+                       "none" when no window is, as "xdotool search --name ^NAME$"
   watch X Y W H STOP   looks at the area every few milliseconds until the file
                        STOP exists (two minutes at most): "largest-yellow-share looks"
   close WINDOW         asks the window (its id) to close as a window manager does
@@ -50,6 +59,9 @@ import time
 
 import numpy as np
 from PIL import Image
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tekst  # noqa: E402
 
 
 class XImage(ctypes.Structure):
@@ -75,7 +87,17 @@ class Screen:
         x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
                                   ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         x11.XFree.argtypes = [ctypes.c_void_p]
+        x11.XStringToKeysym.restype = ctypes.c_ulong
+        x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XKeycodeToKeysym.restype = ctypes.c_ulong
+        x11.XKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int]
+        x11.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_int, ctypes.c_int]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.x11 = x11
+        self.xtst = None
         self.dpy = x11.XOpenDisplay(None)
         if not self.dpy:
             raise SystemExit("ekran: cannot connect to the display")
@@ -97,6 +119,86 @@ class Screen:
         if w <= 0 or h <= 0 or x < 0 or y < 0 or x + w > self.ow or y + h > self.oh:
             raise ValueError(f"area {w}x{h}+{x}+{y} is not inside the {self.ow}x{self.oh} picture looked at")
         return self.grab(self.ox + x, self.oy + y, w, h)
+
+    def fake(self):
+        """XTest, as xdotool sends its keys and buttons."""
+        if self.xtst is None:
+            t = ctypes.cdll.LoadLibrary("libXtst.so.6")
+            t.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+            t.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+            self.xtst = t
+        return self.xtst
+
+    def key(self, down, name):
+        sym = self.x11.XStringToKeysym(name.encode())
+        code = self.x11.XKeysymToKeycode(self.dpy, sym) if sym else 0
+        if not code or self.x11.XKeycodeToKeysym(self.dpy, code, 0) != sym:
+            raise ValueError(f"no unshifted key for {name}")
+        self.fake().XTestFakeKeyEvent(self.dpy, code, down, 0)
+        self.x11.XSync(self.dpy, 0)
+
+    def button(self, down, n):
+        self.fake().XTestFakeButtonEvent(self.dpy, n, down, 0)
+        self.x11.XSync(self.dpy, 0)
+
+    def move(self, x, y):
+        self.x11.XWarpPointer(self.dpy, 0, self.root, 0, 0, 0, 0, x, y)
+        self.x11.XSync(self.dpy, 0)
+
+    def window(self, name):
+        """The first window, depth first from the root, titled name; a window
+        that goes meanwhile is passed over (X errors are ignored)."""
+        x11, dpy = self.x11, self.dpy
+        if not hasattr(self, "wm_names"):
+            handler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda d, e: 0)
+            self.ignore_errors = handler
+            x11.XSetErrorHandler(handler)
+            x11.XInternAtom.restype = ctypes.c_ulong
+            x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+            x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                       ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                       ctypes.POINTER(ctypes.c_uint)]
+            x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                               ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
+                                               ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+                                               ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                                               ctypes.POINTER(ctypes.c_void_p)]
+            self.wm_names = (39, x11.XInternAtom(dpy, b"_NET_WM_NAME", 0))  # XA_WM_NAME
+        want = name.encode()
+
+        def titled(w):
+            for atom in self.wm_names:
+                t, fmt, n, after, data = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), \
+                    ctypes.c_void_p()
+                if x11.XGetWindowProperty(dpy, w, atom, 0, 256, 0, 0, ctypes.byref(t), ctypes.byref(fmt),
+                                          ctypes.byref(n), ctypes.byref(after), ctypes.byref(data)) != 0:
+                    continue
+                if data.value:
+                    v = ctypes.string_at(data.value, n.value) if fmt.value == 8 else None
+                    x11.XFree(data)
+                    if v == want:
+                        return True
+            return False
+
+        def search(w):
+            if w != self.root and titled(w):
+                return w
+            root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+            kids, n = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+            if not x11.XQueryTree(dpy, w, ctypes.byref(root), ctypes.byref(parent), ctypes.byref(kids),
+                                  ctypes.byref(n)):
+                return None
+            found, ids = None, [kids[i] for i in range(n.value)]
+            if kids:
+                x11.XFree(kids)
+            for k in ids:
+                found = search(k)
+                if found:
+                    break
+            return found
+
+        found = search(self.root)
+        return "none" if found is None else str(found)
 
     def grab(self, x=0, y=0, w=None, h=None):
         w = self.w if w is None else w
@@ -121,6 +223,7 @@ held = {}
 files = {}
 written = {}  # pictures shot under a path: the file as written
 readers = {}  # the fixtures' readers, by file
+scores = [""]  # how the candidates of the last text read scored
 
 
 def stamp(name):
@@ -251,6 +354,22 @@ def answer(screen, f):
         p = picture(f[2])
         r = readers[f[1]].read(screen.look() if p is None else p)
         return "none" if r is None else str(r)
+    if c == "text":
+        p = picture(f[1])
+        r, scores[0] = tekst.read(screen.look() if p is None else p, *f[2:9], f[9:])
+        return r
+    if c == "scores":
+        return scores[0]
+    if c in ("key", "button"):
+        if f[1] not in ("down", "up"):
+            raise ValueError(f"{c} {f[1]}: down or up")
+        screen.key(f[1] == "down", f[2]) if c == "key" else screen.button(f[1] == "down", int(f[2]))
+        return "ok"
+    if c == "move":
+        screen.move(int(f[1]), int(f[2]))
+        return "ok"
+    if c == "window":
+        return screen.window(f[1])
     if c == "watch":
         x, y, w, h = (int(v) for v in f[1:5])
         best, looks, end = 0.0, 0, time.monotonic() + 120
