@@ -256,22 +256,11 @@ picture_area() {  # [x y w h]
   E2E_OX=${1:-0} E2E_OY=${2:-0}
 }
 
-# The pointer and the keys go through the screen reader's XTest (as
-# xdotool's do, without a process for each event); a key the keyboard map
-# has not unshifted goes through xdotool, which maps it.
-move() { ekran move $(($1 + E2E_OX)) $(($2 + E2E_OY)) >/dev/null; nap 0.05; }
-button() { ekran button "$1" "$2" >/dev/null; }  # down|up n
-key_event() {  # down|up keysym
-  ekran_ask key "$1" "$2" && return 0
-  [[ $EKRAN_R == *"no unshifted key"* ]] || fail "screen reader: $EKRAN_R (asked: key $*)"
-  xdotool "key$1" "$2"
-}
+move() { xdotool mousemove $(($1 + E2E_OX)) $(($2 + E2E_OY)); sleep 0.05; }
 # Left click at a point, held long enough for several polls.
-click() { move "$1" "$2"; nap 0.1; button down 1; nap 0.15; button up 1; nap 0.1; }
-rclick_hold() { move "$1" "$2"; nap 0.1; button down 3; }
-# A key held, then let go, each long enough for several polls: the screens
-# read the keyboard's state, and a key pressed again at once is seen held.
-key() { key_event down "$1"; nap 0.15; key_event up "$1"; nap 0.15; }
+click() { move "$1" "$2"; sleep 0.1; xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.1; }
+rclick_hold() { move "$1" "$2"; sleep 0.1; xdotool mousedown 3; }
+key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
 
 # A shot of the whole screen (or of the picture_area), kept by the reader
 # under a name; a path (with a slash) is also written as a PNG file too.
@@ -474,7 +463,7 @@ wait_still() { until_true "the game to stop presenting ($(presents) presents)" p
 presents_held() {
   local before after
   before=$(presents)
-  nap 0.3
+  sleep 0.3
   after=$(presents)
   [ "$before" = "$after" ] && [ "$after" != 0 ]
 }
@@ -484,13 +473,12 @@ presents_held() {
 check_still() {
   local what=$1 most=${2:-4} before after
   before=$(presents)
-  nap 2
+  sleep 2
   after=$(presents)
   [ $((after - before)) -le "$most" ] ||
     fail "$what: $((after - before)) presents in two seconds of a still screen"
   echo "ok: $what, $((after - before)) presents in two seconds"
 }
 
-# A left click shorter than a frame: press and release 30 ms apart; the
-# pointer then stays for a poll to take the press where it was.
-tap() { move "$1" "$2"; button down 1; nap 0.03; button up 1; nap 0.1; }
+# A left click shorter than a frame: press and release 30 ms apart.
+tap() { move "$1" "$2"; xdotool mousedown 1; sleep 0.03; xdotool mouseup 1; }

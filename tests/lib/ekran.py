@@ -35,10 +35,6 @@ Areas are "x y w h", colours "r g b".
   text PIC X Y W H R,G,B FONT SIZE CANDIDATE...  which candidate text the area
                        shows in that colour (tests/lib/tekst.py), "" for none
   scores               how the candidates of the last "text" scored
-  key down|up KEYSYM   a key pressed or let go through XTest, as xdotool does;
-                       an error for a keysym the keyboard map has not unshifted
-  button down|up N     pointer button N pressed or let go
-  move X Y             the pointer to a point of the screen, warped as xdotool does
   window NAME          the id of a window titled NAME (WM_NAME or _NET_WM_NAME),
                        "none" when no window is, as "xdotool search --name ^NAME$"
   watch X Y W H STOP   looks at the area every few milliseconds until the file
@@ -87,17 +83,7 @@ class Screen:
         x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
                                   ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         x11.XFree.argtypes = [ctypes.c_void_p]
-        x11.XStringToKeysym.restype = ctypes.c_ulong
-        x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-        x11.XKeysymToKeycode.restype = ctypes.c_ubyte
-        x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        x11.XKeycodeToKeysym.restype = ctypes.c_ulong
-        x11.XKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int]
-        x11.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_int, ctypes.c_int]
-        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
         self.x11 = x11
-        self.xtst = None
         self.dpy = x11.XOpenDisplay(None)
         if not self.dpy:
             raise SystemExit("ekran: cannot connect to the display")
@@ -119,31 +105,6 @@ class Screen:
         if w <= 0 or h <= 0 or x < 0 or y < 0 or x + w > self.ow or y + h > self.oh:
             raise ValueError(f"area {w}x{h}+{x}+{y} is not inside the {self.ow}x{self.oh} picture looked at")
         return self.grab(self.ox + x, self.oy + y, w, h)
-
-    def fake(self):
-        """XTest, as xdotool sends its keys and buttons."""
-        if self.xtst is None:
-            t = ctypes.cdll.LoadLibrary("libXtst.so.6")
-            t.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-            t.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-            self.xtst = t
-        return self.xtst
-
-    def key(self, down, name):
-        sym = self.x11.XStringToKeysym(name.encode())
-        code = self.x11.XKeysymToKeycode(self.dpy, sym) if sym else 0
-        if not code or self.x11.XKeycodeToKeysym(self.dpy, code, 0) != sym:
-            raise ValueError(f"no unshifted key for {name}")
-        self.fake().XTestFakeKeyEvent(self.dpy, code, down, 0)
-        self.x11.XSync(self.dpy, 0)
-
-    def button(self, down, n):
-        self.fake().XTestFakeButtonEvent(self.dpy, n, down, 0)
-        self.x11.XSync(self.dpy, 0)
-
-    def move(self, x, y):
-        self.x11.XWarpPointer(self.dpy, 0, self.root, 0, 0, 0, 0, x, y)
-        self.x11.XSync(self.dpy, 0)
 
     def window(self, name):
         """The first window, depth first from the root, titled name; a window
@@ -360,14 +321,6 @@ def answer(screen, f):
         return r
     if c == "scores":
         return scores[0]
-    if c in ("key", "button"):
-        if f[1] not in ("down", "up"):
-            raise ValueError(f"{c} {f[1]}: down or up")
-        screen.key(f[1] == "down", f[2]) if c == "key" else screen.button(f[1] == "down", int(f[2]))
-        return "ok"
-    if c == "move":
-        screen.move(int(f[1]), int(f[2]))
-        return "ok"
     if c == "window":
         return screen.window(f[1])
     if c == "watch":
