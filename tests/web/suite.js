@@ -464,7 +464,7 @@ function messageOf(img, want, ...others) {
   const f = '/tmp/trezalia-web-m-' + process.pid + '.png';
   fs.writeFileSync(f, require('./png').encode(img));
   try {
-    return execFileSync('python3', [SRC + '/tests/lib/tekst.py', f, '100', '698', '824', '28', '250,200,60',
+    return execFileSync('/usr/bin/python3', [SRC + '/tests/lib/tekst.py', f, '100', '698', '824', '28', '250,200,60',
       SRC + '/media/arial.ttf', '18', want, ...others], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim();
   } finally {
     fs.unlinkSync(f);
