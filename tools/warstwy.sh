@@ -35,13 +35,17 @@ krawedzie_wywolan() {
   local obiekty="$1/CMakeFiles"
   [ -d "$obiekty" ] || { echo "warstwy: no objects under $obiekty (build first)" >&2; return 1; }
   command -v nm >/dev/null || { echo "warstwy: nm missing (binutils)" >&2; return 1; }
-  find "$obiekty" -path '*/src/*' -name '*.cpp.o' | while read -r o; do
-    local plik=${o#*/src/}
-    [ -f "src/${plik%.o}" ] || continue  # left from a file moved or removed
-    local folder=${plik%%/*}
-    nm --defined-only "$o" | awk -v f="$folder" '$2 ~ /^[TDBR]$/ {print "D", f, $3}'
-    nm -u "$o" | awk -v f="$folder" '{print "U", f, $NF}'
-  done | awk '$1 == "D" {def[$3] = $2; next} {use[NR] = $2 " " $3}
+  local o plik lista=()
+  while read -r o; do
+    plik=${o#*/src/}
+    [ -f "src/${plik%.o}" ] && lista+=("$o")  # not one left from a file moved or removed
+  done < <(find "$obiekty" -path '*/src/*' -name '*.cpp.o')
+  [ ${#lista[@]} -gt 0 ] || { echo "warstwy: no objects of src/ under $obiekty" >&2; return 1; }
+  # "file: value type name" for all objects in two runs of nm.
+  { nm -A --defined-only "${lista[@]}" | awk '$(NF-1) ~ /^[TDBR]$/ {print "D", $1, $NF}'
+    nm -A -u "${lista[@]}" | awk '{print "U", $1, $NF}'
+  } | sed 's|^\(.\) [^ ]*/src/\([^/]*\)/[^ ]* |\1 \2 |' |
+    awk '$1 == "D" {def[$3] = $2; next} {use[NR] = $2 " " $3}
               END {for (i in use) {split(use[i], u, " "); d = def[u[2]];
                    if (d != "" && d != u[1]) print u[1], d, u[2]}}'
 }
@@ -50,7 +54,7 @@ graf() { awk '{n[$1 " -> " $2]++} END {for (k in n) print k "  (" n[k] ")"}' | s
 
 # Folders in a circle: tsort names them.
 kola() {
-  awk '{print $1, $2}' | sort -u | tsort 2>&1 >/dev/null | grep -v 'input contains a loop' | sed 's/^tsort: //'
+  awk '{print $1, $2}' | sort -u | tsort 2>&1 >/dev/null | grep -v 'input contains a loop' | sed 's/^tsort: //' | sort -u
 }
 
 sprawdz() {
