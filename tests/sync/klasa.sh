@@ -128,7 +128,8 @@ ile=$(curl -s -u "$ADMIN" "$KLASA/_all_docs" | grep -o '"id":"gracz:' | wc -l)
 przypadek="a device's lost files pulled again"
 nowa_klasa
 u odpowiedz "$A" Ola Peru 1 $R10; u wynik "$A" Ola $'2026-12-14 10:00:00\tquiz\t40\t10\tdobry'
-u sync "$A" >/dev/null 2>&1
+# Twice: the second pass brings back only what the first sent.
+u sync "$A" >/dev/null 2>&1; u sync "$A" >/dev/null 2>&1
 # A player's memory alone, then the players' list and every folder.
 for strata in "gracze/*/pamiec.tsv" "gracze.tsv gracze"; do
   (cd "$A" && rm -rf $strata)
