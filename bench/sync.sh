@@ -26,7 +26,7 @@ with open(sys.argv[1], "w") as f:
 PY
 done
 # The requests the server saw: its log's lines.
-zapytania() { grep -c '^\(GET\|POST\|PUT\|DELETE\|HEAD\) ' "$SERWER_TMP/serwer.log"; }
+zapytania() { grep -c '\] 127\.0\.0\.1 - - [A-Z]* ' "$SERWER_TMP/log.txt"; }
 t() {
   local s e r0 out
   r0=$(zapytania)
@@ -46,22 +46,25 @@ curl -s -u "$ADMIN" "$K" | python3 -c 'import json,sys; d=json.load(sys.stdin); 
 
 # The load run: every device syncs in its own process, all started at once.
 razem() {  # what
-  local s e i ok=0 r0
+  local s e i ok=0 r0 pids=()
   r0=$(zapytania)
   s=$(date +%s.%N)
   for i in $(seq "$DEVICES"); do
     ( a=$(date +%s.%N); o=$(timeout "$LIMIT" "$URZADZENIE" sync "$SERWER_TMP/d$i" 2>/dev/null); z=$(date +%s.%N)
       echo "$(echo "$z - $a" | bc) $o" >"$SERWER_TMP/w$i" ) &
+    pids+=($!)
   done
-  wait
+  wait "${pids[@]}"
   e=$(date +%s.%N)
   ok=$(cat "$SERWER_TMP"/w* | grep -c ' zsynchronizowana 0$')
-  echo "$1: $DEVICES at once in $(echo "$e - $s" | bc) s wall, $(($(zapytania) - r0)) requests; $ok synced whole;" \
+  echo "$1: $DEVICES at once in $(echo "$e - $s" | bc) s wall, $(($(zapytania) - r0)) requests; $ok synced whole" \
+    "($(cat "$SERWER_TMP"/w* | cut -d' ' -f2 | sort | uniq -c | tr -s ' \n' ' '));" \
     "each $(cat "$SERWER_TMP"/w* | cut -d' ' -f1 | sort -n | awk '{v[NR]=$1} END {printf "median %.1f s, slowest %.1f s", v[int((NR+1)/2)], v[NR]}')"
   rm -f "$SERWER_TMP"/w*
 }
 for i in $(seq "$DEVICES"); do "$URZADZENIE" dolacz "$SERWER_TMP/d$i" "$K" kod; done
 razem "load: first sync of the class into fresh devices"
+razem "load: the devices' next pass (those cut off by time-outs go on)"
 # A round: each device's child answers 20 flags on it.
 for i in $(seq "$DEVICES"); do
   for n in $(seq 20); do "$URZADZENIE" odpowiedz "$SERWER_TMP/d$i" "Dziecko$(( (i - 1) % 30 + 1 ))" "Flaga$(printf %03d $((100 + n)))" 1 $((1797270000 + i * 100 + n)); done

@@ -303,24 +303,30 @@ std::string lokalny(const Stan &s, const std::string &gid) {
   return "";
 }
 
-// A class player's name and emblem from the server taken here, unless they
-// changed here since the server's last seen (`bylo`; that change goes out).
-void przyjmij_imie(const std::string &dane, const std::string &l, const GraczNaSerwerze &bylo, const Gracz &z,
-                   Przebieg &p) {
+// A class player's name and emblem from the server (`jest`) taken here,
+// unless they changed here since the server's last seen (`bylo`; that change
+// goes out). A name this device's list refuses: the device keeps its own,
+// noted as the server's so it is not sent back over the class's.
+void przyjmij_imie(const std::string &dane, const std::string &l, const GraczNaSerwerze &bylo,
+                   GraczNaSerwerze &jest, Przebieg &p) {
   const ListaGraczy lista = wczytaj_graczy(dane);
   for (const Gracz &g : lista.gracze) {
     if (g.id != l) continue;
-    if (g.imie == z.imie && g.godlo == z.godlo) return;
+    if (g.imie == jest.imie && g.godlo == jest.godlo) return;
     if (!bylo.rev.empty() && (g.imie != bylo.imie || g.godlo != bylo.godlo)) return;
     Gracz nowy = g;
-    nowy.imie = z.imie;
-    nowy.godlo = z.godlo;
+    nowy.imie = jest.imie;
+    nowy.godlo = jest.godlo;
     Imie imie;
     std::string uwaga;
-    if (zmien_gracza(dane, nowy, imie, uwaga) == ZMIANA_ZROBIONA)
+    if (zmien_gracza(dane, nowy, imie, uwaga) == ZMIANA_ZROBIONA) {
       p.gracze = true;
-    else if (p.uwaga.empty())
-      p.uwaga = "the class's player " + g.imie + " could not be renamed " + z.imie + (uwaga.empty() ? "" : ": " + uwaga);
+      return;
+    }
+    if (p.uwaga.empty())
+      p.uwaga = "the class's player " + g.imie + " could not be renamed " + jest.imie + (uwaga.empty() ? "" : ": " + uwaga);
+    jest.imie = g.imie;
+    jest.godlo = g.godlo;
     return;
   }
 }
@@ -339,7 +345,7 @@ bool przyjmij_graczy(const std::string &dane, const std::vector<Dokument> &docs,
     s.imiona[d.gid] = {d.rev, d.gracz.imie, d.gracz.godlo};
     const std::string l = lokalny(s, d.gid);
     if (!l.empty()) {
-      przyjmij_imie(dane, l, bylo, d.gracz, p);
+      przyjmij_imie(dane, l, bylo, s.imiona[d.gid], p);
       continue;
     }
     const ListaGraczy lista = wczytaj_graczy(dane);
