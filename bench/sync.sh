@@ -65,8 +65,10 @@ razem() {  # what
 for i in $(seq "$DEVICES"); do "$URZADZENIE" dolacz "$SERWER_TMP/d$i" "$K" kod; done
 razem "load: first sync of the class into fresh devices"
 razem "load: the devices' next pass (those cut off by time-outs go on)"
-# A round: each device's child answers 20 flags on it.
+# A round: each device's child answers 20 flags on it (a device that has
+# not got the class yet is brought up alone first, bounded as the rest).
 for i in $(seq "$DEVICES"); do
+  "$URZADZENIE" gracze "$SERWER_TMP/d$i" | grep -q . || timeout "$LIMIT" "$URZADZENIE" sync "$SERWER_TMP/d$i" >/dev/null 2>&1
   for n in $(seq 20); do "$URZADZENIE" odpowiedz "$SERWER_TMP/d$i" "Dziecko$(( (i - 1) % 30 + 1 ))" "Flaga$(printf %03d $((100 + n)))" 1 $((1797270000 + i * 100 + n)); done
 done
 razem "load: after a round of 20 answers on each device"
