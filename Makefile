@@ -143,6 +143,7 @@ windows: windows-deps
 # The native game is built too: its menu is the reference picture.
 windows-test: test-deps windows build
 	SRC=$(CURDIR) WIN_OUT=$(CURDIR)/$(WIN_OUT) TREZALIA=$(CURDIR)/$(BUILD)/trezalia \
+	  URZADZENIE=$(CURDIR)/$(BUILD)/tests/urzadzenie \
 	  bash tests/package/windows/wine.sh
 
 # --- The browser build -------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "platform/platforma_http.h"
 
-#if defined(TREZALIA_KLASA)
+#if defined(_WIN32)
+// WinHTTP: platforma_http_windows.cpp.
+#elif defined(TREZALIA_KLASA)
 #include <curl/curl.h>
 
 #include <mutex>

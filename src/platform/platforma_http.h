@@ -1,7 +1,7 @@
 // Requests to a class's server: one HTTP exchange at a time, called from the
-// sync worker only (never from a frame). libcurl on Linux; a build without a
-// network seam (the browser and Windows for now) answers every request with
-// a note. Certificates are checked, no redirect is followed, the body read
+// sync worker only (never from a frame). libcurl on Linux, WinHTTP on
+// Windows; a build without a network seam (the browser for now) answers
+// every request with a note. Certificates are checked, no redirect is followed, the body read
 // is capped and every request has a time limit.
 #pragma once
 

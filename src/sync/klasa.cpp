@@ -95,11 +95,18 @@ struct NaSerwerze {
   std::string urzadzenie;
 };
 
+// A player as the server holds it: the revision, the name and the emblem.
+struct GraczNaSerwerze {
+  std::string rev, imie, godlo;
+};
+
 struct Stan {
   Json since = "0";
   std::map<std::string, NaSerwerze> karty;
   std::set<std::string> wyniki, obce, gracze_na_serwerze;
   std::map<std::string, std::string> gracze;  // local id -> class id
+  std::map<std::string, GraczNaSerwerze> imiona;  // class id -> as on the server
+  int braki = 0;  // what the files lacked after the last pass (see brakujace)
 };
 
 Stan wczytaj_stan(const std::string &dane) {
@@ -113,6 +120,11 @@ Stan wczytaj_stan(const std::string &dane) {
       s.karty[e.key()] = {e.value().at(0).get<std::string>(), e.value().at(1).get<int64_t>(),
                           e.value().at(2).get<std::string>()};
     for (auto &e : gracze.items()) s.gracze[e.key()] = e.value().get<std::string>();
+    const Json imiona = j.value("imiona", Json::object());
+    for (auto &e : imiona.items())
+      s.imiona[e.key()] = {e.value().at(0).get<std::string>(), e.value().at(1).get<std::string>(),
+                           e.value().at(2).get<std::string>()};
+    s.braki = j.value("braki", 0);
     s.wyniki = j.value("wyniki", std::set<std::string>());
     s.obce = j.value("obce", std::set<std::string>());
     s.gracze_na_serwerze = j.value("na_serwerze", std::set<std::string>());
@@ -126,8 +138,11 @@ Stan wczytaj_stan(const std::string &dane) {
 bool zapisz_stan(const std::string &dane, const Stan &s, std::string &uwaga) {
   Json karty = Json::object();
   for (const auto &e : s.karty) karty[e.first] = {e.second.rev, e.second.chwila, e.second.urzadzenie};
+  Json imiona = Json::object();
+  for (const auto &e : s.imiona) imiona[e.first] = {e.second.rev, e.second.imie, e.second.godlo};
   const Json j = {{"since", s.since}, {"karty", karty}, {"gracze", s.gracze}, {"wyniki", s.wyniki},
-                  {"obce", s.obce}, {"na_serwerze", s.gracze_na_serwerze}};
+                  {"obce", s.obce}, {"na_serwerze", s.gracze_na_serwerze}, {"imiona", imiona},
+                  {"braki", s.braki}};
   return zastap_plik(folder_klasy(dane), PLIK_STANU, j.dump() + "\n", uwaga);
 }
 
@@ -160,7 +175,14 @@ std::vector<Json> do_wyslania(const std::string &dane, Stan &s) {
   for (const Gracz &g : lista.gracze) {
     std::string &gid = s.gracze[g.id];
     if (gid.empty()) gid = losowe_id();
-    if (!s.gracze_na_serwerze.count(gid)) d.push_back(dokument_gracza(gid, g));
+    auto im = s.imiona.find(gid);
+    if (!s.gracze_na_serwerze.count(gid)) {
+      d.push_back(dokument_gracza(gid, g));
+    } else if (im != s.imiona.end() && (im->second.imie != g.imie || im->second.godlo != g.godlo)) {
+      // Renamed or a new emblem here: over the revision last seen.
+      d.push_back(dokument_gracza(gid, g));
+      d.back()["_rev"] = im->second.rev;
+    }
     const std::string folder = folder_gracza_w(dane, g.id);
     Pamiec p;
     std::string uwaga;
@@ -281,6 +303,34 @@ std::string lokalny(const Stan &s, const std::string &gid) {
   return "";
 }
 
+// A class player's name and emblem from the server (`jest`) taken here,
+// unless they changed here since the server's last seen (`bylo`; that change
+// goes out). A name this device's list refuses: the device keeps its own,
+// noted as the server's so it is not sent back over the class's.
+void przyjmij_imie(const std::string &dane, const std::string &l, const GraczNaSerwerze &bylo,
+                   GraczNaSerwerze &jest, Przebieg &p) {
+  const ListaGraczy lista = wczytaj_graczy(dane);
+  for (const Gracz &g : lista.gracze) {
+    if (g.id != l) continue;
+    if (g.imie == jest.imie && g.godlo == jest.godlo) return;
+    if (!bylo.rev.empty() && (g.imie != bylo.imie || g.godlo != bylo.godlo)) return;
+    Gracz nowy = g;
+    nowy.imie = jest.imie;
+    nowy.godlo = jest.godlo;
+    Imie imie;
+    std::string uwaga;
+    if (zmien_gracza(dane, nowy, imie, uwaga) == ZMIANA_ZROBIONA) {
+      p.gracze = true;
+      return;
+    }
+    if (p.uwaga.empty())
+      p.uwaga = "the class's player " + g.imie + " could not be renamed " + jest.imie + (uwaga.empty() ? "" : ": " + uwaga);
+    jest.imie = g.imie;
+    jest.godlo = g.godlo;
+    return;
+  }
+}
+
 // The class's players made the device's own: a player unknown here is added
 // to the list, or, when a player of that name who is not the class's yet is
 // here, taken as that player (the class's names are one list).
@@ -291,7 +341,13 @@ bool przyjmij_graczy(const std::string &dane, const std::vector<Dokument> &docs,
   for (const Dokument &d : docs) {
     if (d.rodzaj != DOK_GRACZ) continue;
     s.gracze_na_serwerze.insert(d.gid);
-    if (!lokalny(s, d.gid).empty()) continue;
+    const GraczNaSerwerze bylo = s.imiona.count(d.gid) ? s.imiona[d.gid] : GraczNaSerwerze();
+    s.imiona[d.gid] = {d.rev, d.gracz.imie, d.gracz.godlo};
+    const std::string l = lokalny(s, d.gid);
+    if (!l.empty()) {
+      przyjmij_imie(dane, l, bylo, s.imiona[d.gid], p);
+      continue;
+    }
     const ListaGraczy lista = wczytaj_graczy(dane);
     // The first player named takes the files at the data folder's top
     // (played before players came): never a class's child. They wait for
@@ -407,11 +463,41 @@ void po_wyslaniu(const std::vector<Json> &docs, const std::map<std::string, Json
     const bool jest = w->second.value("error", "") == "conflict";
     const Dokument d = z_dokumentu(doc);
     if (d.rodzaj == DOK_GRACZ && (ok || jest)) s.gracze_na_serwerze.insert(d.gid);
+    if (d.rodzaj == DOK_GRACZ && ok) s.imiona[d.gid] = {w->second["rev"].get<std::string>(), d.gracz.imie, d.gracz.godlo};
     if (d.rodzaj == DOK_WYNIK && (ok || jest)) s.wyniki.insert(id);
     // A card's conflict: the server has a later revision, the next pull brings it.
     if (d.rodzaj == DOK_KARTA && ok)
       s.karty[id] = {w->second["rev"].get<std::string>(), d.karta.chwila, d.karta.urzadzenie};
   }
+}
+
+// What the server holds of this device's players that their files lack: a
+// card or a results line of a player on the list, or every player when the
+// list itself is gone. Files lost (a folder restored from an old copy, a
+// player's folder removed by hand): they are pulled again.
+int brakujace(const std::string &dane, const Stan &s) {
+  const ListaGraczy lista = wczytaj_graczy(dane);
+  if (lista.gracze.empty()) return (int)s.gracze.size();
+  int n = 0;
+  for (const Gracz &g : lista.gracze) {
+    auto m = s.gracze.find(g.id);
+    if (m == s.gracze.end()) continue;
+    const std::string folder = folder_gracza_w(dane, g.id);
+    Pamiec p;
+    std::string uwaga;
+    wczytaj_pamiec(folder, p, uwaga);
+    const std::string karta = id_karty(m->second, "");
+    for (auto it = s.karty.lower_bound(karta); it != s.karty.end() && it->first.compare(0, karta.size(), karta) == 0;
+         ++it)
+      if (!p.count(it->first.substr(karta.size()))) n++;
+    std::set<std::string> moje;
+    for (const std::string &l : linie_wynikow(folder)) moje.insert(id_wyniku(m->second, l));
+    const std::string wynik = "wynik:" + m->second + ":";
+    for (auto it = s.wyniki.lower_bound(wynik); it != s.wyniki.end() && it->compare(0, wynik.size(), wynik) == 0;
+         ++it)
+      if (!moje.count(*it)) n++;
+  }
+  return n;
 }
 
 }  // namespace
@@ -426,6 +512,12 @@ Przebieg synchronizuj(const std::string &dane, double koniec) {
   Klasa k;
   if (!wczytaj_klase(dane, k)) return p;
   Stan s = wczytaj_stan(dane);
+  // More lacking than after the last pass: everything pulled again (once,
+  // not every pass, for what cannot be written here).
+  if (brakujace(dane, s) > s.braki) {
+    s.since = "0";
+    if (wczytaj_graczy(dane).gracze.empty()) s.gracze.clear();
+  }
   Polaczenie c{k, p, koniec};
   bool ok = true;
   // Twice at most: a conflict resolved is a change to pull.
@@ -450,6 +542,7 @@ Przebieg synchronizuj(const std::string &dane, double koniec) {
     po_wyslaniu(wyslane, wynik, s);
   }
   p.czeka = (int)do_wyslania(dane, s).size();
+  if (ok) s.braki = brakujace(dane, s);
   std::string uwaga;
   if (!zapisz_stan(dane, s, uwaga) && p.uwaga.empty()) p.uwaga = uwaga;
   if (ok) p.stan = p.czeka ? KLASA_CZEKA : KLASA_ZSYNCHRONIZOWANA;
