@@ -1,5 +1,8 @@
 #include "platform/platforma_http.h"
 
+// The browser's seam is platforma_http_przegladarka.cpp.
+#ifndef __EMSCRIPTEN__
+
 #if defined(TREZALIA_KLASA)
 #include <curl/curl.h>
 
@@ -93,4 +96,5 @@ bool http(const ZapytanieHttp &, OdpowiedzHttp &odp) {
   return false;
 }
 
+#endif
 #endif
