@@ -30,11 +30,11 @@ EM_JS(int, http_zacznij_strony,
 // -1 while under way; else the status (0: no whole answer) with the type,
 // the body and the reason written as strings the page made.
 EM_JS(int, http_odebrane_strony, (int n, char **typ, char **tresc, char **blad), {
-  var w = Module['trezaliaHttpOdbierz'] ? Module['trezaliaHttpOdbierz'](n) : { status: 0, blad: 'no fetch' };
+  var w = Module['trezaliaHttpOdbierz'] ? Module['trezaliaHttpOdbierz'](n) : { status: 0, blad: "no fetch" };
   if (!w) return -1;
-  HEAP32[typ >> 2] = stringToNewUTF8(w.typ || '');
-  HEAP32[tresc >> 2] = stringToNewUTF8(w.tresc || '');
-  HEAP32[blad >> 2] = stringToNewUTF8(w.blad || '');
+  HEAP32[typ >> 2] = stringToNewUTF8(w.typ || "");
+  HEAP32[tresc >> 2] = stringToNewUTF8(w.tresc || "");
+  HEAP32[blad >> 2] = stringToNewUTF8(w.blad || "");
   return w.status;
 });
 

@@ -75,7 +75,7 @@ double po_ostatnim = 0;     // when the last pass ended
 EM_JS(void, kroki_strony, (), {
   var krok = setInterval(function () {
     try {
-      if (ABORT || !Module['_trezalia_klasa_krok']) throw 'ended';
+      if (ABORT || !Module['_trezalia_klasa_krok']) throw 0;
       Module['_trezalia_klasa_krok']();
     } catch (e) {
       clearInterval(krok);
