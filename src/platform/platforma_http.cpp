@@ -1,8 +1,10 @@
 #include "platform/platforma_http.h"
 
-#if defined(_WIN32)
-// WinHTTP: platforma_http_windows.cpp.
-#elif defined(TREZALIA_KLASA)
+// WinHTTP: platforma_http_windows.cpp; the browser's seam:
+// platforma_http_przegladarka.cpp.
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
+
+#if defined(TREZALIA_KLASA)
 #include <curl/curl.h>
 
 #include <mutex>
@@ -95,4 +97,5 @@ bool http(const ZapytanieHttp &, OdpowiedzHttp &odp) {
   return false;
 }
 
+#endif
 #endif

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/platforma_http.h"
@@ -206,96 +207,6 @@ double sekundy_teraz() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-struct Polaczenie {
-  Klasa k;
-  Przebieg &p;
-  double koniec;
-
-  // One request; its JSON answer, or false with the pass's state and note.
-  bool zapytaj(const std::string &metoda, const std::string &sciezka, const Json *tresc, Json &odp) {
-    if (koniec > 0 && sekundy_teraz() >= koniec) {
-      p.stan = KLASA_BEZ_POLACZENIA;
-      p.uwaga = "the time for syncing ran out";
-      return false;
-    }
-    ZapytanieHttp z;
-    z.metoda = metoda;
-    z.adres = k.adres + sciezka;
-    z.uzytkownik = nazwa_bazy(k.adres);
-    z.haslo = k.kod;
-    if (tresc) z.tresc = tresc->dump();
-    if (koniec > 0) z.sekundy = std::max(1, std::min(z.sekundy, (int)(koniec - sekundy_teraz()) + 1));
-    OdpowiedzHttp o;
-    p.wyslane += z.tresc.size();
-    if (!http(z, o)) {
-      p.stan = KLASA_BEZ_POLACZENIA;
-      p.uwaga = "the class's server did not answer: " + o.blad;
-      return false;
-    }
-    p.odebrane += o.tresc.size();
-    if (o.status == 401 || o.status == 403) {
-      p.stan = KLASA_ZLY_KOD;
-      p.uwaga = "the class's server did not take the class code (" + std::to_string(o.status) + ")";
-      return false;
-    }
-    odp = Json::parse(o.tresc, nullptr, false);
-    const bool json = o.typ.find("json") != std::string::npos && !odp.is_discarded();
-    // 409 is an answer of its own in a bulk write's list, and a document's.
-    if (!json || (o.status >= 300 && o.status != 409 && o.status != 404)) {
-      p.stan = KLASA_BEZ_POLACZENIA;
-      p.uwaga = "the class's server answered " + std::to_string(o.status) +
-                (json ? "" : " with something not understood (" + (o.typ.empty() ? "no type" : o.typ) + ")");
-      return false;
-    }
-    return true;
-  }
-};
-
-// The changes since the last pass, every one; false when they did not all come.
-bool pobierz_zmiany(Polaczenie &c, Stan &s, std::vector<Json> &dokumenty) {
-  Json since = s.since;
-  for (;;) {
-    Json odp;
-    const std::string od = since.is_string() ? since.get<std::string>() : since.dump();
-    if (!c.zapytaj("GET", "/_changes?include_docs=true&conflicts=true&limit=" + std::to_string(PACZKA) +
-                              "&since=" + do_url(od),
-                   nullptr, odp))
-      return false;
-    auto wyniki = odp.find("results");
-    auto ostatni = odp.find("last_seq");
-    if (!odp.is_object() || wyniki == odp.end() || !wyniki->is_array() || ostatni == odp.end()) {
-      c.p.stan = KLASA_BEZ_POLACZENIA;
-      c.p.uwaga = "the class's server answered something not a list of changes";
-      return false;
-    }
-    for (const Json &w : *wyniki)
-      if (w.is_object() && w.contains("doc")) dokumenty.push_back(w["doc"]);
-    since = *ostatni;
-    if ((int)wyniki->size() < PACZKA) break;
-  }
-  s.since = since;
-  return true;
-}
-
-// Documents written in _bulk_docs, PACZKA at a time; `wynik` gets each one's
-// answer by id. False when not every batch was answered.
-bool zapisz_na_serwerze(Polaczenie &c, const std::vector<Json> &docs, std::map<std::string, Json> &wynik) {
-  for (size_t i = 0; i < docs.size(); i += PACZKA) {
-    Json paczka = {{"docs", Json::array()}};
-    for (size_t j = i; j < docs.size() && j < i + PACZKA; j++) paczka["docs"].push_back(docs[j]);
-    Json odp;
-    if (!c.zapytaj("POST", "/_bulk_docs", &paczka, odp)) return false;
-    if (!odp.is_array()) {
-      c.p.stan = KLASA_BEZ_POLACZENIA;
-      c.p.uwaga = "the class's server answered a write with something not understood";
-      return false;
-    }
-    for (const Json &o : odp)
-      if (o.is_object() && o.contains("id") && o["id"].is_string()) wynik[o["id"].get<std::string>()] = o;
-  }
-  return true;
-}
-
 // The local id of a class player, "" none.
 std::string lokalny(const Stan &s, const std::string &gid) {
   for (const auto &e : s.gracze)
@@ -434,25 +345,6 @@ void przyjmij_reszte(const std::string &dane, const std::vector<Dokument> &docs,
   }
 }
 
-// Documents with conflicts resolved by the card's rule, on the server.
-bool rozstrzygnij_konflikty(Polaczenie &c, const std::vector<Json> &docs, bool &byly) {
-  std::vector<Json> zmiany;
-  for (const Json &doc : docs) {
-    const Dokument d = z_dokumentu(doc);
-    if (d.konflikty.empty() || d.rodzaj != DOK_KARTA) continue;
-    std::vector<Json> inne;
-    for (const std::string &rev : d.konflikty) {
-      Json o;
-      if (!c.zapytaj("GET", "/" + do_url(d.id) + "?rev=" + do_url(rev), nullptr, o)) return false;
-      inne.push_back(o);
-    }
-    for (const Json &z : rozstrzygnij(doc, inne)) zmiany.push_back(z);
-  }
-  byly = !zmiany.empty();
-  std::map<std::string, Json> wynik;
-  return zmiany.empty() || zapisz_na_serwerze(c, zmiany, wynik);
-}
-
 // What the server answered for the documents sent, noted in the state.
 void po_wyslaniu(const std::vector<Json> &docs, const std::map<std::string, Json> &wynik, Stan &s) {
   for (const Json &doc : docs) {
@@ -502,51 +394,231 @@ int brakujace(const std::string &dane, const Stan &s) {
 
 }  // namespace
 
+// A pass as a few phases, each a request at a time: the changes pulled
+// (PACZKA at a time), the conflicts' other revisions read, documents
+// written in _bulk_docs (PACZKA at a time): the conflicts' outcome, then
+// what waits.
+struct PrzebiegKlasy {
+  enum Faza { ZMIANY, KONFLIKTY, ZAPIS, KONIEC };
+  std::string dane;
+  bool jest = false;  // the data folder's device joined a class
+  Klasa k;
+  Stan s;
+  Przebieg p;
+  double koniec = 0;
+  bool ok = true;
+  Faza faza = KONIEC;
+  int runda = 0;  // twice at most: a conflict resolved is a change to pull
+  // The changes: how far they came, where the round began, the documents.
+  Json since, bylo;
+  std::vector<Json> zmiany;
+  // The conflicts: (change, revision) to read, how many were, what came.
+  std::vector<std::pair<size_t, std::string>> rewizje;
+  size_t przeczytane = 0;
+  std::map<size_t, std::vector<Json>> inne;
+  // The writes: the documents, how many went, the answers by id; `wysylka`
+  // when they are what waited.
+  std::vector<Json> zapis;
+  size_t wyslane = 0;
+  std::map<std::string, Json> wynik;
+  bool wysylka = false;
+};
+
+namespace {
+
+void nie_wyszlo(PrzebiegKlasy &c, StanKlasy stan, const std::string &uwaga) {
+  c.ok = false;
+  c.p.stan = stan;
+  c.p.uwaga = uwaga;
+}
+
+void zmiany_od_nowa(PrzebiegKlasy &c) {
+  c.bylo = c.since = c.s.since;
+  c.zmiany.clear();
+  c.faza = PrzebiegKlasy::ZMIANY;
+}
+
+void zapisz_dokumenty(PrzebiegKlasy &c, std::vector<Json> docs, bool wysylka) {
+  c.zapis = std::move(docs);
+  c.wyslane = 0;
+  c.wynik.clear();
+  c.wysylka = wysylka;
+  c.faza = c.zapis.empty() ? PrzebiegKlasy::KONIEC : PrzebiegKlasy::ZAPIS;
+}
+
+// What waits, pushed.
+void wyslij(PrzebiegKlasy &c) { zapisz_dokumenty(c, do_wyslania(c.dane, c.s), true); }
+
+// The conflicts' other revisions all read: each resolved by the card's rule.
+void po_konfliktach(PrzebiegKlasy &c) {
+  std::vector<Json> zmiany;
+  for (const auto &e : c.inne)
+    for (const Json &z : rozstrzygnij(c.zmiany[e.first], e.second)) zmiany.push_back(z);
+  if (zmiany.empty()) wyslij(c);
+  else zapisz_dokumenty(c, std::move(zmiany), false);
+}
+
+// Every change pulled: laid into the files, its conflicts' revisions to read.
+void po_zmianach(PrzebiegKlasy &c) {
+  c.s.since = c.since;
+  std::vector<Dokument> docs;
+  for (const Json &z : c.zmiany) docs.push_back(z_dokumentu(z));
+  if (!przyjmij_graczy(c.dane, docs, c.s, c.p)) c.s.since = c.bylo;
+  przyjmij_reszte(c.dane, docs, c.s, c.p);
+  c.rewizje.clear();
+  c.inne.clear();
+  c.przeczytane = 0;
+  for (size_t i = 0; i < docs.size(); i++)
+    if (docs[i].rodzaj == DOK_KARTA)
+      for (const std::string &rev : docs[i].konflikty) c.rewizje.push_back({i, rev});
+  if (c.rewizje.empty()) wyslij(c);
+  else c.faza = PrzebiegKlasy::KONFLIKTY;
+}
+
+// A batch written: the next, or what follows the writes.
+void po_zapisie(PrzebiegKlasy &c) {
+  if (c.wyslane < c.zapis.size()) return;
+  if (c.wysylka) {
+    c.faza = PrzebiegKlasy::KONIEC;
+  } else if (c.runda++ == 0) {
+    zmiany_od_nowa(c);
+  } else {
+    wyslij(c);
+  }
+}
+
+// An answer's JSON, or false with the pass's state and note.
+bool odpowiedz_json(PrzebiegKlasy &c, bool ok, const OdpowiedzHttp &o, Json &odp) {
+  if (!ok) {
+    nie_wyszlo(c, KLASA_BEZ_POLACZENIA, "the class's server did not answer: " + o.blad);
+    return false;
+  }
+  c.p.odebrane += o.tresc.size();
+  if (o.status == 401 || o.status == 403) {
+    nie_wyszlo(c, KLASA_ZLY_KOD, "the class's server did not take the class code (" + std::to_string(o.status) + ")");
+    return false;
+  }
+  odp = Json::parse(o.tresc, nullptr, false);
+  const bool json = o.typ.find("json") != std::string::npos && !odp.is_discarded();
+  // 409 is an answer of its own in a bulk write's list, and a document's.
+  if (!json || (o.status >= 300 && o.status != 409 && o.status != 404)) {
+    nie_wyszlo(c, KLASA_BEZ_POLACZENIA,
+               "the class's server answered " + std::to_string(o.status) +
+                   (json ? "" : " with something not understood (" + (o.typ.empty() ? "no type" : o.typ) + ")"));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+PrzebiegKlasy *zacznij_przebieg(const std::string &dane, double koniec) {
+  PrzebiegKlasy *c = new PrzebiegKlasy;
+  c->dane = dane;
+  c->koniec = koniec;
+  c->jest = wczytaj_klase(dane, c->k);
+  if (!c->jest) return c;
+  c->s = wczytaj_stan(dane);
+  // More lacking than after the last pass: everything pulled again (once,
+  // not every pass, for what cannot be written here).
+  if (brakujace(dane, c->s) > c->s.braki) {
+    c->s.since = "0";
+    if (wczytaj_graczy(dane).gracze.empty()) c->s.gracze.clear();
+  }
+  zmiany_od_nowa(*c);
+  return c;
+}
+
+bool nastepne_zapytanie(PrzebiegKlasy *c, ZapytanieHttp &z) {
+  if (!c->ok || c->faza == PrzebiegKlasy::KONIEC) return false;
+  if (c->koniec > 0 && sekundy_teraz() >= c->koniec) {
+    nie_wyszlo(*c, KLASA_BEZ_POLACZENIA, "the time for syncing ran out");
+    return false;
+  }
+  z = ZapytanieHttp();
+  std::string sciezka;
+  if (c->faza == PrzebiegKlasy::ZMIANY) {
+    z.metoda = "GET";
+    const std::string od = c->since.is_string() ? c->since.get<std::string>() : c->since.dump();
+    sciezka = "/_changes?include_docs=true&conflicts=true&limit=" + std::to_string(PACZKA) + "&since=" + do_url(od);
+  } else if (c->faza == PrzebiegKlasy::KONFLIKTY) {
+    z.metoda = "GET";
+    const auto &r = c->rewizje[c->przeczytane];
+    sciezka = "/" + do_url(z_dokumentu(c->zmiany[r.first]).id) + "?rev=" + do_url(r.second);
+  } else {
+    z.metoda = "POST";
+    sciezka = "/_bulk_docs";
+    Json paczka = {{"docs", Json::array()}};
+    for (size_t j = c->wyslane; j < c->zapis.size() && j < c->wyslane + PACZKA; j++)
+      paczka["docs"].push_back(c->zapis[j]);
+    z.tresc = paczka.dump();
+  }
+  z.adres = c->k.adres + sciezka;
+  z.uzytkownik = nazwa_bazy(c->k.adres);
+  z.haslo = c->k.kod;
+  if (c->koniec > 0) z.sekundy = std::max(1, std::min(z.sekundy, (int)(c->koniec - sekundy_teraz()) + 1));
+  c->p.wyslane += z.tresc.size();
+  return true;
+}
+
+void przyjmij_odpowiedz(PrzebiegKlasy *c, bool ok, const OdpowiedzHttp &o) {
+  Json odp;
+  if (!c->ok || c->faza == PrzebiegKlasy::KONIEC || !odpowiedz_json(*c, ok, o, odp)) return;
+  if (c->faza == PrzebiegKlasy::ZMIANY) {
+    auto wyniki = odp.find("results");
+    auto ostatni = odp.find("last_seq");
+    if (!odp.is_object() || wyniki == odp.end() || !wyniki->is_array() || ostatni == odp.end()) {
+      nie_wyszlo(*c, KLASA_BEZ_POLACZENIA, "the class's server answered something not a list of changes");
+      return;
+    }
+    for (const Json &w : *wyniki)
+      if (w.is_object() && w.contains("doc")) c->zmiany.push_back(w["doc"]);
+    c->since = *ostatni;
+    if ((int)wyniki->size() < PACZKA) po_zmianach(*c);
+  } else if (c->faza == PrzebiegKlasy::KONFLIKTY) {
+    c->inne[c->rewizje[c->przeczytane].first].push_back(odp);
+    if (++c->przeczytane == c->rewizje.size()) po_konfliktach(*c);
+  } else {
+    if (!odp.is_array()) {
+      nie_wyszlo(*c, KLASA_BEZ_POLACZENIA, "the class's server answered a write with something not understood");
+      return;
+    }
+    for (const Json &w : odp)
+      if (w.is_object() && w.contains("id") && w["id"].is_string()) c->wynik[w["id"].get<std::string>()] = w;
+    c->wyslane += PACZKA;
+    po_zapisie(*c);
+  }
+}
+
+Przebieg zakoncz_przebieg(PrzebiegKlasy *c) {
+  std::unique_ptr<PrzebiegKlasy> zwolnij(c);
+  if (!c->jest) return Przebieg();
+  Przebieg &p = c->p;
+  // What went out of what waited (all of it, or the batches answered).
+  if (c->wysylka) po_wyslaniu(c->zapis, c->wynik, c->s);
+  p.czeka = (int)do_wyslania(c->dane, c->s).size();
+  if (c->ok) c->s.braki = brakujace(c->dane, c->s);
+  std::string uwaga;
+  if (!zapisz_stan(c->dane, c->s, uwaga) && p.uwaga.empty()) p.uwaga = uwaga;
+  pliki_zapisane();
+  if (c->ok) p.stan = p.czeka ? KLASA_CZEKA : KLASA_ZSYNCHRONIZOWANA;
+  return p;
+}
+
 int czekajace(const std::string &dane) {
   Stan s = wczytaj_stan(dane);
   return (int)do_wyslania(dane, s).size();
 }
 
 Przebieg synchronizuj(const std::string &dane, double koniec) {
-  Przebieg p;
-  Klasa k;
-  if (!wczytaj_klase(dane, k)) return p;
-  Stan s = wczytaj_stan(dane);
-  // More lacking than after the last pass: everything pulled again (once,
-  // not every pass, for what cannot be written here).
-  if (brakujace(dane, s) > s.braki) {
-    s.since = "0";
-    if (wczytaj_graczy(dane).gracze.empty()) s.gracze.clear();
+  PrzebiegKlasy *c = zacznij_przebieg(dane, koniec);
+  ZapytanieHttp z;
+  while (nastepne_zapytanie(c, z)) {
+    OdpowiedzHttp o;
+    const bool ok = http(z, o);
+    przyjmij_odpowiedz(c, ok, o);
   }
-  Polaczenie c{k, p, koniec};
-  bool ok = true;
-  // Twice at most: a conflict resolved is a change to pull.
-  for (int runda = 0; ok && runda < 2; runda++) {
-    std::vector<Json> zmiany;
-    const Json bylo = s.since;
-    ok = pobierz_zmiany(c, s, zmiany);
-    if (!ok) break;
-    std::vector<Dokument> docs;
-    for (const Json &z : zmiany) docs.push_back(z_dokumentu(z));
-    if (!przyjmij_graczy(dane, docs, s, p)) s.since = bylo;
-    przyjmij_reszte(dane, docs, s, p);
-    bool byly = false;
-    ok = rozstrzygnij_konflikty(c, zmiany, byly);
-    if (!byly) break;
-  }
-  std::vector<Json> wyslane;
-  if (ok) {
-    wyslane = do_wyslania(dane, s);
-    std::map<std::string, Json> wynik;
-    ok = zapisz_na_serwerze(c, wyslane, wynik);
-    po_wyslaniu(wyslane, wynik, s);
-  }
-  p.czeka = (int)do_wyslania(dane, s).size();
-  if (ok) s.braki = brakujace(dane, s);
-  std::string uwaga;
-  if (!zapisz_stan(dane, s, uwaga) && p.uwaga.empty()) p.uwaga = uwaga;
-  if (ok) p.stan = p.czeka ? KLASA_CZEKA : KLASA_ZSYNCHRONIZOWANA;
-  return p;
+  return zakoncz_przebieg(c);
 }
 #else
 #include "sync/klasa.h"
