@@ -57,6 +57,9 @@ enum Tekst {
   // The class's sign on the menu and "Kto gra?" (a device that joined a class).
   T_KLASA_ZSYNCHRONIZOWANA, T_KLASA_CZEKA, T_KLASA_BEZ_POLACZENIA, T_KLASA_ZLY_KOD,
   T_CLI_KOD_BEZ_KLASY, T_CLI_KLASA_BEZ_KODU,
+  // Making a class (--zaloz-klase) and its printed card.
+  T_ZALOZ_BRAK_SERWERA, T_ZALOZ_NIE_COUCHDB, T_ZALOZ_ZLE_HASLO, T_ZALOZ_NIE_ADMIN, T_ZALOZ_ZLA_NAZWA, T_ZALOZ_ZAJETA, T_ZALOZ_NIE_UDALO, T_ZALOZ_BEZ_CORS, T_ZALOZ_NIE_MA_KLASY, T_ZALOZ_NIE_TU,
+  T_ZALOZ_HASLO, T_ZALOZ_ZLY_ADRES, T_CLI_ZALOZ_BEZ_NAZWY, T_KLASA_ZALOZONA, T_KLASA_KOD, T_KLASA_LINK, T_KLASA_KARTA, T_KARTA_TYTUL, T_KARTA_JAK, T_KARTA_KOD,
   // The browser's page around the game (tools/web/strona.py puts them in it) and
   // Windows' start-up message.
   T_WWW_OBROC, T_WWW_WCZYTYWANIE, T_WWW_BEZ_JS, T_WWW_DO_ZOBACZENIA, T_WWW_JESZCZE_RAZ, T_WWW_BLAD_GRY,
