@@ -1,5 +1,6 @@
 // "Kto gra?": who plays, on the menu's background in its fonts.
 #include "players/kto_gra.h"
+#include "players/raport.h"
 
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
@@ -50,8 +51,7 @@ int pozycja_kto_gra(int px, int py, int n) {
 bool godlo_z_katalogu(const std::string &nazwa) {
   static std::set<std::string> katalog;
   if (katalog.empty()) {
-    std::vector<std::string> listy[7];
-    listy_galerii(listy);
+    const std::vector<std::string> *listy = listy_katalogu();
     for (int k = 1; k <= 6; k++) katalog.insert(listy[k].begin(), listy[k].end());
   }
   return !nazwa.empty() && katalog.count(nazwa);
@@ -196,7 +196,7 @@ static void napis_imienia(const std::string &imie, const Pole &p, ALLEGRO_COLOR 
   al_set_clipping_rectangle(cx, cy, cw, ch);
 }
 
-static void rysuj_przycisk(const Pole &p, const char *napis) {
+void rysuj_przycisk(const Pole &p, const char *napis) {
   al_draw_scaled_bitmap(el, 0, 0, 200, 41, p.x, p.y, p.w, p.h, 0);
   napis_przycisku(p.x, p.y + 10, p.w, zielony(), napis);
 }
@@ -614,6 +614,71 @@ static void usun(const Gracz &g) {
   }
 }
 
+// What the screen's loop does after a press: goes on, or ends.
+enum Dalej { DALEJ, KONIEC };
+
+// A player's button pressed: play as the player, or the mode's change of
+// that player (rename, emblem, removal, bring back); the keys' selection
+// (wybor) on the player brought back.
+static Dalej na_gracza(const Gracz g, int &wybor) {
+  const Tryb t = tryb;
+  tryb = GRAJ;
+  if (t == GRAJ) {
+    graj_jako(g);
+    return KONIEC;
+  }
+  if (t == PRZYWRACANIE) {
+    czekaj_na_puszczenie(0.01);
+    const bool wrocil = przywroc(g);
+    odswiez(false);
+    // The player brought back lit.
+    if (wrocil) wybor = gracz_o_imieniu(lista, g.imie) + 1, klawiatura = wybor > 0;
+    return DALEJ;
+  }
+  if (t == USUWANIE) usun(g);
+  else zmien(t, g);
+  if (!ekran_trwa()) return KONIEC;
+  odswiez(t == GODLO);
+  return DALEJ;
+}
+
+// A button below the grid pressed, k from 0 (przycisk_kto_gra): a new
+// player, "Postępy", or a mode switched on or off; the keys' selection
+// (wybor) on the new player.
+static Dalej przycisk_listy(int k, int &wybor) {
+  komunikat.clear();
+  if (k == 0) {
+    tryb = GRAJ;
+    const bool dodany = nowy_gracz();
+    if (!ekran_trwa()) return KONIEC;
+    odswiez(true);
+    // The new player lit, in his place of the order.
+    if (dodany)
+      for (int i = 0; i < (int)lista.size(); i++)
+        if (lista[i].id == id_nowego) wybor = i + 1, klawiatura = true;
+    return DALEJ;
+  }
+  if (k == 4) {
+    postepy();
+    if (!ekran_trwa()) return KONIEC;
+    odswiez(true);
+    return DALEJ;
+  }
+  const Tryb t = k == 1 ? IMIE : k == 2 ? GODLO : k == 3 ? USUWANIE : PRZYWRACANIE;
+  tryb = tryb == t ? GRAJ : t;
+  if (tryb != GRAJ && !zapisywalna) {
+    tryb = GRAJ;
+    komunikat = tekst(T_LISTA_USZKODZONA);
+  }
+  if (tryb == PRZYWRACANIE && usunieci_na_ekranie.empty()) {
+    tryb = GRAJ;
+    komunikat = tekst(T_NIKT_USUNIETY);
+  }
+  czekaj_na_puszczenie(0.01);
+  odswiez(false);
+  return DALEJ;
+}
+
 void kto_gra() {
   const bool na_start = kto_gra_na_start;
   kto_gra_na_start = false;
@@ -665,59 +730,11 @@ void kto_gra() {
     // A click acts on what is under the pointer, the keys on their selection.
     const int z = mb == 1 && (klawiatura || pod != 0) ? mz : 0;
     if (1 <= z && z <= n) {
-      const Gracz g = gracze[z - 1];
-      const Tryb t = tryb;
-      tryb = GRAJ;
-      if (t == GRAJ) {
-        graj_jako(g);
-        break;
-      }
-      if (t == PRZYWRACANIE) {
-        czekaj_na_puszczenie(0.01);
-        const bool wrocil = przywroc(g);
-        odswiez(false);
-        // The player brought back lit.
-        if (wrocil) wybor = gracz_o_imieniu(lista, g.imie) + 1, klawiatura = wybor > 0;
-        continue;
-      }
-      if (t == USUWANIE) usun(g);
-      else zmien(t, g);
-      if (!ekran_trwa()) break;
-      odswiez(t == GODLO);
+      if (na_gracza(gracze[z - 1], wybor) == KONIEC) break;
       continue;
     }
     if (n < z && z <= pozycji) {
-      const int k = z - n - 1;
-      komunikat.clear();
-      if (k == 0) {
-        tryb = GRAJ;
-        const bool dodany = nowy_gracz();
-        if (!ekran_trwa()) break;
-        odswiez(true);
-        // The new player lit, in his place of the order.
-        if (dodany)
-          for (int i = 0; i < (int)lista.size(); i++)
-            if (lista[i].id == id_nowego) wybor = i + 1, klawiatura = true;
-        continue;
-      }
-      if (k == 4) {
-        postepy();
-        if (!ekran_trwa()) break;
-        odswiez(true);
-        continue;
-      }
-      const Tryb t = k == 1 ? IMIE : k == 2 ? GODLO : k == 3 ? USUWANIE : PRZYWRACANIE;
-      tryb = tryb == t ? GRAJ : t;
-      if (tryb != GRAJ && !zapisywalna) {
-        tryb = GRAJ;
-        komunikat = tekst(T_LISTA_USZKODZONA);
-      }
-      if (tryb == PRZYWRACANIE && usunieci_na_ekranie.empty()) {
-        tryb = GRAJ;
-        komunikat = tekst(T_NIKT_USUNIETY);
-      }
-      czekaj_na_puszczenie(0.01);
-      odswiez(false);
+      if (przycisk_listy(z - n - 1, wybor) == KONIEC) break;
       continue;
     }
     if (koniec_klatki()) break;

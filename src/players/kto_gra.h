@@ -77,6 +77,10 @@ ALLEGRO_FONT *czcionka_pytania(const std::string &t);
 // drawn again over it in its own colours.
 void podswietl_gracza(const Gracz &g, const Pole &p, bool duzy);
 
+// A button of the players' screens: the sheet's face scaled to the box, its
+// words centred in the menu's green.
+void rysuj_przycisk(const Pole &p, const char *napis);
+
 // A box's face lit as the menu lights its items: its part of bufor drawn
 // again, tinted, on the current target (the players' screens' buttons).
 void podswietl_pole(const Pole &p);
