@@ -12,6 +12,9 @@
 #include "stan/geometria.h"
 #include "platform/platforma_dzwiek.h"
 #include "platform/platforma_obraz.h"
+#include "platform/platforma_pliki.h"
+#include "players/kto_gra.h"
+#include "storage/eksport.h"
 #include "stan/stan.h"
 #include "media/zasoby.h"
 #include "platform/platforma_system.h"
@@ -77,6 +80,11 @@ void init() {
   al_set_config_value(al_get_system_config(), "ttf", "max_page_size", "256");
 
   czcionki();
+
+  // The page's text field over the name's field, and the progress files it
+  // hands over, kept to the game's own measures.
+  miary_pola_tekstu(POLE_WPISU.x, POLE_WPISU.y, POLE_WPISU.w, POLE_WPISU.h, ZNAKOW_WPISU);
+  limit_przyniesionych(LIMIT_EKSPORTU);
 
   wymien(samp1, dzwiek_z("media/s1.wav"));
   wymien(samp2, dzwiek_z("media/s2.wav"));

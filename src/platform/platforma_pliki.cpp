@@ -22,11 +22,13 @@ std::string folder_gracza(const char *xdg_data_home, const char *home) {
 bool wybierz_plik() { return przegladarka_wybierz_plik(); }
 void przyjmuj_pliki(bool tak) { przegladarka_przyjmuj_pliki(tak); }
 std::string plik_przyniesiony() { return przegladarka_plik(); }
+void limit_przyniesionych(size_t bajtow) { przegladarka_limit_plikow(bajtow); }
 #else
 // Allegro 5.2.8 has no event for a file dropped on the window.
 bool wybierz_plik() { return false; }
 void przyjmuj_pliki(bool) {}
 std::string plik_przyniesiony() { return ""; }
+void limit_przyniesionych(size_t) {}
 #endif
 
 #ifndef _WIN32

@@ -126,6 +126,9 @@ bool pliki_do_pobrania();
 bool wybierz_plik();
 void przyjmuj_pliki(bool tak);
 std::string plik_przyniesiony();
+// The bytes of a brought file the game reads, told to the page once at
+// start: a larger file comes empty (none of ours). Elsewhere nothing.
+void limit_przyniesionych(size_t bajtow);
 
 // Called after the player's files were written: the browser copies them to
 // its persistent storage; elsewhere nothing.

@@ -87,6 +87,12 @@ EM_JS(char *, plik_strony, (), {
 
 std::string przegladarka_plik() { return napis_strony(plik_strony()); }
 
+EM_JS(void, limit_plikow_strony, (double bajtow), {
+  if (Module['trezaliaLimitPlikow']) Module['trezaliaLimitPlikow'](bajtow);
+});
+
+void przegladarka_limit_plikow(size_t bajtow) { limit_plikow_strony((double)bajtow); }
+
 EM_JS(void, koniec_strony, (int kod), {
   if (Module['trezaliaKoniec']) Module['trezaliaKoniec'](kod);
 });

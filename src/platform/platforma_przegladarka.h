@@ -3,6 +3,7 @@
 #pragma once
 
 #ifdef __EMSCRIPTEN__
+#include <cstddef>
 #include <string>
 
 // Asks the page to show the game on the whole screen, or to leave it; the
@@ -33,6 +34,9 @@ void przegladarka_przyjmuj_pliki(bool tak);
 // The path of a file chosen or dropped, written by the page into the
 // game's memory files; "" when none waits. Called by plik_przyniesiony.
 std::string przegladarka_plik();
+// The bytes of such a file the page hands over; a larger one comes empty.
+// Called by limit_przyniesionych.
+void przegladarka_limit_plikow(size_t bajtow);
 
 // Tells the page the game ended with the given status, so it shows its end
 // page; the game does not run on. Called by koniec_programu.

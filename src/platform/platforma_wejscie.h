@@ -85,3 +85,6 @@ void pole_tekstu(bool pokaz, const std::string &tekst);
 // The field's text when it changed since the last call; Enter and Escape in
 // it come as characters (wez_znak). Elsewhere always false.
 bool tekst_z_pola(std::string &tekst);
+// Where the field lies on the picture (x, y, w, h) and the characters it
+// takes, told to the page once at start. Elsewhere nothing.
+void miary_pola_tekstu(int x, int y, int w, int h, int znakow);

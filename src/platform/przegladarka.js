@@ -322,10 +322,11 @@
 })();
 
 // The text field over the picture where a player's name is typed: a tablet
-// shows its own keyboard for it. The game shows it over its own field
-// (picture x 262..762, y 330..374) and reads its text; Enter and Escape in
-// it are handed over as keys. Its keys stay its own: the game's keyboard
-// does not see them.
+// shows its own keyboard for it. The game shows it over its own field (the
+// box on the picture and the characters it takes, told by the game at
+// start: trezaliaPoleMiary) and reads its text; Enter and Escape in it are
+// handed over as keys. Its keys stay its own: the game's keyboard does not
+// see them.
 //
 // A tablet shows its keyboard only for a field focused inside the handler of
 // the touch that asked for it: the page calls trezaliaPoleTeraz from there
@@ -335,19 +336,20 @@
 (function () {
   var CZAS_GRY = 2000;
   var pole = null, zmieniony = false, klawisz = 0, czeka = null;
+  var miary = { x: 0, y: 0, w: 0, h: 0, znakow: 0 };
   function poloz() {
     var r = Module['canvas'].getBoundingClientRect(), s = r.width / 1024;
-    pole.style.left = (window.scrollX + r.left + 262 * s) + 'px';
-    pole.style.top = (window.scrollY + r.top + 330 * s) + 'px';
-    pole.style.width = (500 * s) + 'px';
-    pole.style.height = (44 * s) + 'px';
+    pole.style.left = (window.scrollX + r.left + miary.x * s) + 'px';
+    pole.style.top = (window.scrollY + r.top + miary.y * s) + 'px';
+    pole.style.width = (miary.w * s) + 'px';
+    pole.style.height = (miary.h * s) + 'px';
     pole.style.fontSize = Math.round(28 * s) + 'px';
   }
   function zrob() {
     pole = document.createElement('input');
     pole.type = 'text';
     pole.id = 'imie';
-    pole.maxLength = 40;
+    pole.maxLength = miary.znakow;
     pole.autocomplete = 'off';
     pole.setAttribute('aria-label', Module['trezaliaTekst']('imie_gracza'));
     pole.style.cssText = 'position:absolute;box-sizing:border-box;margin:0;padding:0 0.3em;border:0;' +
@@ -369,6 +371,10 @@
     pole.blur();
     if (Module['canvas']) Module['canvas'].focus();
   }
+  Module['trezaliaPoleMiary'] = function (x, y, w, h, znakow) {
+    miary = { x: x, y: y, w: w, h: h, znakow: znakow };
+    if (pole) pole.maxLength = znakow;
+  };
   Module['trezaliaPoleTeraz'] = function () {
     if (!pole) zrob();
     if (pole.style.display === 'block') return;
@@ -418,13 +424,13 @@
 // time is refused, and never opened by the browser in place of the game.
 (function () {
   var KATALOG = '/przyniesione';
-  var LIMIT = 32 << 20;  // the game's own limit for a progress file
+  var limit = 0;  // the game's own limit for a progress file, told at start
   var wybor = null, czekaja = [], przyjmuje = false, n = 0;
   function wez(plik) {
     if (!plik) return;
     // A file over the limit is no progress file: handed over empty, which
     // the game names not its own.
-    var czesc = plik.size > LIMIT ? plik.slice(0, 0) : plik;
+    var czesc = plik.size > limit ? plik.slice(0, 0) : plik;
     czesc.arrayBuffer().then(function (b) {
       FS.mkdirTree(KATALOG);
       var p = KATALOG + '/' + (++n) + '.trezalia';
@@ -451,6 +457,7 @@
     wybor.click();
     return 1;
   };
+  Module['trezaliaLimitPlikow'] = function (bajtow) { limit = bajtow; };
   Module['trezaliaPrzyjmuj'] = function (tak) { przyjmuje = tak; };
   Module['trezaliaPrzyniesiony'] = function () { return czekaja.shift() || ''; };
   function zPlikami(e) {

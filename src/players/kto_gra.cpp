@@ -403,7 +403,7 @@ static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*spr
       } else if (z.klawisz == ALLEGRO_KEY_BACKSPACE) {
         while (!imie.empty() && (imie.back() & 0xC0) == 0x80) imie.pop_back();
         if (!imie.empty()) imie.pop_back();
-      } else if (z.unichar >= 0x20 && z.unichar != 0x7F && znakow(imie) < DLUGOSC_IMIENIA + 10) {
+      } else if (z.unichar >= 0x20 && z.unichar != 0x7F && znakow(imie) < ZNAKOW_WPISU) {
         ALLEGRO_USTR *u = al_ustr_new("");
         al_ustr_append_chr(u, z.unichar);
         imie += al_cstr(u);

@@ -64,6 +64,9 @@ Pole pole_imienia_znaku(int w);
 ALLEGRO_FONT *czcionka_znaku(const std::string &imie, const Pole &p);
 // The field a name is typed into, and the font a name takes there.
 constexpr Pole POLE_WPISU = {262, 330, 500, 44};
+// Characters a name being typed takes: past the limit, for the refusal to
+// say why, yet not without end.
+constexpr int ZNAKOW_WPISU = DLUGOSC_IMIENIA + 10;
 ALLEGRO_FONT *czcionka_wpisu(const std::string &imie);
 // The panels' "Zapisz"/"Tak" and "Anuluj"/"Nie" buttons.
 constexpr Pole POLE_TAK = {312, 420, 180, 41}, POLE_NIE = {532, 420, 180, 41};

@@ -283,6 +283,35 @@ static void odswiez_klase() {
   if (strona >= stron()) strona = std::max(0, stron() - 1);
 }
 
+// The row or button under the pointer (mz) lit: rows 1..r, then the buttons.
+static void podswietl_postepy(int r, const std::vector<Pole> &pola) {
+  const int n = r + (int)pola.size();
+  if (1 <= mz && mz <= r) {
+    const Pole w = wiersz(mz - 1);
+    al_draw_tinted_bitmap_region(bufor, al_map_rgba(50, 250, 250, 0), w.x, w.y, w.w, w.h - 2, w.x, w.y, 0);
+  } else if (r < mz && mz <= n)
+    podswietl_pole(pola[mz - r - 1]);
+}
+
+// Button k pressed on a page of r rows: the report, a file brought, every
+// player's file, or the page turned (the keys' choice, wybor, stays on the
+// button); the screen composed again.
+static void przycisk_postepow(int k, int r, int &wybor) {
+  if (k == PRZYCISK_RAPORTU) {
+    zapisz();
+  } else if (k == PRZYCISK_WCZYTAJ) {
+    komunikat = wybierz_plik() ? "" : tekst(T_JAK_WCZYTAC);
+  } else if (k == PRZYCISK_WSZYSTKICH) {
+    zapisz_wszystkich();
+  } else {
+    strona = (strona + (k == PRZYCISK_DALEJ ? 1 : -1) + stron()) % stron();
+    wybor += wierszy_strony() - r;  // the keys stay on the same button
+  }
+  czekaj_na_puszczenie(0.01);
+  szykowanie_postepow();
+  al_draw_bitmap(bufor, 0, 0, 0);
+}
+
 void postepy() {
   znikanie_obrazu();
   strona = 0;
@@ -309,11 +338,7 @@ void postepy() {
       continue;
     }
     al_draw_bitmap(bufor, 0, 0, 0);
-    if (1 <= mz && mz <= r) {
-      const Pole w = wiersz(mz - 1);
-      al_draw_tinted_bitmap_region(bufor, al_map_rgba(50, 250, 250, 0), w.x, w.y, w.w, w.h - 2, w.x, w.y, 0);
-    } else if (r < mz && mz <= n)
-      podswietl_pole(pola[mz - r - 1]);
+    podswietl_postepy(r, pola);
     const bool klik = mb == 1 && a != AKCJA_MENU;
     if (klik && 1 <= mz && mz <= r) {
       przyjmuj_pliki(false);
@@ -326,20 +351,7 @@ void postepy() {
       continue;
     }
     if (klik && r < mz && mz <= n) {
-      const int k = mz - r - 1;
-      if (k == PRZYCISK_RAPORTU) {
-        zapisz();
-      } else if (k == PRZYCISK_WCZYTAJ) {
-        komunikat = wybierz_plik() ? "" : tekst(T_JAK_WCZYTAC);
-      } else if (k == PRZYCISK_WSZYSTKICH) {
-        zapisz_wszystkich();
-      } else {
-        strona = (strona + (k == PRZYCISK_DALEJ ? 1 : -1) + stron()) % stron();
-        wybor += wierszy_strony() - r;  // the keys stay on the same button
-      }
-      czekaj_na_puszczenie(0.01);
-      szykowanie_postepow();
-      al_draw_bitmap(bufor, 0, 0, 0);
+      przycisk_postepow(mz - r - 1, r, wybor);
       continue;
     }
     if (koniec_klatki()) break;

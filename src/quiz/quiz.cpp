@@ -52,6 +52,33 @@ void uklad_quizu() { uklad_pytan(tekst(T_QUIZ)); }
 
 static int los_z_rand() { return std::rand(); }
 
+// The next question: five flags drawn (dd), los the one asked, its flag
+// loaded into el.
+static void nowe_pytanie(int dd[5], int &los) {
+  los = losuj_pytanie(dd, los_z_rand);
+  wczytaj(el, "media/gfx/" + nazwy[dd[los]] + ".png");
+  // Keys pressed before this question shows do not answer it.
+  zapomnij_klawisze();
+}
+
+// The end of the quiz composed into bufor: the grade for traf hits, the
+// result kept, best and previous, the review button.
+static void ocena_quizu(int traf, int pech) {
+  al_set_target_bitmap(bufor);
+  wczytaj(el, "media/ee.png");
+  al_draw_bitmap(el, 425 - al_get_bitmap_width(el) / 2, 305, 0);
+  al_draw_text(f30, al_map_rgb(200, 250, 250), 425, 510, ALLEGRO_ALIGN_CENTRE, tekst(T_OCENA_QUIZU));
+  const int t = ocena(traf);
+  const char *slowo = tekst(Tekst(T_Q_OCENA_0 + t));
+  al_draw_text(f40, al_map_rgb(0, 0, 0), 849, 504, ALLEGRO_ALIGN_CENTRE, slowo);
+  al_draw_text(f40, al_map_rgb(0, 0, 0), 851, 506, ALLEGRO_ALIGN_CENTRE, slowo);
+  al_draw_text(f40, al_map_rgb(250, 250, 0), 850, 505, ALLEGRO_ALIGN_CENTRE, slowo);
+  dopiski_quizu(traf, pech, OCENY[t]);
+  zachowaj_pamiec();
+  cel_tylny();
+  ss3();
+}
+
 void quiz() {
   znikanie_obrazu();
   al_set_target_bitmap(bufor);
@@ -69,7 +96,6 @@ void quiz() {
   // The quiz's own counts: the program-wide ones of the same names stay as they are.
   int ile = PYTANIA_QUIZU, traf = 0, pech = 0, b = 0, los = 0, t = 0, cc = 100;
   int dd[5] = {0, 0, 0, 0, 0};
-  const char *const *tt = OCENY;
   int wybor = 0;  // the answer the keys selected
 
   while (ekran_trwa()) {
@@ -81,10 +107,7 @@ void quiz() {
       if (k != 0) mz = k;
       if (b == 0) {
         b = 1;
-        los = losuj_pytanie(dd, los_z_rand);
-        wczytaj(el, "media/gfx/" + nazwy[dd[los]] + ".png");
-        // Keys pressed before this question shows do not answer it.
-        zapomnij_klawisze();
+        nowe_pytanie(dd, los);
       }
       // Keys 1..4, or Up/Down and Enter, answer like a click on a box.
       klawisze_ekranu(EKRAN_QUIZ, wybor, 4);
@@ -108,20 +131,8 @@ void quiz() {
     }
     liczniki(ile, traf, pech, cc);
     if (ile == 0) {
-      al_set_target_bitmap(bufor);
-      wczytaj(el, "media/ee.png");
-      al_draw_bitmap(el, 425 - al_get_bitmap_width(el) / 2, 305, 0);
-      al_draw_text(f30, al_map_rgb(200, 250, 250), 425, 510, ALLEGRO_ALIGN_CENTRE, tekst(T_OCENA_QUIZU));
-      t = ocena(traf);
-      const char *slowo = tekst(Tekst(T_Q_OCENA_0 + t));
-      al_draw_text(f40, al_map_rgb(0, 0, 0), 849, 504, ALLEGRO_ALIGN_CENTRE, slowo);
-      al_draw_text(f40, al_map_rgb(0, 0, 0), 851, 506, ALLEGRO_ALIGN_CENTRE, slowo);
-      al_draw_text(f40, al_map_rgb(250, 250, 0), 850, 505, ALLEGRO_ALIGN_CENTRE, slowo);
-      dopiski_quizu(traf, pech, tt[t]);  // the result kept, best and previous, the review button
-      zachowaj_pamiec();
-      cel_tylny();
+      ocena_quizu(traf, pech);
       ile = -1;
-      ss3();
     }
     if (ile < 0 && przycisk_pomylek_quizu()) break;  // the review, then the menu
     if (koniec_klatki()) break;

@@ -13,7 +13,6 @@
 const char *const NAGLOWEK_EKSPORTU = "trezalia-postepy\t2";
 // Version 1: no "ostatnio" line.
 static const char *const NAGLOWEK_EKSPORTU_1 = "trezalia-postepy\t1";
-static const size_t LIMIT_EKSPORTU = 32 << 20;
 
 // The lines of a text, each with LF (CR LF read as LF, a BOM dropped).
 static std::vector<std::string> linie_tekstu(const std::string &t) {

@@ -12,6 +12,7 @@
 // A file cut short, of a later version or not ours is refused whole.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "storage/pamiec.h"
 
 extern const char *const NAGLOWEK_EKSPORTU;
+// Bytes of a progress file read at most: a larger one is none of ours.
+constexpr size_t LIMIT_EKSPORTU = 32 << 20;
 
 // What a file carries.
 struct Przenosiny {

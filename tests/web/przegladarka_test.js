@@ -16,6 +16,31 @@ const DIR = 0o40755, FILE = 0o100644;
 const TEKSTY = {};
 for (const m of fs.readFileSync(path.join(SRC, 'src/jezyk/teksty_pl.h'), 'utf8').matchAll(/\{T_WWW_(\w+), "((?:[^"\\]|\\.)*)"\}/g))
   TEKSTY[m[1].toLowerCase()] = m[2].replace(/\\(.)/g, '$1');
+// The measures the game tells the page at start, as its start-up passes
+// them (src/app/init.cpp), worked out from the constants they name: the
+// page keeps no copy of its own.
+const GRA = (() => {
+  const read = (f) => fs.readFileSync(path.join(SRC, f), 'utf8');
+  const stale = {};
+  for (const f of ['src/players/kto_gra.h', 'src/storage/gracze.h', 'src/storage/eksport.h'])
+    for (const m of read(f).matchAll(/constexpr\s+(\w+)\s+(\w+)\s*=\s*([^;]+);/g))
+      stale[m[2]] = m[1] === 'Pole' ? m[3] : m[3].trim();
+  const value = (e) => {
+    const js = e.replace(/\b([A-Z_][A-Z0-9_]*)(\.[xywh])?\b/g, (w, n, pole) => {
+      if (!(n in stale)) throw new Error('a constant not found in the headers: ' + n);
+      const v = stale[n];
+      return pole ? '(' + v.replace('{', '[').replace('}', ']') + ')[' + 'xywh'.indexOf(pole[1]) + ']' : '(' + value(v) + ')';
+    });
+    return Function('return ' + js)();
+  };
+  const init = read('src/app/init.cpp');
+  const call = (name) => {
+    const m = init.match(new RegExp('\\n\\s*' + name + '\\(([^;]*)\\);'));
+    if (!m) throw new Error('the start-up does not call ' + name);
+    return m[1].split(',').map(value);
+  };
+  return { pole: call('miary_pola_tekstu'), limit: call('limit_przyniesionych')[0] };
+})();
 const tick = () => new Promise((r) => setImmediate(r));
 async function settle() { for (let i = 0; i < 10; i++) await tick(); }
 
@@ -159,7 +184,7 @@ function tab(b, opts = {}) {
     removeRunDependency: (d) => t.deps.delete(d),
     navigator: { locks: b.locks, storage: { persisted: async () => false, persist: async () => { t.persist++; return true; } } },
     document: t.document,
-    window: { addEventListener: (e, f) => { windowOn[e] = f; } },
+    window: { addEventListener: (e, f) => { windowOn[e] = f; }, scrollX: 0, scrollY: 0 },
     sessionStorage: {
       getItem: (k) => (k in session ? session[k] : null),
       setItem: (k, v) => { session[k] = v; },
@@ -176,9 +201,15 @@ function tab(b, opts = {}) {
   vm.createContext(ctx);
   vm.runInContext(SCRIPT, ctx, { filename: 'przegladarka.js' });
   t.start = () => t.Module.preRun.forEach((f) => f());
+  // The game's start-up: its measures told to the page.
+  t.init = () => {
+    t.Module.trezaliaPoleMiary(...GRA.pole);
+    t.Module.trezaliaLimitPlikow(GRA.limit);
+  };
   // The runtime started: the game's exported calls.
   t.run = () => {
     t.Module.calledRun = true;
+    t.init();
     t.Module._trezalia_zachowaj = () => { t.saved++; if (t.game) t.game(); };
     t.Module._trezalia_zakoncz = () => { t.ended++; };
   };
@@ -398,7 +429,7 @@ test('progress files brought in: picked or dropped while the game takes them, ea
   M.trezaliaPrzyjmuj(true);
   d = t.drop(fileOf('upuszczony'));
   assert(d.over.effect === 'copy' && d.dropped, 'a drop on Postępy not taken');
-  t.drop({ size: (32 << 20) + 1, arrayBuffer: async () => { throw new Error('read whole'); }, slice: () => fileOf('') });
+  t.drop({ size: GRA.limit + 1, arrayBuffer: async () => { throw new Error('read whole'); }, slice: () => fileOf('') });
   await settle();
   const p2 = M.trezaliaPrzyniesiony(), p3 = M.trezaliaPrzyniesiony();
   assert(p2 !== p1 && text(p2) === 'upuszczony', 'the dropped file not handed over');
@@ -422,8 +453,14 @@ test('the name field focused inside the touch handler; the game takes it, or it 
   const t = tab(browser(), { timers: fake });
   const M = t.Module;
   M.canvas = { getBoundingClientRect: () => ({ left: 0, top: 0, width: 1024, height: 768 }), focus() {} };
+  t.init();
   M.trezaliaPoleTeraz();
   const pole = t.document.getElementById('imie');
+  // Over the game's own field, taking the characters the game takes.
+  const [x, y, w, h, znakow] = GRA.pole;
+  assert(pole.style.left === x + 'px' && pole.style.top === y + 'px' && pole.style.width === w + 'px' &&
+    pole.style.height === h + 'px' && pole.maxLength === znakow,
+    'the field not where the game said: ' + JSON.stringify(pole.style) + ', ' + pole.maxLength);
   assert(pole && pole.style.display === 'block' && t.document.activeElement === pole,
     'the field not shown and focused within the handler\'s call');
   assert(pole.value === '' && pole.focused === 1, 'the field not empty or focused twice');
