@@ -233,13 +233,13 @@ void pole_tekstu(bool, const std::string &) {}
 bool tekst_z_pola(std::string &) { return false; }
 void miary_pola_tekstu(int, int, int, int, int) {}
 #else
+#include <emscripten.h>
+
 EM_JS(void, miary_pola_strony, (int x, int y, int w, int h, int znakow), {
   if (Module['trezaliaPoleMiary']) Module['trezaliaPoleMiary'](x, y, w, h, znakow);
 });
 
 void miary_pola_tekstu(int x, int y, int w, int h, int znakow) { miary_pola_strony(x, y, w, h, znakow); }
-
-#include <emscripten.h>
 
 EM_JS(void, pole_strony, (int pokaz, const char *tekst), {
   if (Module['trezaliaPole']) Module['trezaliaPole'](pokaz, UTF8ToString(tekst));
