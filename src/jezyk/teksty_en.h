@@ -170,7 +170,7 @@ constexpr WpisTekstu TEKSTY_EN[] = {
     {T_ZAPISZ_WSZYSTKICH, "Save everyone's"},
     {T_ZAPISANO_PLIKOW, " progress files: "},
     {T_DOLACZYC_DO, "Add the progress to the player "},
-    {T_DOLACZYC_OPIS, "There is a player of this name already. \"No\": nothing is loaded."},
+    {T_DOLACZYC_OPIS, "\"New player\": load under another name. \"Cancel\": nothing is loaded."},
     {T_NIE_WCZYTANO, "Not loaded."},
     {T_NAZWY_PO_POLSKU, "names in Polish too"},
     {T_RAPORT_TYTUL, "Trezalia: progress"},
@@ -218,4 +218,6 @@ constexpr WpisTekstu TEKSTY_EN[] = {
     {T_OPANOWANE_W_DRODZE, "flags known + still learning"},
     {T_LEGENDA_POSTEPOW_2, "Known: right 3 times, each time on a different day. Still learning: seen, not known yet."},
     {T_LEGENDA_POSTEPOW_3, "Last played: the day of the last game. Quiz, Test: the best score. To review: flags waiting today."},
+    {T_W_PLIKU, "The file holds the progress of "},
+    {T_DOLACZ, "Add"},
 };

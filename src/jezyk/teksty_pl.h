@@ -170,7 +170,7 @@ constexpr WpisTekstu TEKSTY_PL[] = {
     {T_ZAPISZ_WSZYSTKICH, "Zapisz wszystkich"},
     {T_ZAPISANO_PLIKOW, " plików postępów: "},
     {T_DOLACZYC_DO, "Dołączyć postępy do gracza "},
-    {T_DOLACZYC_OPIS, "Jest już gracz o tym imieniu. \"Nie\": nic nie zostanie wczytane."},
+    {T_DOLACZYC_OPIS, "\"Nowy gracz\": wczytaj pod innym imieniem. \"Anuluj\": nic nie zostanie wczytane."},
     {T_NIE_WCZYTANO, "Nie wczytano."},
     {T_NAZWY_PO_POLSKU, "nazwy także po polsku"},
     {T_RAPORT_TYTUL, "Trezalia: postępy"},
@@ -218,4 +218,6 @@ constexpr WpisTekstu TEKSTY_PL[] = {
     {T_OPANOWANE_W_DRODZE, "flagi opanowane + w drodze"},
     {T_LEGENDA_POSTEPOW_2, "Opanowana: 3 razy dobrze, za każdym razem innego dnia. W drodze: już widziana, jeszcze nie opanowana."},
     {T_LEGENDA_POSTEPOW_3, "Ostatnio: dzień ostatniej gry. Quiz, Test: najlepszy wynik. Do powtórki: flagi, które czekają dziś."},
+    {T_W_PLIKU, "W pliku postępy gracza "},
+    {T_DOLACZ, "Dołącz"},
 };

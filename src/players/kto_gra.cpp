@@ -380,7 +380,7 @@ static void po_escape() {
 // Reads a name typed into the panel: true with it on Enter or "Zapisz",
 // false on Escape or "Anuluj". `sprawdz` tells why a name is refused ("" for
 // a good one); the panel then stays with the reason under the field.
-static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*sprawdz)(const std::string &)) {
+bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*sprawdz)(const std::string &)) {
   std::string powod;
   bool wynik = false, koniec = false;
   pisanie(true);
@@ -447,10 +447,16 @@ static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*spr
   return wynik;
 }
 
-bool potwierdz(const std::string &pytanie, const char *wyjasnienie) {
-  int wybor = 2;  // "Nie" first
-  bool wynik = false, koniec = false;
-  cele_dotyku({cel(POLE_TAK), cel(POLE_NIE)});
+// The answers' buttons: two as "Tak" and "Nie", three in one row.
+static Pole pole_odpowiedzi(int i, int n) { return n == 2 ? (i ? POLE_NIE : POLE_TAK) : Pole{222 + i * 200, 420, 180, 41}; }
+
+int zapytaj(const std::string &pytanie, const std::string &wyjasnienie, const std::vector<const char *> &odpowiedzi) {
+  const int n = (int)odpowiedzi.size();
+  int wybor = n - 1;  // "Nie" first
+  bool koniec = false;
+  std::vector<CelDotyku> cele;
+  for (int i = 0; i < n; i++) cele.push_back(cel(pole_odpowiedzi(i, n)));
+  cele_dotyku(cele);
   czekaj_na_puszczenie(0.01);
   zapomnij_klawisze();
   while (!koniec && !koniec_zadany()) {
@@ -459,24 +465,31 @@ bool potwierdz(const std::string &pytanie, const char *wyjasnienie) {
     obsluz_okno();
     for (int i = 0; i < ile_nacisniec() && !koniec; i++) {
       const int k = nacisniecie(i).klawisz;
-      if (k == ALLEGRO_KEY_LEFT || k == ALLEGRO_KEY_RIGHT) wybor = 3 - wybor;
-      if (k == ALLEGRO_KEY_ESCAPE || k == ALLEGRO_KEY_BACKSPACE) koniec = true;
-      if (k == ALLEGRO_KEY_ENTER || k == ALLEGRO_KEY_PAD_ENTER || k == ALLEGRO_KEY_SPACE) {
-        koniec = true;
-        wynik = wybor == 1;
-      }
+      if (k == ALLEGRO_KEY_LEFT) wybor = (wybor + n - 1) % n;
+      if (k == ALLEGRO_KEY_RIGHT) wybor = (wybor + 1) % n;
+      if (k == ALLEGRO_KEY_ESCAPE || k == ALLEGRO_KEY_BACKSPACE) koniec = true, wybor = n - 1;
+      if (k == ALLEGRO_KEY_ENTER || k == ALLEGRO_KEY_PAD_ENTER || k == ALLEGRO_KEY_SPACE) koniec = true;
     }
     zdejmij_nacisniecia(ile_nacisniec());
-    if (mb == 1 && w_polu(POLE_TAK, mx, my)) koniec = wynik = true;
-    if (mb == 1 && w_polu(POLE_NIE, mx, my)) koniec = true;
+    for (int i = 0; i < n && !koniec; i++)
+      if (mb == 1 && w_polu(pole_odpowiedzi(i, n), mx, my)) koniec = true, wybor = i;
     al_draw_bitmap(bufor, 0, 0, 0);
     panel(300, 190);
     ALLEGRO_FONT *fp = czcionka_pytania(pytanie);
     al_draw_text(fp, al_map_rgb(200, 200, 0), 512, y_w_polu(fp, 320), ALLEGRO_ALIGN_CENTRE, pytanie.c_str());
-    al_draw_text(f20, al_map_rgb(200, 200, 200), 512, 370, ALLEGRO_ALIGN_CENTRE, wyjasnienie);
-    rysuj_przycisk(POLE_TAK, tekst(T_TAK));
-    rysuj_przycisk(POLE_NIE, tekst(T_NIE));
-    const Pole lit = wybor == 1 ? POLE_TAK : POLE_NIE;
+    // The explanation's lines (at most two) between the question and the buttons.
+    const size_t nl = wyjasnienie.find('\n');
+    if (nl == std::string::npos) {
+      al_draw_text(f20, al_map_rgb(200, 200, 200), 512, 370, ALLEGRO_ALIGN_CENTRE, wyjasnienie.c_str());
+    } else {
+      for (int l = 0; l < 2; l++) {
+        const std::string t = l ? wyjasnienie.substr(nl + 1) : wyjasnienie.substr(0, nl);
+        al_draw_text(czcionka_na(t, PANEL_W - 20, {f20, f16, f14, f12}), al_map_rgb(200, 200, 200), 512, 356 + 28 * l,
+                     ALLEGRO_ALIGN_CENTRE, t.c_str());
+      }
+    }
+    for (int i = 0; i < n; i++) rysuj_przycisk(pole_odpowiedzi(i, n), odpowiedzi[i]);
+    const Pole lit = pole_odpowiedzi(wybor, n);
     al_draw_rectangle(lit.x + 2, lit.y + 2, lit.x + lit.w - 2, lit.y + lit.h - 2, al_map_rgb(255, 255, 0), 2);
     pokaz();
     al_rest(0.001);
@@ -484,7 +497,11 @@ bool potwierdz(const std::string &pytanie, const char *wyjasnienie) {
   czekaj_na_puszczenie(0.01);
   po_escape();
   mb = 0;
-  return wynik;
+  return wybor;
+}
+
+bool potwierdz(const std::string &pytanie, const char *wyjasnienie) {
+  return zapytaj(pytanie, wyjasnienie, {tekst(T_TAK), tekst(T_NIE)}) == 0;
 }
 
 // Asks whether to remove a player.
@@ -511,7 +528,7 @@ static bool wybierz_godlo(std::string &godlo) {
 static std::string id_zmieniane;  // the player renamed: his own name is no clash
 static std::string id_nowego;     // the player added last
 // Why a name was refused, in a child's words.
-static const char *powod_imienia(Imie i) {
+const char *powod_imienia(Imie i) {
   switch (i) {
     case IMIE_PUSTE: return tekst(T_IMIE_PUSTE);
     case IMIE_ZA_DLUGIE: return tekst(T_IMIE_ZA_DLUGIE);

@@ -84,6 +84,15 @@ void podswietl_pole(const Pole &p);
 // Asks a question over the screen: true for "Tak" (a click, or Enter on
 // it after Left), false for "Nie", Escape or Backspace.
 bool potwierdz(const std::string &pytanie, const char *wyjasnienie);
+// The same with 2 or 3 answers (the last the one of Escape): the answer's
+// index. The explanation may take two lines ("\n" between).
+int zapytaj(const std::string &pytanie, const std::string &wyjasnienie, const std::vector<const char *> &odpowiedzi);
+// Reads a name typed into a panel: true with it on Enter or "Zapisz",
+// false on Escape or "Anuluj". `sprawdz` tells why a name is refused ("" for
+// a good one); the panel then stays with the reason under the field.
+bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*sprawdz)(const std::string &));
+// Why a name was refused, in a child's words ("" for a good one).
+const char *powod_imienia(Imie i);
 
 // Players in the alphabetical order of a language, capitals or not: the
 // Polish letters in their places (ą after a, ł after l) in Polish, beside
