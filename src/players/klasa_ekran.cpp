@@ -1,9 +1,11 @@
 // "Dołącz do klasy" and "Opuść klasę" on "Kto gra?": the class's address and
 // code typed in the screen's name field, the same join as --klasa/--kod.
 #include "jezyk/jezyk.h"
+#include "platform/platforma_pliki.h"
 #include "players/kto_gra.h"
 #include "shell/ekrany.h"
 #include "shell/stan.h"
+#include "shell/wspolne.h"
 #include "sync/klasa.h"
 #include "sync/klasa_gry.h"
 

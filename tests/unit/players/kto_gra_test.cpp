@@ -6,6 +6,7 @@
 #include "players/raport.h"
 #include "shell/flagi_jezykow.h"
 #include "shell/stan.h"
+#include "shell/wspolne.h"
 
 // Every player's button on the screen, above the buttons' row, none
 // overlapping another, for any class size; a position finds its item.

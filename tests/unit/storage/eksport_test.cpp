@@ -297,8 +297,9 @@ TEST_F(EksportNaDysku, AsANewPlayerUnderAnotherName) {
   ASSERT_EQ(powod, ODMOWA_JEST_GRACZ);
   EXPECT_EQ(w.kto, "Ala");
   EXPECT_EQ(w.z_pliku, "ala");
-  for (const char *zle : {"ALA", "  ", "=1+1"}) {
-    EXPECT_FALSE(wczytaj_postepy(plik.string(), dane("szkola"), w, uwaga, &powod, zle == std::string("ALA") ? "" : zle)) << zle;
+  // Not a name: blank, too long, an invisible character's.
+  for (const std::string &zle : {std::string("  "), std::string(30, 'x'), std::string("Ala\xE2\x80\x8B")}) {
+    EXPECT_FALSE(wczytaj_postepy(plik.string(), dane("szkola"), w, uwaga, &powod, zle)) << zle;
     EXPECT_EQ(wczytaj_graczy(dane("szkola")).gracze.size(), 1u) << zle;
   }
   ASSERT_TRUE(wczytaj_postepy(plik.string(), dane("szkola"), w, uwaga, &powod, "Ala z domu")) << uwaga;
