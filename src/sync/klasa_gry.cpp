@@ -141,6 +141,7 @@ void klasa_stop() {
   Kolejka *k = kolejka;
   if (!k) return;
   kolejka = nullptr;
+  urzadzenie.clear();
   std::unique_lock<std::mutex> l(k->m);
   k->koniec = true;
   k->termin_konca = teraz_s();
