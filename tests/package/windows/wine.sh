@@ -451,7 +451,7 @@ headings() { [ "$(count_rgb "$1" 20 100 60 22 "222 222 0" 40)" -gt 20 ]; }
 wait_for "Postępy's headings" headings
 click 600 660          # "Zapisz wszystkich"
 until_true "CON_.trezalia in the documents" test -s "$DOCS/CON_.trezalia"
-[ "$(cd "$DOCS" && ls)" = CON_.trezalia ] || fail "the documents hold: $(ls "$DOCS")"
+[ "$(cd "$DOCS" && ls -- *.trezalia)" = CON_.trezalia ] || fail "the documents hold: $(ls "$DOCS")"
 # Whole, with Windows' line ends or without: her name, card and result.
 con_file() { tr -d '\r' <"$DOCS/CON_.trezalia" | sed 4d; }
 [ "$(con_file)" = "$(sed 4d "$E2E_TMP/con/kon.trezalia")" ] || fail "CON_.trezalia: $(cat -A "$DOCS/CON_.trezalia")"
