@@ -4,7 +4,6 @@
 #include "platform/platforma_pliki.h"
 #include "players/kto_gra.h"
 #include "shell/ekrany.h"
-#include "shell/stan.h"
 #include "shell/wspolne.h"
 #include "sync/klasa.h"
 #include "sync/klasa_gry.h"
