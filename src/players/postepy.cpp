@@ -257,18 +257,28 @@ static void zapisz_wszystkich() {
                 tekst(T_ZAPISANO_PLIKOW) + (pobrane ? std::string("") : folder);
 }
 
+// A name for the player a file comes in as: free on the list as it is now.
+static std::string nowe_imie_z_pliku(const std::string &imie) {
+  return powod_imienia(sprawdz_imie(imie, wczytaj_graczy(folder_gracza()).gracze));
+}
+
 // A progress file loaded (the same merge as --wczytaj): what the screen says.
 static std::string wczytaj_plik(const std::string &plik) {
   Wczytanie w;
   std::string uwaga;
   Odmowa powod = ODMOWA_BLAD;
   bool ok = wczytaj_postepy(plik, folder_gracza(), w, uwaga, &powod);
-  // A player of that name is here: whose progress it is, asked.
+  // A player of that name is here: what the file holds, and whose it is
+  // asked (hers, a new player's under another name, or nobody's).
   if (powod == ODMOWA_JEST_GRACZ) {
-    const std::string kto = w.kto;
-    const bool tak = potwierdz(tekst(T_DOLACZYC_DO) + kto + "?", tekst(T_DOLACZYC_OPIS));
-    if (!tak) return tekst(T_NIE_WCZYTANO);
-    ok = wczytaj_postepy(plik, folder_gracza(), w, uwaga, &powod, kto);
+    std::string pytanie, kto_tu, imie;
+    pytanie_o_plik(w, pytanie, kto_tu);
+    const int a = zapytaj(pytanie, kto_tu + "\n" + tekst(T_DOLACZYC_OPIS),
+                          {tekst(T_DOLACZ), tekst(T_NOWY_GRACZ), tekst(T_ANULUJ)});
+    if (a == 1 && (!wpisz_imie(tekst(T_IMIE_NOWEGO), imie, nowe_imie_z_pliku) || !ekran_trwa())) return tekst(T_NIE_WCZYTANO);
+    if (a == 2) return tekst(T_NIE_WCZYTANO);
+    if (a == 0) imie = w.kto;
+    ok = wczytaj_postepy(plik, folder_gracza(), w, uwaga, &powod, imie);
   }
   return o_wczytaniu(ok, w, powod, uwaga);
 }
