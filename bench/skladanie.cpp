@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "gallery/galeria.h"
+#include "gallery/miejsca.h"
+#include "pytania/pytania.h"
 #include "quiz/quiz.h"
 #include "shell/ekrany.h"
 #include "platform/platforma_obraz.h"
@@ -118,6 +120,45 @@ void BM_klatka_galerii(benchmark::State &st) {
   }
 }
 BENCHMARK(BM_klatka_galerii)->Unit(benchmark::kMillisecond);
+
+// The country's mark on the globe of a hovered flag, drawn alone (South
+// America, Chile; Europe, Rosja, the largest), then a hovered frame of
+// South America's gallery without it and with it; and the quiz's small globe after an answer (its picture
+// loaded each time).
+void BM_miejsce(benchmark::State &st) {
+  const int k = (int)st.range(0);
+  const std::string nazwa = k == 4 ? "Chile" : "Rosja";
+  al_set_target_backbuffer(ekran);
+  rysuj_miejsce(k, nazwa);  // the file read once
+  for (auto _ : st) rysuj_miejsce(k, nazwa);
+}
+BENCHMARK(BM_miejsce)->Arg(4)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_klatka_galerii_z_miejscem(benchmark::State &st) {
+  const bool z_miejscem = st.range(0);
+  galeria(4);
+  mz = 4;  // Chile
+  for (auto _ : st) {
+    al_draw_bitmap(bufor, 0, 0, 0);
+    al_draw_text(f20, al_map_rgb(71, 171, 171), 30, 20, ALLEGRO_ALIGN_LEFT, "NAUKA");
+    zamiana();
+    napis_nazwy();
+    ramka_flagi();
+    if (z_miejscem) rysuj_miejsce(4, nazwy[mz]);
+    pokaz_ponownie();
+  }
+}
+BENCHMARK(BM_klatka_galerii_z_miejscem)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_mala_kula(benchmark::State &st) {
+  al_set_target_backbuffer(ekran);
+  mala_kula("Chile", MALA_KULA_X, MALA_KULA_Y, MALA_KULA_BOK);
+  for (auto _ : st) {
+    mala_kula("Chile", MALA_KULA_X, MALA_KULA_Y, MALA_KULA_BOK);
+    al_get_pixel(ekran, 0, 0);
+  }
+}
+BENCHMARK(BM_mala_kula)->Unit(benchmark::kMillisecond);
 
 void BM_klatka_quizu(benchmark::State &st) {
   quiz_uklad();

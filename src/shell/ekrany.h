@@ -24,6 +24,9 @@ void zamiana();
 void ramka_flagi();
 void flaga_big();
 void nauka();
+// Where a country lies: its continent's globe drawn small at (x, y), bok
+// pixels wide, with the country marked; nothing for a name of no continent.
+void mala_kula(const std::string &nazwa, int x, int y, int bok);
 
 // The emblem picker of "Kto gra?": the galleries continent by continent; a
 // click (or Enter) on a flag puts its name in wybrane_godlo, the "menu"
@@ -46,6 +49,9 @@ void powtorka_z_menu();
 // first; the caller hands back. From the menu: then the menu.
 void podobne_flagi();
 void podobne_flagi_z_menu();
+// The place where flag `na` differs most from flag `wobec`, circled on the
+// picture of `na` drawn at (x, y), w x h; `grub` the line's width.
+void kolko_roznicy(const std::string &na, const std::string &wobec, float x, float y, float w, float h, float grub);
 
 // Test
 void test();
