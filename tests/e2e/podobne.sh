@@ -6,7 +6,8 @@
 # circle: around the whole field for Chad and Romania (they differ in shade
 # only), around the stars for Australia and New Zealand (the right end of
 # the circle in the fly, the canton's top corner left out). Enter after
-# the last one goes back to the menu.
+# the last one goes back to the menu. NAUKA opens the round by the key P
+# and gets its gallery back after it.
 source "$SRC/tests/lib/e2e.sh"
 start_x
 make_workdir
@@ -50,6 +51,20 @@ for x in 227 527; do
 done
 key Return
 wait_menu
+
+# From NAUKA: its button's words beside "menu", the key P opens the round
+# (Chad asked first again), Backspace leaves it for the same gallery.
+click 510 420
+move 600 745
+wait_menu_button
+nauka_button() { [ "$(count_rgb "$1" 714 20 196 30 "105 160 105" 10)" -gt 20 ]; }
+wait_for "NAUKA's Podobne flagi button" nauka_button
+wait_settled 850 290 "$(pixel last 850 290)" 255
+keep last "$E2E_TMP/nauka.png"
+key p
+wait_text "the round from NAUKA" 262 140 500 50 "222,222,0" "$F40" 40 "Który to Czad?" "Który to Australia?"
+key BackSpace
+wait_for "the same gallery again" same_area "$E2E_TMP/nauka.png" 28 148 640 530
 key Escape
 s=$(game_status)
 [ "$s" = 0 ] || fail "Escape: exit status $s"
