@@ -14,11 +14,11 @@ set -euo pipefail
 pkgs=(build-essential cmake pkg-config
       liballegro5-dev liballegro-image5-dev liballegro-ttf5-dev
       liballegro-audio5-dev liballegro-acodec5-dev libgtest-dev googletest
-      libcurl4-openssl-dev nlohmann-json3-dev)
+      libcurl4-openssl-dev nlohmann-json3-dev libqrencode-dev)
 deb=(dpkg-dev debhelper lintian appstream desktop-file-utils fakeroot man-db)
 if [ "${1:-}" = "test" ]; then
   pkgs+=(unicode-cldr-core xvfb xauth xdotool imagemagick x11-utils
-        python3 python3-pil python3-numpy nodejs curl "${deb[@]}")
+        python3 python3-pil python3-numpy nodejs curl zbar-tools "${deb[@]}")
   # npm for the class's test server (Debian's own package, or the one nodejs brings).
   command -v npm >/dev/null || pkgs+=(npm)
 fi

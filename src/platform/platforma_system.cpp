@@ -4,8 +4,13 @@
 
 #include "platform/platforma_przegladarka.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+#include <termios.h>
+#include <unistd.h>
+#endif
 #ifndef __EMSCRIPTEN__
 #include <thread>
 #endif
@@ -130,6 +135,31 @@ std::string jezyki_systemu() {
   const char *all = std::getenv("LC_ALL");
   if ((!lang || !*lang) && (!all || !*all)) return "";
   return lista;
+}
+#endif
+
+#ifdef __EMSCRIPTEN__
+std::string czytaj_haslo(const std::string &) { return ""; }
+#else
+std::string czytaj_haslo(const std::string &pytanie) {
+  termios stary;
+  const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &stary) == 0;
+  if (terminal) {
+    std::fputs(pytanie.c_str(), stderr);
+    std::fflush(stderr);
+    termios cichy = stary;
+    cichy.c_lflag &= ~(tcflag_t)ECHO;
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &cichy);
+  }
+  std::string haslo;
+  int c;
+  while ((c = std::getchar()) != EOF && c != '\n') haslo += (char)c;
+  if (!haslo.empty() && haslo.back() == '\r') haslo.pop_back();
+  if (terminal) {
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &stary);
+    std::fputc('\n', stderr);
+  }
+  return haslo;
 }
 #endif
 

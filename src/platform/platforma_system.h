@@ -13,6 +13,12 @@
 // Windows from its wide-character command line). Called by main.
 std::vector<std::string> argumenty(int argc, char **argv);
 
+// A password asked for on the terminal: the question on standard error, the
+// answer read without echo; from standard input as a line when it is not a
+// terminal (for scripts). "" at the input's end or where there is no
+// terminal (the browser).
+std::string czytaj_haslo(const std::string &pytanie);
+
 // Sets the allocator up so pictures that are freed go back to the system. Called by init once the window is open.
 void ustaw_pamiec();
 

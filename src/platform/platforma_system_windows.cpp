@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -47,6 +48,26 @@ std::vector<std::string> argumenty(int, char **) {
   }
   LocalFree(w);
   return a;
+}
+
+std::string czytaj_haslo(const std::string &pytanie) {
+  HANDLE we = GetStdHandle(STD_INPUT_HANDLE);
+  DWORD tryb = 0;
+  const bool konsola = we != INVALID_HANDLE_VALUE && GetConsoleMode(we, &tryb);
+  if (konsola) {
+    std::fputs(pytanie.c_str(), stderr);
+    std::fflush(stderr);
+    SetConsoleMode(we, tryb & ~(DWORD)ENABLE_ECHO_INPUT);
+  }
+  std::string haslo;
+  int c;
+  while ((c = std::getchar()) != EOF && c != '\n') haslo += (char)c;
+  if (!haslo.empty() && haslo.back() == '\r') haslo.pop_back();
+  if (konsola) {
+    SetConsoleMode(we, tryb);
+    std::fputc('\n', stderr);
+  }
+  return haslo;
 }
 
 void pokaz_blad(const std::string &opis) {

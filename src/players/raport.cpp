@@ -123,7 +123,7 @@ std::string raport_csv(const std::vector<PostepGracza> &klasa, const std::string
   return s;
 }
 
-static std::string html(const std::string &t) {
+std::string do_html(const std::string &t) {
   std::string r;
   for (char c : t) {
     if (c == '<') r += "&lt;";
@@ -144,7 +144,7 @@ static std::string kolor(int a, int b) {
 }
 
 // A flag's name in the language in use, for the page.
-static std::string nazwa(const std::string &flaga) { return html(nazwa_w_jezyku(flaga, jezyk)); }
+static std::string nazwa(const std::string &flaga) { return do_html(nazwa_w_jezyku(flaga, jezyk)); }
 
 // Bytes in base64, as a data: address carries them.
 static std::string base64(const std::string &t) {
@@ -160,23 +160,23 @@ static std::string base64(const std::string &t) {
 }
 
 std::string raport_html(const std::vector<PostepGracza> &klasa, const std::string &dzien) {
-  const std::string tytul = html(tekst(T_RAPORT_TYTUL));
+  const std::string tytul = do_html(tekst(T_RAPORT_TYTUL));
   std::string s =
       "<!doctype html>\n<html lang=\"" + std::string(kod_jezyka(jezyk)) +
       "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + tytul + ", " + dzien + "</title>\n<style>\nbody { font-family: sans-serif; margin: 1.5em; }\n"
       "table { border-collapse: collapse; }\nth, td { border: 1px solid #888; padding: 0.3em 0.6em; text-align: "
       "center; }\ntd.imie { text-align: left; font-weight: bold; }\n"
       "@media print { body { margin: 0; } h2 { break-before: auto; } .csv { display: none; } }\n</style>\n</head>\n"
-      "<body>\n<h1>" + tytul + "</h1>\n<p>" + dzien + ". " + html(tekst(T_RAPORT_OPIS)) + "</p>\n" +
+      "<body>\n<h1>" + tytul + "</h1>\n<p>" + dzien + ". " + do_html(tekst(T_RAPORT_OPIS)) + "</p>\n" +
       // The same table for a spreadsheet, inside the page: one file holds both.
-      "<p class=\"csv\"><a download=\"" + html(nazwa_raportu(dzien)) + ".csv\" href=\"data:text/csv;charset=utf-8;base64," +
-      base64(raport_csv(klasa, dzien)) + "\">" + html(tekst(T_RAPORT_CSV)) + "</a></p>\n<table>\n<tr>";
+      "<p class=\"csv\"><a download=\"" + do_html(nazwa_raportu(dzien)) + ".csv\" href=\"data:text/csv;charset=utf-8;base64," +
+      base64(raport_csv(klasa, dzien)) + "\">" + do_html(tekst(T_RAPORT_CSV)) + "</a></p>\n<table>\n<tr>";
   for (Tekst t : {T_KOL_GRACZ, T_EUROPA, T_AZJA, T_AMERYKA_PN, T_AMERYKA_PD, T_AFRYKA, T_OCEANIA, T_RAZEM, T_KOL_OSTATNIO,
                   T_NAJLEPSZY_QUIZ, T_NAJLEPSZY_TEST, T_DO_POWTORKI_DZIS})
-    s += "<th>" + html(tekst(t)) + "</th>";
+    s += "<th>" + do_html(tekst(t)) + "</th>";
   s += "</tr>\n";
   for (const PostepGracza &p : klasa) {
-    s += "<tr><td class=\"imie\">" + html(imie_w_raporcie(p.gracz, jezyk)) + "</td>";
+    s += "<tr><td class=\"imie\">" + do_html(imie_w_raporcie(p.gracz, jezyk)) + "</td>";
     for (int k = 0; k <= 6; k++) {
       const int j = k == 6 ? 0 : k + 1;  // the six, then all
       if (!p.uwaga.empty()) s += "<td>?</td>";
@@ -184,7 +184,7 @@ std::string raport_html(const std::vector<PostepGracza> &klasa, const std::strin
         s += "<td style=\"background:" + kolor(p.znane[j], p.flag[j]) + "\">" + std::to_string(p.znane[j]) + " / " +
              std::to_string(p.flag[j]) + "</td>";
     }
-    s += "<td>" + html(p.gracz.ostatnio.substr(0, 10)) + "</td>";
+    s += "<td>" + do_html(p.gracz.ostatnio.substr(0, 10)) + "</td>";
     s += "<td>" + (p.jest_quiz ? std::to_string(p.quiz.dobre) + " / 50" : std::string("")) + "</td>";
     s += "<td>" + (p.jest_test ? std::to_string(p.test.dobre) + " / 140" : std::string("")) + "</td>";
     s += "<td>" + (p.uwaga.empty() ? std::to_string(p.do_powtorki) : "?") + "</td></tr>\n";
@@ -192,15 +192,15 @@ std::string raport_html(const std::vector<PostepGracza> &klasa, const std::strin
   s += "</table>\n";
   for (const PostepGracza &p : klasa)
     if (!p.uwaga.empty())
-      s += "<p>" + html(imie_w_raporcie(p.gracz, jezyk)) + ": " + html(tekst(T_NIECZYTELNY)) + html(p.uwaga) + "</p>\n";
+      s += "<p>" + do_html(imie_w_raporcie(p.gracz, jezyk)) + ": " + do_html(tekst(T_NIECZYTELNY)) + do_html(p.uwaga) + "</p>\n";
   for (const PostepGracza &p : klasa) {
     if (p.mylone.empty()) continue;
-    s += "<h2>" + html(imie_w_raporcie(p.gracz, jezyk)) + "</h2>\n<p>" + html(tekst(T_MYLONE_FLAGI)) + ": ";
+    s += "<h2>" + do_html(imie_w_raporcie(p.gracz, jezyk)) + "</h2>\n<p>" + do_html(tekst(T_MYLONE_FLAGI)) + ": ";
     for (size_t i = 0; i < p.mylone.size(); i++)
       s += (i ? ", " : "") + nazwa(p.mylone[i].flaga) + " (" + std::to_string(p.mylone[i].ile) + ")";
     s += ".</p>\n";
     if (!p.pary.empty()) {
-      s += "<p>" + html(tekst(T_BRANE_ZA_INNE)) + ": ";
+      s += "<p>" + do_html(tekst(T_BRANE_ZA_INNE)) + ": ";
       for (size_t i = 0; i < p.pary.size(); i++)
         s += (i ? ", " : "") + nazwa(p.pary[i].flaga) + " &rarr; " + nazwa(p.pary[i].wybrana) + " (" +
              std::to_string(p.pary[i].ile) + ")";

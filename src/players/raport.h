@@ -57,6 +57,9 @@ std::string raport_csv(const std::vector<PostepGracza> &klasa, const std::string
 // The same as a printable HTML page, each player's flags most often missed
 // below the table, in the language in use; the CSV inside it as a link that
 // saves it (not printed), so that one file holds both.
+// A text put into HTML: < > & and " escaped.
+std::string do_html(const std::string &t);
+
 std::string raport_html(const std::vector<PostepGracza> &klasa, const std::string &dzien);
 
 // The line said for one progress file loaded, or refused, in the language

@@ -6,6 +6,8 @@
 #include <allegro5/allegro_primitives.h>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "kraje/kraje.h"
 #include "shell/stan.h"
@@ -126,4 +128,28 @@ CoCzeka powtorka_na_dzis(int kontynent) {
   std::vector<std::string> l[7];
   wczytaj_katalog(l);
   return co_czeka(pamiec, flagi_rundy(l, kontynent), dzisiaj());
+}
+
+std::vector<MylonaPara> klasa_myli(const std::vector<Pamiec> &dzieci) {
+  std::map<std::pair<std::string, std::string>, MylonaPara> pary;
+  for (const Pamiec &p : dzieci) {
+    std::set<std::pair<std::string, std::string>> tego_dziecka;
+    for (const auto &[flaga, karta] : p)
+      for (const auto &[wybrana, ile] : karta.mylone) {
+        if (wybrana == flaga || ile <= 0) continue;
+        const std::pair<std::string, std::string> klucz =
+            flaga < wybrana ? std::make_pair(flaga, wybrana) : std::make_pair(wybrana, flaga);
+        MylonaPara &m = pary[klucz];
+        m.a = klucz.first;
+        m.b = klucz.second;
+        m.razy += ile;
+        if (tego_dziecka.insert(klucz).second) m.dzieci++;
+      }
+  }
+  std::vector<MylonaPara> r;
+  for (auto &[k, m] : pary) r.push_back(m);
+  std::stable_sort(r.begin(), r.end(), [](const MylonaPara &x, const MylonaPara &y) {
+    return x.dzieci != y.dzieci ? x.dzieci > y.dzieci : x.razy > y.razy;
+  });
+  return r;
 }

@@ -73,3 +73,16 @@ Podsumowanie podsumuj(const Pamiec &przed, const Pamiec &po, const std::vector<s
 
 // The word of praise, by the share right at the first try.
 const char *pochwala(int od_razu, int flag);
+
+// --- What a class confuses ---
+
+// Two flags taken for each other (a < b, by name), by how many children and
+// how often in all.
+struct MylonaPara {
+  std::string a, b;
+  int dzieci = 0, razy = 0;
+};
+// The pairs over the children's memories, the most children first (then
+// the most times, then by name); a child counts once for a pair however
+// often and whichever way round it took them.
+std::vector<MylonaPara> klasa_myli(const std::vector<Pamiec> &dzieci);

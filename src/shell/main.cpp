@@ -27,6 +27,15 @@ int main(int argc, char **argv) {
   zachowuj_gdy_ukryta(zachowaj_pamiec);
   przygotuj_folder();
   std::string blad = p.blad;
+  // A class made on its server, no window.
+  if (blad.empty() && !p.zaloz_klase.empty()) {
+    if (!zaloz_z_polecenia(p, blad)) {
+      std::fprintf(stderr, "trezalia: %s\n", blad.c_str());
+      pokaz_blad(blad);
+      return 1;
+    }
+    return 0;
+  }
   // Progress loaded and a report written without a window: for teachers
   // who script.
   if (blad.empty() && (!p.raport.empty() || !p.wczytaj.empty())) {

@@ -16,6 +16,9 @@
 #include "shell/ekrany.h"
 #include "sync/klasa.h"
 #include "sync/klasa_gry.h"
+#include "sync/zaloz.h"
+#include "players/karta_klasy.h"
+#include "platform/platforma_system.h"
 
 static bool konczy_sie(const std::string &s, const std::string &k) {
   if (s.size() < k.size()) return false;
@@ -38,7 +41,9 @@ Polecenie z_argumentow(const std::vector<std::string> &a) {
     std::string *cel = opcja == "--gracz" ? &p.gracz : opcja == "--raport" ? &p.raport
                        : opcja == "--wczytaj" ? &wczytaj : opcja == "--jezyk" ? &p.jezyk
                        : opcja == "--do-gracza" ? &p.do_gracza
-                       : opcja == "--klasa" ? &p.klasa : opcja == "--kod" ? &p.kod : nullptr;
+                       : opcja == "--klasa" ? &p.klasa : opcja == "--kod" ? &p.kod
+                       : opcja == "--zaloz-klase" ? &p.zaloz_klase : opcja == "--nazwa" ? &p.nazwa
+                       : opcja == "--strona" ? &p.strona : nullptr;
     if (!cel) {
       p.blad = tekst(T_CLI_NIEZNANA_OPCJA) + a[i] + tekst(T_CLI_ZNANE);
       break;
@@ -65,6 +70,8 @@ Polecenie z_argumentow(const std::vector<std::string> &a) {
   if (p.blad.empty() && !p.do_gracza.empty() && p.wczytaj.size() != 1) p.blad = tekst(T_CLI_DO_GRACZA_JEDEN);
   if (p.blad.empty() && p.klasa.empty() != p.kod.empty())
     p.blad = tekst(p.klasa.empty() ? T_CLI_KOD_BEZ_KLASY : T_CLI_KLASA_BEZ_KODU);
+  if (p.blad.empty() && (p.zaloz_klase.empty() != p.nazwa.empty() || (!p.strona.empty() && p.zaloz_klase.empty())))
+    p.blad = tekst(T_CLI_ZALOZ_BEZ_NAZWY);
   return p;
 }
 
@@ -127,5 +134,30 @@ bool dolacz_z_polecenia(const Polecenie &p, std::string &blad) {
   const std::string dane = folder_gracza();
   if (!p.klasa.empty() && !dolacz_do_klasy(dane, p.klasa, p.kod, blad)) return false;
   klasa_start(dane);
+  return true;
+}
+
+bool zaloz_z_polecenia(const Polecenie &p, std::string &blad) {
+  std::string serwer, login;
+  if (!adres_administratora(p.zaloz_klase, serwer, login)) {
+    blad = tekst(T_ZALOZ_ZLY_ADRES);
+    return false;
+  }
+  if (baza_klasy(p.nazwa).empty()) {
+    blad = tekst(T_ZALOZ_ZLA_NAZWA);
+    return false;
+  }
+  const std::string haslo = czytaj_haslo(std::string(tekst(T_ZALOZ_HASLO)));
+  NowaKlasa k;
+  if (!zaloz_klase(serwer, login, haslo, p.nazwa, p.strona, k, blad)) return false;
+  std::fprintf(stderr, "%s%s\n%s%s\n", tekst(T_KLASA_ZALOZONA), k.adres.c_str(), tekst(T_KLASA_KOD), k.kod.c_str());
+  if (!k.link.empty()) std::fprintf(stderr, "%s%s\n", tekst(T_KLASA_LINK), k.link.c_str());
+  if (!k.uwaga.empty()) std::fprintf(stderr, "trezalia: %s\n", k.uwaga.c_str());
+  // The class is made whatever becomes of its card.
+  std::string plik, uwaga;
+  if (zapisz_karte_klasy(folder_dokumentow(), p.nazwa, k.kod, k.link, plik, uwaga))
+    std::fprintf(stderr, "%s%s\n", tekst(T_KLASA_KARTA), plik.c_str());
+  else
+    std::fprintf(stderr, "trezalia: %s\n", uwaga.c_str());
   return true;
 }

@@ -14,6 +14,9 @@ struct Polecenie {
   std::string jezyk;    // --jezyk pl|uk|en: the language of this game
   std::string klasa;    // --klasa URL --kod KOD: joins the class, then plays
   std::string kod;
+  std::string zaloz_klase;  // --zaloz-klase https://ADMIN@server:5984 --nazwa 4b [--strona URL]: makes a class, no window
+  std::string nazwa;
+  std::string strona;       // the game's web page, for the class's link and CORS
   std::string blad;     // what is wrong with the command line, "" when nothing
 };
 
@@ -33,6 +36,12 @@ bool gracz_na_start(const Polecenie &p, std::string &blad);
 // --klasa with --kod: the data folder's device joins the class (false with a
 // message); then the class's sync starts, when a class is joined.
 bool dolacz_z_polecenia(const Polecenie &p, std::string &blad);
+
+// --zaloz-klase: makes the class on the server with its administrator's
+// login (the password asked on the terminal, or read from standard input),
+// writes its card into the documents folder, and says on standard error its
+// address, code, link and card. False with a message.
+bool zaloz_z_polecenia(const Polecenie &p, std::string &blad);
 
 // What the command line asks for without a window, once the media are
 // found as the game finds them (else the game's message, status 1):

@@ -35,6 +35,12 @@ TEST(Polecenie, Options) {
       {{"--gracz="}, "", "", {}, true},
       {{"--nieznana"}, "", "", {}, true},
       {{"Ala"}, "", "", {}, true},
+      // A class made: the administrator's address and the class's name go together.
+      {{"--zaloz-klase", "https://admin@couch.example.org", "--nazwa", "4b", "--strona", "https://gra.example.org/"},
+       "", "", {}, false},
+      {{"--zaloz-klase", "https://admin@couch.example.org"}, "", "", {}, true},
+      {{"--nazwa", "4b"}, "", "", {}, true},
+      {{"--strona", "https://gra.example.org/"}, "", "", {}, true},
   };
   for (const auto &p : przypadki) {
     const Polecenie r = z_argumentow(p.a);
