@@ -121,19 +121,9 @@ void BM_klatka_galerii(benchmark::State &st) {
 }
 BENCHMARK(BM_klatka_galerii)->Unit(benchmark::kMillisecond);
 
-// The country's mark on the globe of a hovered flag, drawn alone (South
-// America, Chile; Europe, Rosja, the largest), then a hovered frame of
-// South America's gallery without it and with it; and the quiz's small globe after an answer (its picture
-// loaded each time).
-void BM_miejsce(benchmark::State &st) {
-  const int k = (int)st.range(0);
-  const std::string nazwa = k == 4 ? "Chile" : "Rosja";
-  al_set_target_backbuffer(ekran);
-  rysuj_miejsce(k, nazwa);  // the file read once
-  for (auto _ : st) rysuj_miejsce(k, nazwa);
-}
-BENCHMARK(BM_miejsce)->Arg(4)->Arg(1)->Unit(benchmark::kMicrosecond);
-
+// A hovered frame of South America's gallery (Chile) without its country's
+// mark on the globe and with it; and the quiz's small globe after an answer
+// (its picture loaded each time).
 void BM_klatka_galerii_z_miejscem(benchmark::State &st) {
   const bool z_miejscem = st.range(0);
   galeria(4);
@@ -151,7 +141,7 @@ void BM_klatka_galerii_z_miejscem(benchmark::State &st) {
 BENCHMARK(BM_klatka_galerii_z_miejscem)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_mala_kula(benchmark::State &st) {
-  al_set_target_backbuffer(ekran);
+  al_set_target_bitmap(ekran);
   mala_kula("Chile", MALA_KULA_X, MALA_KULA_Y, MALA_KULA_BOK);
   for (auto _ : st) {
     mala_kula("Chile", MALA_KULA_X, MALA_KULA_Y, MALA_KULA_BOK);
