@@ -1,4 +1,4 @@
-# "Podobne flagi" from the menu's button, answered by the keys. The
+# "Podobne flagi" from the menu's button, reached and answered by the keys. The
 # look-alikes are cut down to two pairs, and the player has taken Chad for
 # Romania twice and Australia for New Zealand once: the round asks first
 # "Który to Czad?" over Chad and Romania, then Australia beside New
@@ -24,7 +24,21 @@ KOLO="255 40 40"
 start_game
 move 5 760
 wait_menu
-click 510 616
+keep last "$E2E_TMP/menu.png"
+# The keys reach the button: Down from item to item (each step seen as a
+# new picture) until its face is lit, after WYJŚCIE and Powtórka; Enter.
+moved() { area_differs "$E2E_TMP/step.png" 0 0 1024 768 "$1"; }
+lit_button() { area_differs "$E2E_TMP/menu.png" 395 604 230 24 "$1"; }
+cp "$E2E_TMP/menu.png" "$E2E_TMP/step.png"
+for n in $(seq 9); do
+  [ $n != 9 ] || fail "Down never reached Podobne flagi"
+  key Down
+  wait_for "Down $n moving the highlight" moved
+  keep last "$E2E_TMP/step.png"
+  ! lit_button last || break
+done
+[ $n -ge 6 ] || fail "Podobne flagi lit after $n steps, before WYJŚCIE"
+key Return
 wait_menu_button
 move 1000 700
 
