@@ -21,10 +21,11 @@
 #include "gallery/miejsca.h"
 #include "pytania/pytania.h"
 #include "quiz/quiz.h"
+#include "app/menu.h"
 #include "shell/ekrany.h"
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_wejscie.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
 

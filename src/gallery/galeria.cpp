@@ -9,9 +9,9 @@
 
 #include "platform/platforma_pliki.h"
 #include "shell/ekrany.h"
-#include "shell/geometria.h"
+#include "stan/geometria.h"
 #include "shell/klawisze.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 #include "platform/platforma_wejscie.h"
 

@@ -9,7 +9,7 @@
 
 #include "jezyk/jezyk.h"
 #include "kraje/kraje.h"
-#include "shell/geometria.h"
+#include "stan/geometria.h"
 
 // The right edge of the learning mode's hint line (the panels' right edge
 // for the widest gallery), right of its Powtórka box.

@@ -3,7 +3,7 @@
 #include "jezyk/jezyk.h"
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 
 static bool wziete() {
   if (1 <= mz && mz <= ile && mb == 1) {

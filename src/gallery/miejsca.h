@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/geometria.h"
+#include "stan/geometria.h"
 
 // A country on a globe picture (300 x 300): the centre of its largest part,
 // the radius of a circle of its area, and its drawn parts' outlines (x, y

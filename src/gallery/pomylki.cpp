@@ -6,7 +6,7 @@
 
 #include "shell/ekrany.h"
 #include "platform/platforma_obraz.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
 #include "gallery/galeria.h"

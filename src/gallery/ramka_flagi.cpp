@@ -3,7 +3,7 @@
 #include <allegro5/allegro_primitives.h>
 
 #include "shell/ekrany.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "gallery/galeria.h"
 
 void ramka_flagi() {

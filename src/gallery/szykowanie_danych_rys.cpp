@@ -7,7 +7,7 @@
 
 #include "jezyk/jezyk.h"
 #include "shell/ekrany.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
 #include "gallery/galeria.h"

@@ -4,7 +4,7 @@
 
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
 #include "info/info.h"

@@ -7,7 +7,7 @@
 #include "kraje/nazwy_wyswietlane.h"
 #include "media/zasoby.h"
 #include "platform/platforma_pliki.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 
 static std::string nazwa_wyswietlana(const std::string &nazwa) {
   static const std::unordered_map<std::string, std::string> tab = [] {

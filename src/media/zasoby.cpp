@@ -12,8 +12,8 @@
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_pliki.h"
 #include "platform/platforma_system.h"
-#include "shell/geometria.h"
-#include "shell/stan.h"
+#include "stan/geometria.h"
+#include "stan/stan.h"
 
 void blad(const std::string &plik, const std::string &problem) {
   std::fprintf(stderr, "trezalia: %s: %s\n", plik.c_str(), problem.c_str());

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #endif
 
-#include "shell/stan.h"
+#include "stan/stan.h"
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
 // ALSA's error handler: the library's messages go nowhere.

@@ -10,7 +10,7 @@
 
 #include "platform/platforma_pliki.h"
 #include "platform/platforma_przegladarka.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "platform/tempo.h"
 
 static double okres = 1.0 / 60;   // shortest time between two flips

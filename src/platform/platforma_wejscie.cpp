@@ -2,7 +2,7 @@
 
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_system.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "platform/tempo.h"
 
 static ALLEGRO_EVENT_QUEUE *zdarzenia = nullptr;

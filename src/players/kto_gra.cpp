@@ -18,7 +18,7 @@
 #include "shell/flagi_jezykow.h"
 #include "shell/klawisze.h"
 #include "shell/pamiec_gry.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 #include "storage/gracze.h"
 #include "storage/uwagi.h"

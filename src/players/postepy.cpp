@@ -23,7 +23,8 @@
 #include "storage/uwagi.h"
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
-#include "shell/stan.h"
+#include "shell/pamiec_gry.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 
 static const int WIERSZY = 20, WIERSZ_Y = 132, WIERSZ_H = 24;

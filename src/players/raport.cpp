@@ -10,7 +10,8 @@
 #include "media/zasoby.h"
 #include "platform/platforma_pliki.h"
 #include "shell/ekrany.h"
-#include "shell/stan.h"
+#include "shell/pamiec_gry.h"
+#include "stan/stan.h"
 #include "storage/zapis.h"
 
 PostepGracza postep_gracza(const Gracz &g, const Pamiec &p, const std::vector<Wynik> &wyniki,

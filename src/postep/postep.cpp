@@ -10,7 +10,8 @@
 #include <set>
 
 #include "kraje/kraje.h"
-#include "shell/stan.h"
+#include "shell/pamiec_gry.h"
+#include "stan/stan.h"
 
 std::vector<std::string> flagi_rundy(const std::vector<std::string> listy[7], int kontynent) {
   std::vector<std::string> v;

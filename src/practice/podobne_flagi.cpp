@@ -16,7 +16,7 @@
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
 #include "shell/pamiec_gry.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 
 // The flags' boxes: side by side, centred, the top at PODOBNE_Y.

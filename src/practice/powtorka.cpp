@@ -17,7 +17,7 @@
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
 #include "shell/pamiec_gry.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 
 std::vector<std::string> kolejka_rundy(const Pamiec &p, const std::vector<std::string> listy[7], int kontynent,

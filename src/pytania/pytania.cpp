@@ -12,7 +12,7 @@
 #include "platform/platforma_wejscie.h"
 #include "shell/ekrany.h"
 #include "shell/pamiec_gry.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 
 int czerwien_paska(int traf, int pech, int cc) {

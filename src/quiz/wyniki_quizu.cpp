@@ -7,7 +7,7 @@
 #include "shell/ekrany.h"
 #include "shell/przycisk_pomylek.h"
 #include "jezyk/jezyk.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/pamiec_gry.h"
 #include "storage/historia_wynikow.h"
 

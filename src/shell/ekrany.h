@@ -1,10 +1,10 @@
-// The program's procedures: screens, their parts and the shared services.
+// How the screens meet: each screen's way in, and the shared services every
+// screen calls (defined in src/shell). The wiring above (src/app: start-up,
+// the menu's dispatch) calls the screens through these; a screen never calls
+// up into it: it hands back to the menu with powrot_do_menu (shell/wspolne.h).
 #pragma once
 
 #include <string>
-
-// Start-up
-void init();
 
 // Input, fades, cues
 void mouse();
@@ -13,14 +13,11 @@ void znikanie_obrazu();
 void ss1();
 void ss2();
 void ss3();
-
-// Main menu
-void szykowanie_menu();
-void menu();
+// Display names of all listed names (nn from nazwy), in the game's language.
+void zamiana();
 
 // Gallery
 void szykowanie_danych_rys();
-void zamiana();
 void ramka_flagi();
 void flaga_big();
 void nauka();

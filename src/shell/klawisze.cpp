@@ -3,7 +3,8 @@
 #include "shell/ekrany.h"
 #include "platform/platforma_system.h"
 #include "platform/platforma_wejscie.h"
-#include "shell/stan.h"
+#include "shell/pamiec_gry.h"
+#include "stan/stan.h"
 
 static bool zatwierdza(int k) { return k == ALLEGRO_KEY_ENTER || k == ALLEGRO_KEY_PAD_ENTER || k == ALLEGRO_KEY_SPACE; }
 

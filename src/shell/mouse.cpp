@@ -1,6 +1,6 @@
 #include "shell/ekrany.h"
 #include "platform/platforma_wejscie.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 
 void mouse() {

@@ -1,7 +1,7 @@
 #include "shell/pamiec_gry.h"
 
 #include "platform/platforma_pliki.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 #include "storage/pamiec.h"
 #include "storage/historia_wynikow.h"
@@ -9,6 +9,10 @@
 #include "sync/klasa_gry.h"
 
 #include <ctime>
+
+Pamiec pamiec;
+std::vector<Odpowiedz> niezapisane;
+Gracz gracz;
 
 // No player plays while the list cannot be read: the files go apart, and
 // stay there for the run, mended list or not, until a player is chosen.

@@ -6,6 +6,16 @@
 #include <string>
 
 #include "storage/gracze.h"
+#include "storage/pamiec.h"
+
+// Learning memory: every flag's box and due day as last read or saved,
+// with this run's answers not yet saved laid over it
+extern Pamiec pamiec;
+extern std::vector<Odpowiedz> niezapisane;  // answers waiting for a save that failed
+
+// Who plays: the player chosen on "Kto gra?", by --gracz or the only one;
+// id "" with no players (the files at the top of the data folder)
+extern Gracz gracz;
 
 // The folder of the player's files: the data folder's top with no player,
 // else the player's own. With no player while another copy of the game

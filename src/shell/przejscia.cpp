@@ -5,7 +5,7 @@
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_system.h"
 #include "platform/platforma_wejscie.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "platform/tempo.h"
 
 // A fade of `krokow` steps over its nominal time: the latest step due is

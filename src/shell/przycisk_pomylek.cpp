@@ -4,7 +4,7 @@
 #include <allegro5/allegro_font.h>
 
 #include "media/zasoby.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 
 // The lit band inside the face, as on the main menu's items.

@@ -8,7 +8,8 @@
 #include "shell/ekrany.h"
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_system.h"
-#include "shell/stan.h"
+#include "shell/pamiec_gry.h"
+#include "stan/stan.h"
 #include "platform/platforma_wejscie.h"
 #include "storage/ustawienia.h"
 
@@ -106,10 +107,7 @@ bool koniec_klatki() {
 
 void powrot_do_menu() {
   znikanie_obrazu();
-  szykowanie_menu();
-  oddaj_pamiec();
-  ukazywanie_obrazu();
-  mb = 0;
+  do_menu = true;
 }
 
 void cel_tylny() { cel_ekran(); }

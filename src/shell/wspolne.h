@@ -86,7 +86,8 @@ void czekaj_na_puszczenie(double przerwa);
 // picture and rests.
 bool koniec_klatki();
 
-// The way every screen hands back to the main menu.
+// The way every screen hands back to the main menu: its picture fades out
+// and the menu, once the screen returns, composes itself and fades in (do_menu).
 void powrot_do_menu();
 
 // Makes the program's back buffer the drawing target.

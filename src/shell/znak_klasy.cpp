@@ -5,7 +5,7 @@
 
 #include "jezyk/jezyk.h"
 #include "shell/pamiec_gry.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "sync/klasa_gry.h"
 
 void rysuj_znak_klasy() {

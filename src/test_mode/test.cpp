@@ -11,7 +11,7 @@
 #include "platform/platforma_wejscie.h"
 #include "shell/pamiec_gry.h"
 #include "jezyk/jezyk.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 #include "kraje/kraje.h"
 #include "media/zasoby.h"

@@ -112,7 +112,7 @@ media/ee.png | Expat
 media/tlo.jpg | Expat
 media/el.png | Expat
 media/s3.wav | Expat
-src/shell/menu.cpp | Expat
+src/app/menu.cpp | Expat
 tools/desktop/pl.trezalia.Trezalia.metainfo.xml | CC0-1.0
 """
 for row in table.strip().splitlines():

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gallery/galeria.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "media/zasoby.h"
 
 using V = std::vector<std::string>;

@@ -16,7 +16,7 @@
 #include "players/raport.h"
 #include "practice/powtorka.h"
 #include "shell/ekrany.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <allegro5/allegro_ttf.h>
 
 #include "platform/platforma_obraz.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 
 // Sets up the library once; safe to call from every test. False, on every
 // call, when the library or the fonts (read from the working directory's

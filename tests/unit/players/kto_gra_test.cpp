@@ -5,7 +5,7 @@
 #include "players/kto_gra.h"
 #include "players/raport.h"
 #include "shell/flagi_jezykow.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 
 // Every player's button on the screen, above the buttons' row, none
 // overlapping another, for any class size; a position finds its item.

@@ -11,7 +11,7 @@
 #include "gallery/galeria.h"
 #include "platform/platforma_wejscie.h"
 #include "shell/klawisze.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "lib/srodowisko.h"
 
 TEST(Keys, WhichKeysActWhere) {

@@ -8,8 +8,8 @@
 
 #include "lib/pliki.h"
 #include "shell/pamiec_gry.h"
-#include "shell/polecenie.h"
-#include "shell/stan.h"
+#include "app/polecenie.h"
+#include "stan/stan.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 // The start state, the hover rules and the menu's hit boxes.
 #include <gtest/gtest.h>
 
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/przycisk_pomylek.h"
 #include "shell/wspolne.h"
 

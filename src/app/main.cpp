@@ -1,7 +1,8 @@
 #include <cstdio>
 
+#include "app/menu.h"
 #include "shell/ekrany.h"
-#include "shell/polecenie.h"
+#include "app/polecenie.h"
 #include "platform/platforma_dzwiek.h"
 #include "platform/platforma_pliki.h"
 #include "platform/platforma_system.h"
@@ -9,7 +10,7 @@
 #include "jezyk/jezyk.h"
 #include "shell/wspolne.h"
 #include "shell/pamiec_gry.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "sync/klasa_gry.h"
 
 int main(int argc, char **argv) {

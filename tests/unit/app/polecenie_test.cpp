@@ -7,8 +7,9 @@
 
 #include "lib/pliki.h"
 #include "jezyk/jezyk.h"
-#include "shell/polecenie.h"
-#include "shell/stan.h"
+#include "app/polecenie.h"
+#include "shell/pamiec_gry.h"
+#include "stan/stan.h"
 #include "storage/gracze.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "shell/geometria.h"
+#include "stan/geometria.h"
 
 const Geometria &geometria(int k) {
   static const Geometria tab[7] = {

@@ -1,7 +1,8 @@
 // Display names of all listed names, element 0 left to its users.
 #include "shell/ekrany.h"
-#include "shell/stan.h"
-#include "gallery/galeria.h"
+#include "stan/stan.h"
+#include "jezyk/jezyk.h"
+#include "kraje/kraje.h"
 
 void zamiana() {
   for (int i = 1; i <= 201; i++) {

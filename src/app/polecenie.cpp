@@ -1,4 +1,4 @@
-#include "shell/polecenie.h"
+#include "app/polecenie.h"
 
 #include <cctype>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include "jezyk/jezyk.h"
 #include "platform/platforma_pliki.h"
 #include "shell/pamiec_gry.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 #include "storage/eksport.h"
 #include "storage/gracze.h"

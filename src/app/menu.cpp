@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "jezyk/jezyk.h"
+#include "app/menu.h"
 #include "shell/ekrany.h"
 #include "shell/klawisze.h"
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_system.h"
 #include "shell/pamiec_gry.h"
-#include "shell/stan.h"
+#include "stan/stan.h"
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
 #include "postep/postep.h"
@@ -100,11 +101,23 @@ static void przelacz_tryb() {
   ukazywanie_obrazu();
 }
 
+// A screen entered from the menu; when it handed back (powrot_do_menu: its
+// picture faded out), the menu composed anew fades in.
+static void wejdz(void (*ekran)()) {
+  ekran();
+  if (!do_menu) return;
+  do_menu = false;
+  szykowanie_menu();
+  oddaj_pamiec();
+  ukazywanie_obrazu();
+  mb = 0;
+}
+
 void menu() {
   // Two players or more: who plays is asked first; the screen hands over
   // to the menu.
   if (kto_gra_na_start) {
-    kto_gra();
+    wejdz(kto_gra);
   } else {
     szykowanie_menu();
     ukazywanie_obrazu();
@@ -134,14 +147,14 @@ void menu() {
       pas_menu(mz, px, pw);
       al_draw_tinted_bitmap_region(bufor, kp, px, 259 + 50 * mz, pw, 24, px, 259 + 50 * mz, 0);
     }
-    if (mz == 1 && mb == 1) test();
-    if (mz == 2 && mb == 1) quiz();
-    if (mz == 3 && mb == 1) nauka();
-    if (mz == 4 && mb == 1) info();
+    if (mz == 1 && mb == 1) wejdz(test);
+    if (mz == 2 && mb == 1) wejdz(quiz);
+    if (mz == 3 && mb == 1) wejdz(nauka);
+    if (mz == 4 && mb == 1) wejdz(info);
     if (mz == 5 && mb == 1) break;
-    if (mz == 6 && mb == 1) powtorka_z_menu();
-    if (mz == POLE_PODOBNYCH_MENU && mb == 1) podobne_flagi_z_menu();
-    if (mz == POLE_GRACZA_MENU && mb == 1) kto_gra();
+    if (mz == 6 && mb == 1) wejdz(powtorka_z_menu);
+    if (mz == POLE_PODOBNYCH_MENU && mb == 1) wejdz(podobne_flagi_z_menu);
+    if (mz == POLE_GRACZA_MENU && mb == 1) wejdz(kto_gra);
     if (al_key_down(&klaw, ALLEGRO_KEY_F11)) przelacz_tryb();
     wiesci_klasy();
     rysuj_znak_klasy();

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "storage/gracze.h"
-#include "storage/pamiec.h"
 
 // Display and pictures
 extern ALLEGRO_DISPLAY *okno;   // the one display, 1024 x 768
@@ -33,7 +31,7 @@ extern ALLEGRO_FONT *f30;       // palab.ttf 30 (in Ukrainian szeryf.ttf 30)
 extern ALLEGRO_FONT *f40;       // palab.ttf 40 (in Ukrainian szeryf.ttf 40)
 // Smaller sizes of arialbd.ttf, for names squeezed into their boxes.
 extern ALLEGRO_FONT *f16, *f14, *f12;
-// The fonts loaded (by init, shell/init.cpp) and the headings' set for the language.
+// The fonts loaded (at start-up: media/czcionki.cpp) and the headings' set for the language.
 void czcionki();
 // f30 and f40 for the language in use (jezyk): called whenever it changes.
 void czcionki_jezyka();
@@ -75,6 +73,7 @@ extern int kk, kd, rk, rd;   // short rows, all rows, short-row and long-row col
 extern int li;               // flags to find per test stage
 
 // Screen selection
+extern bool do_menu;  // a screen handed back to the menu (powrot_do_menu): the menu shows itself again
 extern int wyb;     // continent 1..6
 extern int ile;     // names in the current list
 extern int zmenu;   // gallery built for: GALERIA_TEST, GALERIA_NAUKA or GALERIA_POMYLKI
@@ -91,17 +90,11 @@ extern int traf[7], pech[7];
 // each once, in the order missed
 extern std::vector<std::string> pomylone[7];
 
-// Learning memory: every flag's box and due day as last read or saved,
-// with this run's answers not yet saved laid over it
-extern Pamiec pamiec;
-extern std::vector<Odpowiedz> niezapisane;  // answers waiting for a save that failed
+// The learning memory and who plays: shell/pamiec_gry.h (their types live in storage)
 extern int kontynent_powtorki;              // the round Powtórka plays: continent 1..6, 0 all
 extern bool pole_powtorki;                  // the learning mode's Powtórka box acts (its round has flags):
                                             // the pointer and the keys reach it
 
-// Who plays: the player chosen on "Kto gra?", by --gracz or the only one;
-// id "" with no players (the files at the top of the data folder)
-extern Gracz gracz;
 extern bool kto_gra_na_start;
 extern std::string jezyk_polecenia;  // --jezyk's code, "" none: it outweighs every kept choice in this run
 // The emblems players have (flag -> player's name), shown taken in the picker.

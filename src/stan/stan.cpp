@@ -1,4 +1,4 @@
-#include "shell/stan.h"
+#include "stan/stan.h"
 
 ALLEGRO_DISPLAY *okno = nullptr;
 ALLEGRO_BITMAP *ekran = nullptr;
@@ -44,17 +44,15 @@ int li = 0;
 int wyb = 0;
 int ile = 0;
 int zmenu = 0;
+bool do_menu = false;
 
 int traf[7] = {}, pech[7] = {};
 
 std::vector<std::string> pomylone[7];
 
-Pamiec pamiec;
-std::vector<Odpowiedz> niezapisane;
 int kontynent_powtorki = 0;
 bool pole_powtorki = false;
 
-Gracz gracz;
 bool kto_gra_na_start = false;
 std::string jezyk_polecenia;
 std::map<std::string, std::string> godla_graczy;
