@@ -17,7 +17,6 @@
 #include "postep/postep.h"
 #include "platform/platforma_dotyk.h"
 #include "platform/platforma_wejscie.h"
-#include "practice/podobne.h"
 #include "storage/pamiec.h"
 
 // The gallery of continent k (1..6); after the sixth wyb is 0, as the globe leaves it.
@@ -115,7 +114,7 @@ void nauka() {
   wyb = 1;
   zmenu = GALERIA_NAUKA;
   liczony = -1;
-  podobne_sa = !podobienstwa().grupy.empty();
+  podobne_sa = sa_podobne();
   odswiez_pamiec();
   ekran_galerii(tekst(T_NAUKA), inny_kontynent, dopiski_nauki);
   pole_powtorki = false;

@@ -112,6 +112,8 @@ static void rysuj(const PytaniePodobnych &q, int pod, int odp) {
   }
 }
 
+bool sa_podobne() { return !podobienstwa().grupy.empty(); }
+
 void kolko_roznicy(const std::string &na, const std::string &wobec, float x, float y, float w, float h, float grub) {
   const Miejsce m = miejsce_roznicy(podobienstwa(), na, wobec, na);
   const float x0 = x + w * m.x0 / 1000.0f, x1 = x + w * m.x1 / 1000.0f;
