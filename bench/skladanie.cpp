@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "gallery/galeria.h"
-#include "gallery/miejsca.h"
+#include "kraje/miejsca.h"
 #include "pytania/pytania.h"
 #include "quiz/quiz.h"
 #include "app/menu.h"

@@ -8,7 +8,7 @@
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
 #include "gallery/galeria.h"
-#include "gallery/miejsca.h"
+#include "kraje/miejsca.h"
 #include "platform/platforma_wejscie.h"
 
 static void duza_flaga(bool klawiszem) {

@@ -7,7 +7,7 @@
 #include "stan/stan.h"
 #include "shell/wspolne.h"
 #include "gallery/galeria.h"
-#include "gallery/miejsca.h"
+#include "kraje/miejsca.h"
 
 #include <cstdio>
 #include <allegro5/allegro_font.h>

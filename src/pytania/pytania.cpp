@@ -8,6 +8,7 @@
 
 #include "jezyk/jezyk.h"
 #include "kraje/kraje.h"
+#include "kraje/miejsca.h"
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_wejscie.h"
 #include "shell/ekrany.h"

@@ -21,9 +21,6 @@ void szykowanie_danych_rys();
 void ramka_flagi();
 void flaga_big();
 void nauka();
-// Where a country lies: its continent's globe drawn small at (x, y), bok
-// pixels wide, with the country marked; nothing for a name of no continent.
-void mala_kula(const std::string &nazwa, int x, int y, int bok);
 
 // The emblem picker of "Kto gra?": the galleries continent by continent; a
 // click (or Enter) on a flag puts its name in wybrane_godlo, the "menu"

@@ -1,5 +1,5 @@
 // The country's mark on its continent's globe.
-#include "gallery/miejsca.h"
+#include "kraje/miejsca.h"
 
 #include <allegro5/allegro_primitives.h>
 #include <cstdio>
@@ -7,7 +7,6 @@
 
 #include "kraje/kraje.h"
 #include "media/zasoby.h"
-#include "shell/ekrany.h"
 #include "storage/linie.h"
 
 // A number of a field, all of it.
