@@ -143,6 +143,7 @@ windows: windows-deps
 # The native game is built too: its menu is the reference picture.
 windows-test: test-deps windows build
 	SRC=$(CURDIR) WIN_OUT=$(CURDIR)/$(WIN_OUT) TREZALIA=$(CURDIR)/$(BUILD)/trezalia \
+	  URZADZENIE=$(CURDIR)/$(BUILD)/tests/urzadzenie \
 	  bash tests/package/windows/wine.sh
 
 # --- The browser build -------------------------------------------------------
@@ -168,7 +169,8 @@ web-serve: web
 # The site and a test site with fixture media, driven in Debian's chromium.
 # The native game is built too: its menu is the reference picture.
 web-test: test-deps web build
-	JOBS=$(JOBS) SRC=$(CURDIR) TREZALIA=$(CURDIR)/$(BUILD)/trezalia bash tests/web/run.sh
+	JOBS=$(JOBS) SRC=$(CURDIR) TREZALIA=$(CURDIR)/$(BUILD)/trezalia URZADZENIE=$(CURDIR)/$(BUILD)/tests/urzadzenie \
+	  bash tests/web/run.sh
 
 # Download size, start-up (also without the network after one visit), CPU of
 # a still screen and frame gaps, in chromium.

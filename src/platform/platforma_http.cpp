@@ -1,5 +1,9 @@
 #include "platform/platforma_http.h"
 
+// WinHTTP: platforma_http_windows.cpp; the browser's seam:
+// platforma_http_przegladarka.cpp.
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
+
 #if defined(TREZALIA_KLASA)
 #include <curl/curl.h>
 
@@ -93,4 +97,5 @@ bool http(const ZapytanieHttp &, OdpowiedzHttp &odp) {
   return false;
 }
 
+#endif
 #endif

@@ -1,7 +1,9 @@
-// Requests to a class's server: one HTTP exchange at a time, called from the
-// sync worker only (never from a frame). libcurl on Linux; a build without a
-// network seam (the browser and Windows for now) answers every request with
-// a note. Certificates are checked, no redirect is followed, the body read
+// Requests to a class's server: one HTTP exchange at a time. Natively a
+// blocking call from the sync worker only (never from a frame): libcurl on
+// Linux, WinHTTP on Windows (platforma_http_windows.cpp). The browser has no
+// worker: its requests are fetch's, started and their answers taken later
+// (http_zacznij, http_odebrane; its http() answers with a note).
+// Certificates are checked, no redirect is followed, the body read
 // is capped and every request has a time limit.
 #pragma once
 
@@ -30,3 +32,11 @@ bool http_dostepne();
 // One exchange; false with odp.blad when no whole answer came (a status of
 // 4xx or 5xx is an answer: true).
 bool http(const ZapytanieHttp &z, OdpowiedzHttp &odp);
+
+#ifdef __EMSCRIPTEN__
+// Starts one exchange in the background; its number.
+int http_zacznij(const ZapytanieHttp &z);
+// Whether exchange `n` has ended; then `ok` and `odp` as http() gives them
+// (the exchange is then forgotten).
+bool http_odebrane(int n, bool &ok, OdpowiedzHttp &odp);
+#endif

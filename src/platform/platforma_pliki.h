@@ -97,7 +97,7 @@ std::vector<std::string> plik_lista(const std::string &folder);
 bool zrob_folder(const std::string &folder, std::string &uwaga);
 
 // A file (0600) or a folder (0700) made readable by its owner only; on
-// Windows the files in the user's profile are the user's already (true).
+// Windows an access list of the user alone, not inherited from the profile.
 bool tylko_dla_wlasciciela(const std::string &sciezka);
 // A name for this copy of the game's private files, unique among copies running.
 std::string znacznik_procesu();

@@ -9,11 +9,13 @@
 #include <fcntl.h>
 #include <io.h>
 #include <shlobj.h>
+#include <aclapi.h>
 
 #include <cerrno>
 #include <cstring>
 #include <cstdlib>
 #include <cwchar>
+#include <vector>
 
 std::wstring szeroko(const std::string &s) {
   if (s.empty()) return L"";
@@ -218,7 +220,36 @@ bool zrob_folder(const std::string &folder, std::string &uwaga) {
   return false;
 }
 
-bool tylko_dla_wlasciciela(const std::string &sciezka) { return plik_jest(sciezka); }
+// The user alone: a protected access list with one entry, the user's full
+// control (what is inherited from the profile folder, its administrators and
+// SYSTEM, is cut off); a folder's files and folders inherit it.
+bool tylko_dla_wlasciciela(const std::string &sciezka) {
+  if (!plik_jest(sciezka)) return false;
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+  DWORD n = 0;
+  GetTokenInformation(token, TokenUser, nullptr, 0, &n);
+  std::vector<unsigned char> bufor(n ? n : 1);
+  const bool jest = n && GetTokenInformation(token, TokenUser, bufor.data(), n, &n);
+  CloseHandle(token);
+  if (!jest) return false;
+  EXPLICIT_ACCESSW wpis;
+  ZeroMemory(&wpis, sizeof wpis);
+  wpis.grfAccessPermissions = GENERIC_ALL;
+  wpis.grfAccessMode = SET_ACCESS;
+  wpis.grfInheritance = SUB_CONTAINERS_AND_OBJECTS_INHERIT;
+  wpis.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+  wpis.Trustee.TrusteeType = TRUSTEE_IS_USER;
+  wpis.Trustee.ptstrName = (LPWSTR)reinterpret_cast<TOKEN_USER *>(bufor.data())->User.Sid;
+  PACL lista = nullptr;
+  if (SetEntriesInAclW(1, &wpis, nullptr, &lista) != ERROR_SUCCESS) return false;
+  std::wstring w = szeroko(sciezka);
+  const DWORD r = SetNamedSecurityInfoW(&w[0], SE_FILE_OBJECT,
+                                        DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                                        nullptr, nullptr, lista, nullptr);
+  LocalFree(lista);
+  return r == ERROR_SUCCESS;
+}
 
 std::vector<std::string> plik_lista(const std::string &folder) {
   std::vector<std::string> l;

@@ -470,3 +470,113 @@
     });
   }
 })();
+
+// A class's server (platforma_http_przegladarka.cpp): one fetch an
+// exchange, kept by its number until the game takes its answer. Aborted at
+// its time limit; the body read up to its limit; a redirect is not
+// followed but told; the class's name and code go as basic authentication,
+// never the browser's own credentials. The server must allow the page's
+// origin (CORS).
+(function () {
+  var n = 0, wymiany = {};
+  function base64(tekst) {
+    var b = new TextEncoder().encode(tekst), s = '';
+    for (var i = 0; i < b.length; i++) s += String.fromCharCode(b[i]);
+    return btoa(s);
+  }
+  Module['trezaliaHttp'] = function (metoda, adres, tresc, uzytkownik, haslo, sekundy, limit) {
+    var nr = ++n, w = { koniec: false }, zaDlugo = false;
+    wymiany[nr] = w;
+    var przerwij = typeof AbortController === 'function' ? new AbortController() : null;
+    function skoncz(status, typ, tekst, blad) {
+      if (w.koniec) return;
+      clearTimeout(zegar);
+      w.koniec = true;
+      w.status = status;
+      w.typ = typ;
+      w.tresc = tekst;
+      w.blad = blad;
+    }
+    var zegar = setTimeout(function () {
+      zaDlugo = true;
+      if (przerwij) przerwij.abort();
+      skoncz(0, '', '', 'no answer within ' + sekundy + ' s');
+    }, sekundy * 1000);
+    var naglowki = { 'Accept': 'application/json' };
+    if (tresc) naglowki['Content-Type'] = 'application/json';
+    if (uzytkownik) naglowki['Authorization'] = 'Basic ' + base64(uzytkownik + ':' + haslo);
+    var opcje = { method: metoda, headers: naglowki, redirect: 'manual', credentials: 'omit', cache: 'no-store' };
+    if (tresc) opcje.body = tresc;
+    if (przerwij) opcje.signal = przerwij.signal;
+    var odpowiedz;
+    try {
+      odpowiedz = fetch(adres, opcje);
+    } catch (e) {
+      skoncz(0, '', '', String(e));
+      return nr;
+    }
+    odpowiedz.then(function (r) {
+      if (r.type === 'opaqueredirect' || (r.status >= 300 && r.status < 400))
+        throw new Error('a redirect, not followed');
+      var typ = r.headers.get('Content-Type') || '', czesci = [], ile = 0;
+      function zaDuzo() { return new Error('answer larger than ' + limit + ' bytes'); }
+      function calosc() {
+        var b = new Uint8Array(ile), o = 0;
+        czesci.forEach(function (c) { b.set(c, o); o += c.length; });
+        skoncz(r.status, typ, new TextDecoder().decode(b), '');
+      }
+      if (!r.body || !r.body.getReader) {
+        return r.arrayBuffer().then(function (b) {
+          if (b.byteLength > limit) throw zaDuzo();
+          czesci.push(new Uint8Array(b));
+          ile = b.byteLength;
+          calosc();
+        });
+      }
+      var czytnik = r.body.getReader();
+      function dalej() {
+        return czytnik.read().then(function (c) {
+          if (c.done) return calosc();
+          ile += c.value.length;
+          if (ile > limit) {
+            czytnik.cancel().catch(function () {});
+            throw zaDuzo();
+          }
+          czesci.push(c.value);
+          return dalej();
+        });
+      }
+      return dalej();
+    }).catch(function (e) {
+      skoncz(0, '', '', zaDlugo ? 'no answer within ' + sekundy + ' s' : (e && e.message) || String(e));
+    });
+    return nr;
+  };
+  Module['trezaliaHttpOdbierz'] = function (nr) {
+    var w = wymiany[nr];
+    if (!w) return { status: 0, blad: 'no such request' };
+    if (!w.koniec) return null;
+    delete wymiany[nr];
+    return w;
+  };
+
+  // A link to join a class, …/#klasa=URL&kod=KOD: handed to the game as its
+  // options (--klasa URL --kod KOD, which keeps the class in the player's
+  // folder) and taken off the address bar at once, the code with it.
+  if (typeof location === 'undefined' || !location.hash) return;
+  var pola = {};
+  location.hash.slice(1).split('&').forEach(function (p) {
+    var i = p.indexOf('=');
+    if (i <= 0) return;
+    try {
+      pola[p.slice(0, i)] = decodeURIComponent(p.slice(i + 1));
+    } catch (e) { /* not a link of ours */ }
+  });
+  if (!pola['klasa'] || !('kod' in pola)) return;
+  try {
+    history.replaceState(history.state, '', location.pathname + location.search);
+  } catch (e) {
+    location.hash = '';
+  }
+  Module['arguments'] = (Module['arguments'] || []).concat(['--klasa', pola['klasa'], '--kod', pola['kod']]);
+})();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/platforma_http.h"
@@ -95,11 +96,18 @@ struct NaSerwerze {
   std::string urzadzenie;
 };
 
+// A player as the server holds it: the revision, the name and the emblem.
+struct GraczNaSerwerze {
+  std::string rev, imie, godlo;
+};
+
 struct Stan {
   Json since = "0";
   std::map<std::string, NaSerwerze> karty;
   std::set<std::string> wyniki, obce, gracze_na_serwerze;
   std::map<std::string, std::string> gracze;  // local id -> class id
+  std::map<std::string, GraczNaSerwerze> imiona;  // class id -> as on the server
+  int braki = 0;  // what the files lacked after the last pass (see brakujace)
 };
 
 Stan wczytaj_stan(const std::string &dane) {
@@ -113,6 +121,11 @@ Stan wczytaj_stan(const std::string &dane) {
       s.karty[e.key()] = {e.value().at(0).get<std::string>(), e.value().at(1).get<int64_t>(),
                           e.value().at(2).get<std::string>()};
     for (auto &e : gracze.items()) s.gracze[e.key()] = e.value().get<std::string>();
+    const Json imiona = j.value("imiona", Json::object());
+    for (auto &e : imiona.items())
+      s.imiona[e.key()] = {e.value().at(0).get<std::string>(), e.value().at(1).get<std::string>(),
+                           e.value().at(2).get<std::string>()};
+    s.braki = j.value("braki", 0);
     s.wyniki = j.value("wyniki", std::set<std::string>());
     s.obce = j.value("obce", std::set<std::string>());
     s.gracze_na_serwerze = j.value("na_serwerze", std::set<std::string>());
@@ -126,8 +139,11 @@ Stan wczytaj_stan(const std::string &dane) {
 bool zapisz_stan(const std::string &dane, const Stan &s, std::string &uwaga) {
   Json karty = Json::object();
   for (const auto &e : s.karty) karty[e.first] = {e.second.rev, e.second.chwila, e.second.urzadzenie};
+  Json imiona = Json::object();
+  for (const auto &e : s.imiona) imiona[e.first] = {e.second.rev, e.second.imie, e.second.godlo};
   const Json j = {{"since", s.since}, {"karty", karty}, {"gracze", s.gracze}, {"wyniki", s.wyniki},
-                  {"obce", s.obce}, {"na_serwerze", s.gracze_na_serwerze}};
+                  {"obce", s.obce}, {"na_serwerze", s.gracze_na_serwerze}, {"imiona", imiona},
+                  {"braki", s.braki}};
   return zastap_plik(folder_klasy(dane), PLIK_STANU, j.dump() + "\n", uwaga);
 }
 
@@ -160,7 +176,14 @@ std::vector<Json> do_wyslania(const std::string &dane, Stan &s) {
   for (const Gracz &g : lista.gracze) {
     std::string &gid = s.gracze[g.id];
     if (gid.empty()) gid = losowe_id();
-    if (!s.gracze_na_serwerze.count(gid)) d.push_back(dokument_gracza(gid, g));
+    auto im = s.imiona.find(gid);
+    if (!s.gracze_na_serwerze.count(gid)) {
+      d.push_back(dokument_gracza(gid, g));
+    } else if (im != s.imiona.end() && (im->second.imie != g.imie || im->second.godlo != g.godlo)) {
+      // Renamed or a new emblem here: over the revision last seen.
+      d.push_back(dokument_gracza(gid, g));
+      d.back()["_rev"] = im->second.rev;
+    }
     const std::string folder = folder_gracza_w(dane, g.id);
     Pamiec p;
     std::string uwaga;
@@ -184,101 +207,39 @@ double sekundy_teraz() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-struct Polaczenie {
-  Klasa k;
-  Przebieg &p;
-  double koniec;
-
-  // One request; its JSON answer, or false with the pass's state and note.
-  bool zapytaj(const std::string &metoda, const std::string &sciezka, const Json *tresc, Json &odp) {
-    if (koniec > 0 && sekundy_teraz() >= koniec) {
-      p.stan = KLASA_BEZ_POLACZENIA;
-      p.uwaga = "the time for syncing ran out";
-      return false;
-    }
-    ZapytanieHttp z;
-    z.metoda = metoda;
-    z.adres = k.adres + sciezka;
-    z.uzytkownik = nazwa_bazy(k.adres);
-    z.haslo = k.kod;
-    if (tresc) z.tresc = tresc->dump();
-    if (koniec > 0) z.sekundy = std::max(1, std::min(z.sekundy, (int)(koniec - sekundy_teraz()) + 1));
-    OdpowiedzHttp o;
-    p.wyslane += z.tresc.size();
-    if (!http(z, o)) {
-      p.stan = KLASA_BEZ_POLACZENIA;
-      p.uwaga = "the class's server did not answer: " + o.blad;
-      return false;
-    }
-    p.odebrane += o.tresc.size();
-    if (o.status == 401 || o.status == 403) {
-      p.stan = KLASA_ZLY_KOD;
-      p.uwaga = "the class's server did not take the class code (" + std::to_string(o.status) + ")";
-      return false;
-    }
-    odp = Json::parse(o.tresc, nullptr, false);
-    const bool json = o.typ.find("json") != std::string::npos && !odp.is_discarded();
-    // 409 is an answer of its own in a bulk write's list, and a document's.
-    if (!json || (o.status >= 300 && o.status != 409 && o.status != 404)) {
-      p.stan = KLASA_BEZ_POLACZENIA;
-      p.uwaga = "the class's server answered " + std::to_string(o.status) +
-                (json ? "" : " with something not understood (" + (o.typ.empty() ? "no type" : o.typ) + ")");
-      return false;
-    }
-    return true;
-  }
-};
-
-// The changes since the last pass, every one; false when they did not all come.
-bool pobierz_zmiany(Polaczenie &c, Stan &s, std::vector<Json> &dokumenty) {
-  Json since = s.since;
-  for (;;) {
-    Json odp;
-    const std::string od = since.is_string() ? since.get<std::string>() : since.dump();
-    if (!c.zapytaj("GET", "/_changes?include_docs=true&conflicts=true&limit=" + std::to_string(PACZKA) +
-                              "&since=" + do_url(od),
-                   nullptr, odp))
-      return false;
-    auto wyniki = odp.find("results");
-    auto ostatni = odp.find("last_seq");
-    if (!odp.is_object() || wyniki == odp.end() || !wyniki->is_array() || ostatni == odp.end()) {
-      c.p.stan = KLASA_BEZ_POLACZENIA;
-      c.p.uwaga = "the class's server answered something not a list of changes";
-      return false;
-    }
-    for (const Json &w : *wyniki)
-      if (w.is_object() && w.contains("doc")) dokumenty.push_back(w["doc"]);
-    since = *ostatni;
-    if ((int)wyniki->size() < PACZKA) break;
-  }
-  s.since = since;
-  return true;
-}
-
-// Documents written in _bulk_docs, PACZKA at a time; `wynik` gets each one's
-// answer by id. False when not every batch was answered.
-bool zapisz_na_serwerze(Polaczenie &c, const std::vector<Json> &docs, std::map<std::string, Json> &wynik) {
-  for (size_t i = 0; i < docs.size(); i += PACZKA) {
-    Json paczka = {{"docs", Json::array()}};
-    for (size_t j = i; j < docs.size() && j < i + PACZKA; j++) paczka["docs"].push_back(docs[j]);
-    Json odp;
-    if (!c.zapytaj("POST", "/_bulk_docs", &paczka, odp)) return false;
-    if (!odp.is_array()) {
-      c.p.stan = KLASA_BEZ_POLACZENIA;
-      c.p.uwaga = "the class's server answered a write with something not understood";
-      return false;
-    }
-    for (const Json &o : odp)
-      if (o.is_object() && o.contains("id") && o["id"].is_string()) wynik[o["id"].get<std::string>()] = o;
-  }
-  return true;
-}
-
 // The local id of a class player, "" none.
 std::string lokalny(const Stan &s, const std::string &gid) {
   for (const auto &e : s.gracze)
     if (e.second == gid) return e.first;
   return "";
+}
+
+// A class player's name and emblem from the server (`jest`) taken here,
+// unless they changed here since the server's last seen (`bylo`; that change
+// goes out). A name this device's list refuses: the device keeps its own,
+// noted as the server's so it is not sent back over the class's.
+void przyjmij_imie(const std::string &dane, const std::string &l, const GraczNaSerwerze &bylo,
+                   GraczNaSerwerze &jest, Przebieg &p) {
+  const ListaGraczy lista = wczytaj_graczy(dane);
+  for (const Gracz &g : lista.gracze) {
+    if (g.id != l) continue;
+    if (g.imie == jest.imie && g.godlo == jest.godlo) return;
+    if (!bylo.rev.empty() && (g.imie != bylo.imie || g.godlo != bylo.godlo)) return;
+    Gracz nowy = g;
+    nowy.imie = jest.imie;
+    nowy.godlo = jest.godlo;
+    Imie imie;
+    std::string uwaga;
+    if (zmien_gracza(dane, nowy, imie, uwaga) == ZMIANA_ZROBIONA) {
+      p.gracze = true;
+      return;
+    }
+    if (p.uwaga.empty())
+      p.uwaga = "the class's player " + g.imie + " could not be renamed " + jest.imie + (uwaga.empty() ? "" : ": " + uwaga);
+    jest.imie = g.imie;
+    jest.godlo = g.godlo;
+    return;
+  }
 }
 
 // The class's players made the device's own: a player unknown here is added
@@ -291,7 +252,13 @@ bool przyjmij_graczy(const std::string &dane, const std::vector<Dokument> &docs,
   for (const Dokument &d : docs) {
     if (d.rodzaj != DOK_GRACZ) continue;
     s.gracze_na_serwerze.insert(d.gid);
-    if (!lokalny(s, d.gid).empty()) continue;
+    const GraczNaSerwerze bylo = s.imiona.count(d.gid) ? s.imiona[d.gid] : GraczNaSerwerze();
+    s.imiona[d.gid] = {d.rev, d.gracz.imie, d.gracz.godlo};
+    const std::string l = lokalny(s, d.gid);
+    if (!l.empty()) {
+      przyjmij_imie(dane, l, bylo, s.imiona[d.gid], p);
+      continue;
+    }
     const ListaGraczy lista = wczytaj_graczy(dane);
     // The first player named takes the files at the data folder's top
     // (played before players came): never a class's child. They wait for
@@ -378,25 +345,6 @@ void przyjmij_reszte(const std::string &dane, const std::vector<Dokument> &docs,
   }
 }
 
-// Documents with conflicts resolved by the card's rule, on the server.
-bool rozstrzygnij_konflikty(Polaczenie &c, const std::vector<Json> &docs, bool &byly) {
-  std::vector<Json> zmiany;
-  for (const Json &doc : docs) {
-    const Dokument d = z_dokumentu(doc);
-    if (d.konflikty.empty() || d.rodzaj != DOK_KARTA) continue;
-    std::vector<Json> inne;
-    for (const std::string &rev : d.konflikty) {
-      Json o;
-      if (!c.zapytaj("GET", "/" + do_url(d.id) + "?rev=" + do_url(rev), nullptr, o)) return false;
-      inne.push_back(o);
-    }
-    for (const Json &z : rozstrzygnij(doc, inne)) zmiany.push_back(z);
-  }
-  byly = !zmiany.empty();
-  std::map<std::string, Json> wynik;
-  return zmiany.empty() || zapisz_na_serwerze(c, zmiany, wynik);
-}
-
 // What the server answered for the documents sent, noted in the state.
 void po_wyslaniu(const std::vector<Json> &docs, const std::map<std::string, Json> &wynik, Stan &s) {
   for (const Json &doc : docs) {
@@ -407,6 +355,7 @@ void po_wyslaniu(const std::vector<Json> &docs, const std::map<std::string, Json
     const bool jest = w->second.value("error", "") == "conflict";
     const Dokument d = z_dokumentu(doc);
     if (d.rodzaj == DOK_GRACZ && (ok || jest)) s.gracze_na_serwerze.insert(d.gid);
+    if (d.rodzaj == DOK_GRACZ && ok) s.imiona[d.gid] = {w->second["rev"].get<std::string>(), d.gracz.imie, d.gracz.godlo};
     if (d.rodzaj == DOK_WYNIK && (ok || jest)) s.wyniki.insert(id);
     // A card's conflict: the server has a later revision, the next pull brings it.
     if (d.rodzaj == DOK_KARTA && ok)
@@ -414,7 +363,247 @@ void po_wyslaniu(const std::vector<Json> &docs, const std::map<std::string, Json
   }
 }
 
+// What the server holds of this device's players that their files lack: a
+// card or a results line of a player on the list, or every player when the
+// list itself is gone. Files lost (a folder restored from an old copy, a
+// player's folder removed by hand): they are pulled again.
+int brakujace(const std::string &dane, const Stan &s) {
+  const ListaGraczy lista = wczytaj_graczy(dane);
+  if (lista.gracze.empty()) return (int)s.gracze.size();
+  int n = 0;
+  for (const Gracz &g : lista.gracze) {
+    auto m = s.gracze.find(g.id);
+    if (m == s.gracze.end()) continue;
+    const std::string folder = folder_gracza_w(dane, g.id);
+    Pamiec p;
+    std::string uwaga;
+    wczytaj_pamiec(folder, p, uwaga);
+    const std::string karta = id_karty(m->second, "");
+    for (auto it = s.karty.lower_bound(karta); it != s.karty.end() && it->first.compare(0, karta.size(), karta) == 0;
+         ++it)
+      if (!p.count(it->first.substr(karta.size()))) n++;
+    std::set<std::string> moje;
+    for (const std::string &l : linie_wynikow(folder)) moje.insert(id_wyniku(m->second, l));
+    const std::string wynik = "wynik:" + m->second + ":";
+    for (auto it = s.wyniki.lower_bound(wynik); it != s.wyniki.end() && it->compare(0, wynik.size(), wynik) == 0;
+         ++it)
+      if (!moje.count(*it)) n++;
+  }
+  return n;
+}
+
 }  // namespace
+
+// A pass as a few phases, each a request at a time: the changes pulled
+// (PACZKA at a time), the conflicts' other revisions read, documents
+// written in _bulk_docs (PACZKA at a time): the conflicts' outcome, then
+// what waits.
+struct PrzebiegKlasy {
+  enum Faza { ZMIANY, KONFLIKTY, ZAPIS, KONIEC };
+  std::string dane;
+  bool jest = false;  // the data folder's device joined a class
+  Klasa k;
+  Stan s;
+  Przebieg p;
+  double koniec = 0;
+  bool ok = true;
+  Faza faza = KONIEC;
+  int runda = 0;  // twice at most: a conflict resolved is a change to pull
+  // The changes: how far they came, where the round began, the documents.
+  Json since, bylo;
+  std::vector<Json> zmiany;
+  // The conflicts: (change, revision) to read, how many were, what came.
+  std::vector<std::pair<size_t, std::string>> rewizje;
+  size_t przeczytane = 0;
+  std::map<size_t, std::vector<Json>> inne;
+  // The writes: the documents, how many went, the answers by id; `wysylka`
+  // when they are what waited.
+  std::vector<Json> zapis;
+  size_t wyslane = 0;
+  std::map<std::string, Json> wynik;
+  bool wysylka = false;
+};
+
+namespace {
+
+void nie_wyszlo(PrzebiegKlasy &c, StanKlasy stan, const std::string &uwaga) {
+  c.ok = false;
+  c.p.stan = stan;
+  c.p.uwaga = uwaga;
+}
+
+void zmiany_od_nowa(PrzebiegKlasy &c) {
+  c.bylo = c.since = c.s.since;
+  c.zmiany.clear();
+  c.faza = PrzebiegKlasy::ZMIANY;
+}
+
+void zapisz_dokumenty(PrzebiegKlasy &c, std::vector<Json> docs, bool wysylka) {
+  c.zapis = std::move(docs);
+  c.wyslane = 0;
+  c.wynik.clear();
+  c.wysylka = wysylka;
+  c.faza = c.zapis.empty() ? PrzebiegKlasy::KONIEC : PrzebiegKlasy::ZAPIS;
+}
+
+// What waits, pushed.
+void wyslij(PrzebiegKlasy &c) { zapisz_dokumenty(c, do_wyslania(c.dane, c.s), true); }
+
+// The conflicts' other revisions all read: each resolved by the card's rule.
+void po_konfliktach(PrzebiegKlasy &c) {
+  std::vector<Json> zmiany;
+  for (const auto &e : c.inne)
+    for (const Json &z : rozstrzygnij(c.zmiany[e.first], e.second)) zmiany.push_back(z);
+  if (zmiany.empty()) wyslij(c);
+  else zapisz_dokumenty(c, std::move(zmiany), false);
+}
+
+// Every change pulled: laid into the files, its conflicts' revisions to read.
+void po_zmianach(PrzebiegKlasy &c) {
+  c.s.since = c.since;
+  std::vector<Dokument> docs;
+  for (const Json &z : c.zmiany) docs.push_back(z_dokumentu(z));
+  if (!przyjmij_graczy(c.dane, docs, c.s, c.p)) c.s.since = c.bylo;
+  przyjmij_reszte(c.dane, docs, c.s, c.p);
+  c.rewizje.clear();
+  c.inne.clear();
+  c.przeczytane = 0;
+  for (size_t i = 0; i < docs.size(); i++)
+    if (docs[i].rodzaj == DOK_KARTA)
+      for (const std::string &rev : docs[i].konflikty) c.rewizje.push_back({i, rev});
+  if (c.rewizje.empty()) wyslij(c);
+  else c.faza = PrzebiegKlasy::KONFLIKTY;
+}
+
+// A batch written: the next, or what follows the writes.
+void po_zapisie(PrzebiegKlasy &c) {
+  if (c.wyslane < c.zapis.size()) return;
+  if (c.wysylka) {
+    c.faza = PrzebiegKlasy::KONIEC;
+  } else if (c.runda++ == 0) {
+    zmiany_od_nowa(c);
+  } else {
+    wyslij(c);
+  }
+}
+
+// An answer's JSON, or false with the pass's state and note.
+bool odpowiedz_json(PrzebiegKlasy &c, bool ok, const OdpowiedzHttp &o, Json &odp) {
+  if (!ok) {
+    nie_wyszlo(c, KLASA_BEZ_POLACZENIA, "the class's server did not answer: " + o.blad);
+    return false;
+  }
+  c.p.odebrane += o.tresc.size();
+  if (o.status == 401 || o.status == 403) {
+    nie_wyszlo(c, KLASA_ZLY_KOD, "the class's server did not take the class code (" + std::to_string(o.status) + ")");
+    return false;
+  }
+  odp = Json::parse(o.tresc, nullptr, false);
+  const bool json = o.typ.find("json") != std::string::npos && !odp.is_discarded();
+  // 409 is an answer of its own in a bulk write's list, and a document's.
+  if (!json || (o.status >= 300 && o.status != 409 && o.status != 404)) {
+    nie_wyszlo(c, KLASA_BEZ_POLACZENIA,
+               "the class's server answered " + std::to_string(o.status) +
+                   (json ? "" : " with something not understood (" + (o.typ.empty() ? "no type" : o.typ) + ")"));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+PrzebiegKlasy *zacznij_przebieg(const std::string &dane, double koniec) {
+  PrzebiegKlasy *c = new PrzebiegKlasy;
+  c->dane = dane;
+  c->koniec = koniec;
+  c->jest = wczytaj_klase(dane, c->k);
+  if (!c->jest) return c;
+  c->s = wczytaj_stan(dane);
+  // More lacking than after the last pass: everything pulled again (once,
+  // not every pass, for what cannot be written here).
+  if (brakujace(dane, c->s) > c->s.braki) {
+    c->s.since = "0";
+    if (wczytaj_graczy(dane).gracze.empty()) c->s.gracze.clear();
+  }
+  zmiany_od_nowa(*c);
+  return c;
+}
+
+bool nastepne_zapytanie(PrzebiegKlasy *c, ZapytanieHttp &z) {
+  if (!c->ok || c->faza == PrzebiegKlasy::KONIEC) return false;
+  if (c->koniec > 0 && sekundy_teraz() >= c->koniec) {
+    nie_wyszlo(*c, KLASA_BEZ_POLACZENIA, "the time for syncing ran out");
+    return false;
+  }
+  z = ZapytanieHttp();
+  std::string sciezka;
+  if (c->faza == PrzebiegKlasy::ZMIANY) {
+    z.metoda = "GET";
+    const std::string od = c->since.is_string() ? c->since.get<std::string>() : c->since.dump();
+    sciezka = "/_changes?include_docs=true&conflicts=true&limit=" + std::to_string(PACZKA) + "&since=" + do_url(od);
+  } else if (c->faza == PrzebiegKlasy::KONFLIKTY) {
+    z.metoda = "GET";
+    const auto &r = c->rewizje[c->przeczytane];
+    sciezka = "/" + do_url(z_dokumentu(c->zmiany[r.first]).id) + "?rev=" + do_url(r.second);
+  } else {
+    z.metoda = "POST";
+    sciezka = "/_bulk_docs";
+    Json paczka = {{"docs", Json::array()}};
+    for (size_t j = c->wyslane; j < c->zapis.size() && j < c->wyslane + PACZKA; j++)
+      paczka["docs"].push_back(c->zapis[j]);
+    z.tresc = paczka.dump();
+  }
+  z.adres = c->k.adres + sciezka;
+  z.uzytkownik = nazwa_bazy(c->k.adres);
+  z.haslo = c->k.kod;
+  if (c->koniec > 0) z.sekundy = std::max(1, std::min(z.sekundy, (int)(c->koniec - sekundy_teraz()) + 1));
+  c->p.wyslane += z.tresc.size();
+  return true;
+}
+
+void przyjmij_odpowiedz(PrzebiegKlasy *c, bool ok, const OdpowiedzHttp &o) {
+  Json odp;
+  if (!c->ok || c->faza == PrzebiegKlasy::KONIEC || !odpowiedz_json(*c, ok, o, odp)) return;
+  if (c->faza == PrzebiegKlasy::ZMIANY) {
+    auto wyniki = odp.find("results");
+    auto ostatni = odp.find("last_seq");
+    if (!odp.is_object() || wyniki == odp.end() || !wyniki->is_array() || ostatni == odp.end()) {
+      nie_wyszlo(*c, KLASA_BEZ_POLACZENIA, "the class's server answered something not a list of changes");
+      return;
+    }
+    for (const Json &w : *wyniki)
+      if (w.is_object() && w.contains("doc")) c->zmiany.push_back(w["doc"]);
+    c->since = *ostatni;
+    if ((int)wyniki->size() < PACZKA) po_zmianach(*c);
+  } else if (c->faza == PrzebiegKlasy::KONFLIKTY) {
+    c->inne[c->rewizje[c->przeczytane].first].push_back(odp);
+    if (++c->przeczytane == c->rewizje.size()) po_konfliktach(*c);
+  } else {
+    if (!odp.is_array()) {
+      nie_wyszlo(*c, KLASA_BEZ_POLACZENIA, "the class's server answered a write with something not understood");
+      return;
+    }
+    for (const Json &w : odp)
+      if (w.is_object() && w.contains("id") && w["id"].is_string()) c->wynik[w["id"].get<std::string>()] = w;
+    c->wyslane += PACZKA;
+    po_zapisie(*c);
+  }
+}
+
+Przebieg zakoncz_przebieg(PrzebiegKlasy *c) {
+  std::unique_ptr<PrzebiegKlasy> zwolnij(c);
+  if (!c->jest) return Przebieg();
+  Przebieg &p = c->p;
+  // What went out of what waited (all of it, or the batches answered).
+  if (c->wysylka) po_wyslaniu(c->zapis, c->wynik, c->s);
+  p.czeka = (int)do_wyslania(c->dane, c->s).size();
+  if (c->ok) c->s.braki = brakujace(c->dane, c->s);
+  std::string uwaga;
+  if (!zapisz_stan(c->dane, c->s, uwaga) && p.uwaga.empty()) p.uwaga = uwaga;
+  pliki_zapisane();
+  if (c->ok) p.stan = p.czeka ? KLASA_CZEKA : KLASA_ZSYNCHRONIZOWANA;
+  return p;
+}
 
 int czekajace(const std::string &dane) {
   Stan s = wczytaj_stan(dane);
@@ -422,38 +611,14 @@ int czekajace(const std::string &dane) {
 }
 
 Przebieg synchronizuj(const std::string &dane, double koniec) {
-  Przebieg p;
-  Klasa k;
-  if (!wczytaj_klase(dane, k)) return p;
-  Stan s = wczytaj_stan(dane);
-  Polaczenie c{k, p, koniec};
-  bool ok = true;
-  // Twice at most: a conflict resolved is a change to pull.
-  for (int runda = 0; ok && runda < 2; runda++) {
-    std::vector<Json> zmiany;
-    const Json bylo = s.since;
-    ok = pobierz_zmiany(c, s, zmiany);
-    if (!ok) break;
-    std::vector<Dokument> docs;
-    for (const Json &z : zmiany) docs.push_back(z_dokumentu(z));
-    if (!przyjmij_graczy(dane, docs, s, p)) s.since = bylo;
-    przyjmij_reszte(dane, docs, s, p);
-    bool byly = false;
-    ok = rozstrzygnij_konflikty(c, zmiany, byly);
-    if (!byly) break;
+  PrzebiegKlasy *c = zacznij_przebieg(dane, koniec);
+  ZapytanieHttp z;
+  while (nastepne_zapytanie(c, z)) {
+    OdpowiedzHttp o;
+    const bool ok = http(z, o);
+    przyjmij_odpowiedz(c, ok, o);
   }
-  std::vector<Json> wyslane;
-  if (ok) {
-    wyslane = do_wyslania(dane, s);
-    std::map<std::string, Json> wynik;
-    ok = zapisz_na_serwerze(c, wyslane, wynik);
-    po_wyslaniu(wyslane, wynik, s);
-  }
-  p.czeka = (int)do_wyslania(dane, s).size();
-  std::string uwaga;
-  if (!zapisz_stan(dane, s, uwaga) && p.uwaga.empty()) p.uwaga = uwaga;
-  if (ok) p.stan = p.czeka ? KLASA_CZEKA : KLASA_ZSYNCHRONIZOWANA;
-  return p;
+  return zakoncz_przebieg(c);
 }
 #else
 #include "sync/klasa.h"

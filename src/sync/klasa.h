@@ -18,6 +18,8 @@
 #include <set>
 #include <string>
 
+#include "platform/platforma_http.h"
+
 extern const char *const FOLDER_KLASY;
 
 struct Klasa {
@@ -58,5 +60,17 @@ int czekajace(const std::string &dane);
 
 // One pass: the changes since the last pulled in (players first), conflicts
 // resolved, what waits pushed. `koniec`: the moment (steady clock, seconds)
-// after which no new request starts (0 none).
+// after which no new request starts (0 none). Blocks on each request.
 Przebieg synchronizuj(const std::string &dane, double koniec = 0);
+
+// The same pass a request at a time, for a caller that makes the requests
+// itself (the browser: one started in a frame, its answer taken in a later
+// one). synchronizuj is this loop with http().
+struct PrzebiegKlasy;
+PrzebiegKlasy *zacznij_przebieg(const std::string &dane, double koniec = 0);
+// The next request of the pass; false when the pass is over.
+bool nastepne_zapytanie(PrzebiegKlasy *p, ZapytanieHttp &z);
+// The answer to the last request (`ok` as http() returns it).
+void przyjmij_odpowiedz(PrzebiegKlasy *p, bool ok, const OdpowiedzHttp &o);
+// The pass's outcome, what it learned of the server kept; `p` freed.
+Przebieg zakoncz_przebieg(PrzebiegKlasy *p);

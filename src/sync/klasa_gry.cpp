@@ -4,7 +4,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/platforma_http.h"
+#else
 #include <thread>
+#endif
 
 namespace {
 
@@ -35,6 +41,80 @@ double teraz_s() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// A pass's outcome for the game (under the lock).
+void po_przebiegu(Kolejka *k, const Przebieg &p, bool ostatni) {
+  k->znak = {p.stan, p.czeka};
+  k->gracze = k->gracze || p.gracze;
+  k->pamieci.insert(p.pamieci.begin(), p.pamieci.end());
+  // One note for one kind of trouble, not one a pass.
+  if (p.uwaga != k->ostatnia_uwaga) {
+    k->ostatnia_uwaga = p.uwaga;
+    if (!p.uwaga.empty()) k->uwaga = p.uwaga;
+  }
+  k->nowe = true;
+  // Cards refused for a later revision go again soon.
+  if (p.stan == KLASA_CZEKA && !k->pass) {
+    k->pass = true;
+    k->po = teraz_s() + 5;
+  }
+  if (ostatni) {
+    k->skonczyl = true;
+    k->cv.notify_all();
+  }
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser has no worker: a timer of the page steps the pass between
+// frames (trezalia_klasa_krok), a request started in one step and its
+// answer taken in a later one.
+PrzebiegKlasy *przebieg = nullptr;
+bool ostatni_przebieg = false;
+int wymiana = -1;           // the request under way, -1 none
+double po_ostatnim = 0;     // when the last pass ended
+
+EM_JS(void, kroki_strony, (), {
+  var krok = setInterval(function () {
+    try {
+      if (ABORT || !Module['_trezalia_klasa_krok']) throw 0;
+      Module['_trezalia_klasa_krok']();
+    } catch (e) {
+      clearInterval(krok);
+    }
+  }, 50);
+});
+
+void krok(Kolejka *k) {
+  if (!przebieg) {
+    const double t = teraz_s();
+    // A pass every minute without answers, to bring the others' in.
+    if (!k->pass && t >= po_ostatnim + 60) {
+      k->pass = true;
+      k->po = 0;
+    }
+    if (!k->koniec && !(k->pass && t >= k->po)) return;
+    if (k->skonczyl) return;
+    ostatni_przebieg = k->koniec;
+    k->pass = false;
+    przebieg = zacznij_przebieg(k->dane, ostatni_przebieg ? k->termin_konca : 0);
+  }
+  if (wymiana >= 0) {
+    bool ok = false;
+    OdpowiedzHttp o;
+    if (!http_odebrane(wymiana, ok, o)) return;
+    wymiana = -1;
+    przyjmij_odpowiedz(przebieg, ok, o);
+  }
+  ZapytanieHttp z;
+  if (nastepne_zapytanie(przebieg, z)) {
+    wymiana = http_zacznij(z);
+    return;
+  }
+  const Przebieg p = zakoncz_przebieg(przebieg);
+  przebieg = nullptr;
+  po_ostatnim = teraz_s();
+  po_przebiegu(k, p, ostatni_przebieg);
+}
+#else
 void pracuj(Kolejka *k) {
   for (;;) {
     std::string dane;
@@ -58,28 +138,12 @@ void pracuj(Kolejka *k) {
     const Przebieg p = synchronizuj(dane, termin);
     {
       std::lock_guard<std::mutex> l(k->m);
-      k->znak = {p.stan, p.czeka};
-      k->gracze = k->gracze || p.gracze;
-      k->pamieci.insert(p.pamieci.begin(), p.pamieci.end());
-      // One note for one kind of trouble, not one a pass.
-      if (p.uwaga != k->ostatnia_uwaga) {
-        k->ostatnia_uwaga = p.uwaga;
-        if (!p.uwaga.empty()) k->uwaga = p.uwaga;
-      }
-      k->nowe = true;
-      // Cards refused for a later revision go again soon.
-      if (p.stan == KLASA_CZEKA && !k->pass) {
-        k->pass = true;
-        k->po = teraz_s() + 5;
-      }
-      if (ostatni) {
-        k->skonczyl = true;
-        k->cv.notify_all();
-        return;
-      }
+      po_przebiegu(k, p, ostatni);
+      if (ostatni) return;
     }
   }
 }
+#endif
 
 }  // namespace
 
@@ -91,8 +155,18 @@ void klasa_start(const std::string &dane) {
   kolejka->dane = dane;
   kolejka->pass = true;
   kolejka->znak = {KLASA_CZEKA, czekajace(dane)};
+#ifdef __EMSCRIPTEN__
+  kroki_strony();
+#else
   std::thread(pracuj, kolejka).detach();
+#endif
 }
+
+#ifdef __EMSCRIPTEN__
+extern "C" EMSCRIPTEN_KEEPALIVE void trezalia_klasa_krok() {
+  if (kolejka) krok(kolejka);
+}
+#endif
 
 void klasa_po_odpowiedzi() {
   if (!kolejka) return;
@@ -128,7 +202,13 @@ void klasa_koniec() {
   kolejka->koniec = true;
   kolejka->termin_konca = teraz_s() + 1.8;
   kolejka->cv.notify_all();
+#ifdef __EMSCRIPTEN__
+  // The page's timer makes the last pass while the game rests here.
+  l.unlock();
+  while (!kolejka->skonczyl && teraz_s() < kolejka->termin_konca + 0.2) emscripten_sleep(20);
+#else
   kolejka->cv.wait_for(l, std::chrono::seconds(2), [] { return kolejka->skonczyl; });
+#endif
 }
 
 const std::string &urzadzenie_klasy() { return urzadzenie; }

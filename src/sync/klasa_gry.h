@@ -1,7 +1,8 @@
-// The class's sync beside the game: one worker thread does every pass
-// (network and files); the game and the worker meet only through one locked
-// queue, copies both ways. No frame waits for it; the end waits two seconds
-// at most.
+// The class's sync beside the game: natively one worker thread does every
+// pass (network and files); the game and the worker meet only through one
+// locked queue, copies both ways. The browser has no threads: a timer of the
+// page steps the same pass between frames, one request at a time. No frame
+// waits for it; the end waits two seconds at most.
 #pragma once
 
 #include <set>

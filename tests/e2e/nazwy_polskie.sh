@@ -112,8 +112,8 @@ answer() {  # k
   local want="0 200 0"
   [ "$1" = "$r" ] && want="0 250 0"
   tap 425 $((38 * $1 + 98))
-  move 100 700
   ekran catch fb 203 $((38 * r + 98)) "$want" 8 60 >/dev/null
+  move 100 700   # once the game has taken the press where the pointer was
   keep fb "$E2E_TMP/fb.png"
 }
 right_of() { r=0; for k in 1 2 3 4; do [ "${Q[$k]}" = "${Q[0]}" ] && r=$k; done

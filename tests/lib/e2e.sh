@@ -7,8 +7,9 @@ set -u
 E2E_TMP=$(mktemp -d /tmp/trezalia-e2e.XXXXXX)
 # Results of finished games go into the run's own folder, not the home's.
 export XDG_DATA_HOME="$E2E_TMP/dane"
-# The text reader keeps its candidates' renderings for the run (tests/lib/tekst.py).
-export TEKST_CACHE="$E2E_TMP/tekst"
+# The text reader keeps its candidates' renderings (tests/lib/tekst.py) for
+# the script, or with E2E_CACHE (see cached_fixture) for the whole test run.
+export TEKST_CACHE="${E2E_CACHE:-$E2E_TMP}/tekst"
 # The pipe nap() waits on.
 mkfifo "$E2E_TMP/nap" && exec {E2E_NAP_FD}<>"$E2E_TMP/nap"
 XPID=""
@@ -152,6 +153,29 @@ make_workdir() {
   cp -r "$from" "$WORK/media"
 }
 
+# A fixture's media folder, built once for a whole test run: with E2E_CACHE
+# set (ctest sets the build's e2e-cache/), the folder the builder makes is
+# kept there under the builder's name, the fixtures' own files and media/'s
+# listing, and copied to DEST; the first script to need it builds it while
+# the others wait on its lock. Without E2E_CACHE the builder makes DEST.
+cached_fixture() {  # dest builder
+  local dest=$1 builder=$2 key fd
+  [ -n "${E2E_CACHE:-}" ] || { "$builder" "$dest"; return; }
+  key=$builder-$({ echo "$builder"; cat "$SRC"/tests/fixtures/*.sh "$SRC"/tests/fixtures/*/*; \
+    (cd "$SRC/media" && find . -printf '%p %s %T@\n' | LC_ALL=C sort); } | sha1sum | cut -c1-16)
+  mkdir -p "$E2E_CACHE" || fail "no fixture cache $E2E_CACHE"
+  exec {fd}>"$E2E_CACHE/$key.lock"
+  flock "$fd" || fail "no lock on the fixture cache"
+  if [ ! -d "$E2E_CACHE/$key" ]; then
+    rm -rf "$E2E_CACHE/$key.new"
+    "$builder" "$E2E_CACHE/$key.new"
+    mv "$E2E_CACHE/$key.new" "$E2E_CACHE/$key" || fail "could not keep the fixture $key"
+  fi
+  exec {fd}>&-
+  rm -rf "$dest"
+  cp -r "$E2E_CACHE/$key" "$dest" || fail "could not copy the fixture $key"
+}
+
 # Starts a command in a folder in the background (GPID its subshell, the
 # exit status to $E2E_TMP/status) and waits for the game's window: 0 when
 # it shows, 1 when the command ended first; fails after ten seconds. The
@@ -164,9 +188,10 @@ launch() {
     "$cmd" ${GRA_ARGS[@]+"${GRA_ARGS[@]}"} >"$E2E_TMP/out" 2>"$E2E_TMP/err"; echo $? >"$E2E_TMP/status") &
   GPID=$!
   E2E_WAIT=${E2E_WAIT:-30} until_true "a game window from $cmd" window_or_end
-  xdotool search --name '^Trezalia$' >/dev/null 2>&1
+  game_shown
 }
-window_or_end() { xdotool search --name '^Trezalia$' >/dev/null 2>&1 || [ -s "$E2E_TMP/status" ]; }
+game_shown() { [ "$(ekran window Trezalia)" != none ]; }
+window_or_end() { game_shown || [ -s "$E2E_TMP/status" ]; }
 
 # Starts the game in $WORK (make_workdir first) and waits for its window.
 start_game() {
@@ -276,13 +301,9 @@ band_lit() {
 # colour (tests/lib/tekst.py): fails naming $WHAT unless it is the expected
 # one. A rectangle without ink of that colour reads as nothing.
 reads_text() {  # picture x y w h "r,g,b" font size expected candidate...
-  local pic=$1 x=$2 y=$3 w=$4 h=$5 c=$6 font=$7 size=$8 want=$9 got
-  shift 9
-  case $pic in */*) [ -f "$pic" ] || ekran save "$pic" "$pic" >/dev/null ;;
-    *) ekran save "$pic" "$E2E_TMP/$pic.png" >/dev/null; pic=$E2E_TMP/$pic.png ;; esac
-  got=$(/usr/bin/python3 "$SRC/tests/lib/tekst.py" "$pic" "$x" "$y" "$w" "$h" "$c" "$font" "$size" "$want" "$@") ||
-    fail "could not read the text at ($x, $y)"
-  [ "$got" = "$want" ] || fail "${WHAT:-text}: reads '$got', expected '$want'"
+  local want=$9
+  ekran_ask text "$@" || fail "could not read the text at ($2, $3): $EKRAN_R"
+  [ "$EKRAN_R" = "$want" ] || fail "${WHAT:-text}: reads '$EKRAN_R', expected '$want' ($(ekran scores))"
 }
 
 # The quiz: pixels of the answer-ratio bar's row that are red, and pixels of
@@ -314,11 +335,10 @@ shot_then() { shot last; "$@" last; }
 # Whether a rectangle of a picture shows the expected one of several texts
 # in a colour (tests/lib/tekst.py); for wait_for, the picture last.
 text_is() {  # x y w h "r,g,b" font size expected candidate... picture
-  local a=("$@") pic=${!#} got
-  ekran save "$pic" "$E2E_TMP/text.png" >/dev/null
-  got=$(/usr/bin/python3 "$SRC/tests/lib/tekst.py" "$E2E_TMP/text.png" "${a[@]:0:$#-1}" 2>/dev/null)
-  E2E_WHY="read last: '$got'"
-  [ "$got" = "$8" ]
+  local a=("$@")
+  ekran_ask text "${!#}" "${a[@]:0:$#-1}" || fail "could not read the text at ($1, $2): $EKRAN_R"
+  E2E_WHY="read last: '$EKRAN_R'"
+  [ "$EKRAN_R" = "$8" ]
 }
 # Waits until a rectangle of the screen reads as the expected text.
 wait_text() {  # "what" x y w h "r,g,b" font size expected candidate...

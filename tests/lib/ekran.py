@@ -32,6 +32,11 @@ Areas are "x y w h", colours "r g b".
                        pictures shown only briefly
   read MODULE PIC      what the read() of a Python file (a fixture's reader of its
                        own pictures) makes of PIC: its text, or "none"
+  text PIC X Y W H R,G,B FONT SIZE CANDIDATE...  which candidate text the area
+                       shows in that colour (tests/lib/tekst.py), "" for none
+  scores               how the candidates of the last "text" scored
+  window NAME          the id of a window titled NAME (WM_NAME or _NET_WM_NAME),
+                       "none" when no window is, as "xdotool search --name ^NAME$"
   watch X Y W H STOP   looks at the area every few milliseconds until the file
                        STOP exists (two minutes at most): "largest-yellow-share looks"
   close WINDOW         asks the window (its id) to close as a window manager does
@@ -50,6 +55,9 @@ import time
 
 import numpy as np
 from PIL import Image
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import tekst  # noqa: E402
 
 
 class XImage(ctypes.Structure):
@@ -75,6 +83,7 @@ class Screen:
         x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
                                   ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
         x11.XFree.argtypes = [ctypes.c_void_p]
+        x11.XSetErrorHandler(x_error)
         self.x11 = x11
         self.dpy = x11.XOpenDisplay(None)
         if not self.dpy:
@@ -98,29 +107,162 @@ class Screen:
             raise ValueError(f"area {w}x{h}+{x}+{y} is not inside the {self.ow}x{self.oh} picture looked at")
         return self.grab(self.ox + x, self.oy + y, w, h)
 
+    def window(self, name):
+        """The first window, depth first from the root, titled name; a window
+        that goes meanwhile is passed over (X errors are ignored)."""
+        x11, dpy = self.x11, self.dpy
+        if not hasattr(self, "wm_names"):
+            x11.XInternAtom.restype = ctypes.c_ulong
+            x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+            x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                       ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                       ctypes.POINTER(ctypes.c_uint)]
+            x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                               ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
+                                               ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+                                               ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                                               ctypes.POINTER(ctypes.c_void_p)]
+            self.wm_names = (39, x11.XInternAtom(dpy, b"_NET_WM_NAME", 0))  # XA_WM_NAME
+        want = name.encode()
+
+        def titled(w):
+            for atom in self.wm_names:
+                t, fmt, n, after, data = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong(), \
+                    ctypes.c_void_p()
+                if x11.XGetWindowProperty(dpy, w, atom, 0, 256, 0, 0, ctypes.byref(t), ctypes.byref(fmt),
+                                          ctypes.byref(n), ctypes.byref(after), ctypes.byref(data)) != 0:
+                    continue
+                if data.value:
+                    v = ctypes.string_at(data.value, n.value) if fmt.value == 8 else None
+                    x11.XFree(data)
+                    if v == want:
+                        return True
+            return False
+
+        def search(w):
+            if w != self.root and titled(w):
+                return w
+            root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+            kids, n = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+            if not x11.XQueryTree(dpy, w, ctypes.byref(root), ctypes.byref(parent), ctypes.byref(kids),
+                                  ctypes.byref(n)):
+                return None
+            found, ids = None, [kids[i] for i in range(n.value)]
+            if kids:
+                x11.XFree(kids)
+            for k in ids:
+                found = search(k)
+                if found:
+                    break
+            return found
+
+        found = search(self.root)
+        return "none" if found is None else str(found)
+
+    def shared(self):
+        """A whole-screen picture in memory shared with the X server (MIT-SHM),
+        which a grab then fills without sending it through the socket; None
+        where the server has not the extension or refuses it."""
+        if hasattr(self, "shm"):
+            return self.shm
+        self.shm = None
+        try:
+            xext = ctypes.cdll.LoadLibrary("libXext.so.6")
+            libc = ctypes.CDLL(None, use_errno=True)
+        except OSError:
+            return None
+        x11, dpy = self.x11, self.dpy
+        xext.XShmQueryExtension.argtypes = [ctypes.c_void_p]
+        if not xext.XShmQueryExtension(dpy):
+            return None
+        x11.XDefaultVisual.restype = ctypes.c_void_p
+        x11.XDefaultVisual.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XDefaultDepth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        xext.XShmCreateImage.restype = ctypes.POINTER(XImage)
+        xext.XShmCreateImage.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                         ctypes.c_void_p, ctypes.c_void_p, ctypes.c_uint, ctypes.c_uint]
+        xext.XShmAttach.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        xext.XShmGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XImage), ctypes.c_int,
+                                      ctypes.c_int, ctypes.c_ulong]
+        libc.shmget.argtypes = [ctypes.c_int, ctypes.c_size_t, ctypes.c_int]
+        libc.shmat.restype = ctypes.c_void_p
+        libc.shmat.argtypes = [ctypes.c_int, ctypes.c_void_p, ctypes.c_int]
+        libc.shmctl.argtypes = [ctypes.c_int, ctypes.c_int, ctypes.c_void_p]
+        info = XShmSegmentInfo()
+        img = xext.XShmCreateImage(dpy, x11.XDefaultVisual(dpy, 0), x11.XDefaultDepth(dpy, 0), 2, None,
+                                   ctypes.byref(info), self.w, self.h)  # ZPixmap
+        if not img:
+            return None
+        im = img.contents
+        size = im.bytes_per_line * im.height
+        info.shmid = libc.shmget(0, size, 0o1000 | 0o600)  # IPC_PRIVATE, IPC_CREAT
+        if info.shmid < 0:
+            return None
+        addr = libc.shmat(info.shmid, None, 0)
+        if addr in (None, ctypes.c_void_p(-1).value):
+            libc.shmctl(info.shmid, 0, None)  # IPC_RMID
+            return None
+        info.shmaddr = addr
+        im.data = ctypes.cast(addr, ctypes.POINTER(ctypes.c_ubyte))
+        errors.clear()
+        attached = xext.XShmAttach(dpy, ctypes.byref(info))
+        x11.XSync(dpy, 0)
+        libc.shmctl(info.shmid, 0, None)  # gone once both ends let go
+        if not attached or errors:
+            return None
+        self.shm = (xext, img, info, (ctypes.c_ubyte * size).from_address(addr))
+        return self.shm
+
     def grab(self, x=0, y=0, w=None, h=None):
         w = self.w if w is None else w
         h = self.h if h is None else h
+        if (x, y, w, h) == (0, 0, self.w, self.h) and self.shared():
+            xext, img, info, buf = self.shm
+            if xext.XShmGetImage(self.dpy, self.root, img, 0, 0, 0xFFFFFFFF):
+                return bgrx_to_rgb(img.contents, np.frombuffer(buf, np.uint8))
         img = self.x11.XGetImage(self.dpy, self.root, x, y, w, h, 0xFFFFFFFF, 2)  # ZPixmap
         if not img:
             raise ValueError("the X server gave no picture")
         im = img.contents
         try:
-            if im.bits_per_pixel != 32 or im.byte_order != 0:
-                raise ValueError("only 32-bit pixels, least significant byte first, are read")
-            raw = ctypes.string_at(im.data, im.bytes_per_line * im.height)
-            a = np.frombuffer(raw, np.uint8).reshape(im.height, im.bytes_per_line // 4, 4)
-            # Blue, green, red, unused.
-            return np.ascontiguousarray(a[:, :im.width, 2::-1])
+            return bgrx_to_rgb(im, np.frombuffer(ctypes.string_at(im.data, im.bytes_per_line * im.height), np.uint8))
         finally:
             self.x11.XFree(im.data)
             self.x11.XFree(img)
 
 
+class XShmSegmentInfo(ctypes.Structure):
+    _fields_ = [("shmseg", ctypes.c_ulong), ("shmid", ctypes.c_int), ("shmaddr", ctypes.c_void_p),
+                ("readOnly", ctypes.c_int)]
+
+
+def bgrx_to_rgb(im, raw):
+    """An RGB copy of an XImage's pixels (blue, green, red, unused), a
+    component at a time (a copy through one reversed view is five times
+    slower)."""
+    if im.bits_per_pixel != 32 or im.byte_order != 0:
+        raise ValueError("only 32-bit pixels, least significant byte first, are read")
+    a = raw.reshape(im.height, im.bytes_per_line // 4, 4)[:, :im.width]
+    out = np.empty((im.height, im.width, 3), np.uint8)
+    for c in range(3):
+        out[:, :, c] = a[:, :, 2 - c]
+    return out
+
+
+errors = []  # X errors since last cleared: recorded, never fatal
+
+
+@ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+def x_error(display, event):
+    errors.append(1)
+    return 0
+
 held = {}
 files = {}
 written = {}  # pictures shot under a path: the file as written
 readers = {}  # the fixtures' readers, by file
+scores = [""]  # how the candidates of the last text read scored
 
 
 def stamp(name):
@@ -251,6 +393,14 @@ def answer(screen, f):
         p = picture(f[2])
         r = readers[f[1]].read(screen.look() if p is None else p)
         return "none" if r is None else str(r)
+    if c == "text":
+        p = picture(f[1])
+        r, scores[0] = tekst.read(screen.look() if p is None else p, *f[2:9], f[9:])
+        return r
+    if c == "scores":
+        return scores[0]
+    if c == "window":
+        return screen.window(f[1])
     if c == "watch":
         x, y, w, h = (int(v) for v in f[1:5])
         best, looks, end = 0.0, 0, time.monotonic() + 120

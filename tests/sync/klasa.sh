@@ -111,4 +111,34 @@ u sync "$A" >/dev/null 2>&1; u sync "$B" >/dev/null 2>&1
 curl -s -u "$ADMIN" "$KLASA/karta:$gid:Peru" | grep -q '"wersja":2' || nie "the later version was overwritten"
 [ "$(pole "$A" Ola Peru 8)" = $R10 ] || nie "A's card changed"
 
+przypadek="a rename and an emblem go both ways"
+nowa_klasa
+u zmien "$A" Ola Ala Peru || nie "rename on A"
+u sync "$A" >/dev/null 2>&1; u sync "$B" >/dev/null 2>&1
+[ "$(u gracze "$B")" = Ala ] || nie "B lists '$(u gracze "$B")'"
+[ "$(u godlo "$B" Ala 2>/dev/null)" = Peru ] || nie "B's emblem for Ala: '$(u godlo "$B" Ala 2>&1)'"
+u zmien "$B" Ala Ela - || nie "rename on B"
+u sync "$B" >/dev/null 2>&1; u sync "$A" >/dev/null 2>&1
+[ "$(u gracze "$A")" = Ela ] && [ "$(u godlo "$A" Ela 2>/dev/null)" = - ] || nie "A lists '$(u gracze "$A")' $(u godlo "$A" Ela 2>&1)"
+[ "$(u sync "$A" 2>/dev/null) $(u sync "$B" 2>/dev/null)" = "zsynchronizowana 0 zsynchronizowana 0" ] ||
+  nie "the rename goes back and forth"
+ile=$(curl -s -u "$ADMIN" "$KLASA/_all_docs" | grep -o '"id":"gracz:' | wc -l)
+[ "$ile" = 1 ] || nie "$ile players on the server"
+
+przypadek="a device's lost files pulled again"
+nowa_klasa
+u odpowiedz "$A" Ola Peru 1 $R10; u wynik "$A" Ola $'2026-12-14 10:00:00\tquiz\t40\t10\tdobry'
+# Twice: the second pass brings back only what the first sent.
+u sync "$A" >/dev/null 2>&1; u sync "$A" >/dev/null 2>&1
+# A player's memory alone, then the players' list and every folder.
+for strata in "gracze/*/pamiec.tsv" "gracze.tsv gracze"; do
+  (cd "$A" && rm -rf $strata)
+  [ "$(u sync "$A" 2>/dev/null)" = "zsynchronizowana 0" ] || nie "$strata lost: not synced"
+  [ "$(pole "$A" Ola Peru 8)" = $R10 ] || nie "$strata lost: A holds '$(u karta "$A" Ola Peru 2>&1)'"
+  [ "$(u wyniki "$A" Ola 2>/dev/null)" = 1 ] || nie "$strata lost: A has $(u wyniki "$A" Ola 2>&1) results"
+done
+[ "$(u gracze "$A")" = Ola ] || nie "A lists '$(u gracze "$A")'"
+# Nothing lost: no pull from the start again (the changes feed asked from its last sequence).
+u sync "$A" 2>&1 | grep -q "received [0-9]\{1,3\}$" || nie "a pass with nothing lost pulled much: $(u sync "$A" 2>&1)"
+
 exit $fail

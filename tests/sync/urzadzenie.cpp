@@ -2,6 +2,7 @@
 //   urzadzenie dolacz DANE ADRES KOD | gracz DANE IMIE
 //   | odpowiedz DANE IMIE FLAGA 1|0 CHWILA | wynik DANE IMIE LINIA
 //   | sync DANE | karta DANE IMIE FLAGA | wyniki DANE IMIE | gracze DANE | czeka DANE
+//   | zmien DANE IMIE NOWE_IMIE GODLO ("-" none) | godlo DANE IMIE
 // Prints what it is asked for on standard output; notes go to standard error.
 #include <cstdio>
 #include <string>
@@ -54,6 +55,19 @@ int main(int argc, char **argv) {
     return 0;
   }
   if (a.size() < 3 || !folder_gracza_o(dane, a[2], folder)) return blad("no such player");
+  const ListaGraczy lista = wczytaj_graczy(dane);
+  const Gracz &ten = lista.gracze[gracz_o_imieniu(lista.gracze, a[2])];
+  if (co == "zmien" && a.size() == 5) {
+    Gracz g = ten;
+    g.imie = a[3];
+    g.godlo = a[4] == "-" ? "" : a[4];
+    Imie imie;
+    return zmien_gracza(dane, g, imie, uwaga) == ZMIANA_ZROBIONA ? 0 : blad("player not changed " + uwaga);
+  }
+  if (co == "godlo" && a.size() == 3) {
+    std::printf("%s\n", ten.godlo.empty() ? "-" : ten.godlo.c_str());
+    return 0;
+  }
   if (co == "odpowiedz" && a.size() == 6) {
     Klasa k;
     wczytaj_klase(dane, k);

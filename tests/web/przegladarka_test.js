@@ -171,6 +171,7 @@ function tab(b, opts = {}) {
     Promise,
     setTimeout: opts.timers ? opts.timers.setTimeout : setTimeout,
     clearTimeout: opts.timers ? opts.timers.clearTimeout : clearTimeout,
+    ...(opts.page || {}),
   };
   vm.createContext(ctx);
   vm.runInContext(SCRIPT, ctx, { filename: 'przegladarka.js' });
@@ -442,6 +443,91 @@ test('the name field focused inside the touch handler; the game takes it, or it 
   czas[0].on = false;
   czas[0].f();
   assert(pole.style.display === 'none' && t.document.activeElement !== pole, 'a field the game did not take stays');
+});
+
+// A class's server as the page's fetch sees it: each call noted, answered
+// as the case says (or never).
+function fetchStandIn(answer) {
+  const calls = [];
+  const fetch = (url, o) => {
+    calls.push({ url, o });
+    return answer(url, o);
+  };
+  return { calls, fetch };
+}
+// An answer whose body comes in the given chunks of bytes.
+const response = (status, type, chunks, extra = {}) => ({
+  status, type: 'basic', headers: { get: (h) => (h.toLowerCase() === 'content-type' ? type : null) },
+  body: { getReader: () => { const c = chunks.slice(); return { read: async () => (c.length ? { done: false, value: c.shift() } : { done: true }), cancel: async () => {} }; } },
+  ...extra,
+});
+function classPage(f, timers, hash = '') {
+  const history = { state: null, replaceState(st, title, url) { history.url = url; } };
+  const t = tab(browser(), {
+    timers,
+    page: {
+      fetch: f, AbortController, TextEncoder, TextDecoder, btoa: (x) => Buffer.from(x, 'binary').toString('base64'),
+      location: { hash, pathname: '/gra/index.html', search: '?v=1', reload() {} },
+      history,
+    },
+  });
+  t.history = history;
+  return t;
+}
+
+test("a class's link: handed to the game as its options, taken off the address bar", async () => {
+  const t = classPage(null, null, '#klasa=' + encodeURIComponent('https://szkola.example:6984/trezalia-4b') + '&kod=' +
+    encodeURIComponent('a&b=c ż'));
+  const a = t.Module.arguments;
+  assert(JSON.stringify(a) === JSON.stringify(['--klasa', 'https://szkola.example:6984/trezalia-4b', '--kod', 'a&b=c ż']),
+    'the options: ' + JSON.stringify(a));
+  assert(t.history.url === '/gra/index.html?v=1', 'the address bar keeps the link: ' + t.history.url);
+  const other = classPage(null, null, '#cos=1');
+  assert(!other.Module.arguments && !other.history.url, 'a hash of another kind taken as a class');
+});
+
+test("a class's server: basic authentication, no redirect followed, the body capped, the time limit", async () => {
+  const bytes = (t) => new TextEncoder().encode(t);
+  const cases = [
+    // [what, the server's answer, the page's answer]
+    ['a JSON answer', () => Promise.resolve(response(200, 'application/json', [bytes('{"ok":'), bytes('true}')])),
+      (w) => w.status === 200 && w.typ === 'application/json' && w.tresc === '{"ok":true}' && !w.blad],
+    ['a redirect', () => Promise.resolve(response(0, '', [], { type: 'opaqueredirect' })),
+      (w) => w.status === 0 && /redirect/.test(w.blad)],
+    ['a body over the limit', () => Promise.resolve(response(200, 'application/json', [bytes('x'.repeat(60)), bytes('y'.repeat(60))])),
+      (w) => w.status === 0 && /larger than 100 bytes/.test(w.blad) && !w.tresc],
+    ['no network', () => Promise.reject(new TypeError('Failed to fetch')), (w) => w.status === 0 && /Failed to fetch/.test(w.blad)],
+  ];
+  for (const [what, server, ok] of cases) {
+    const f = fetchStandIn(server);
+    const M = classPage(f.fetch).Module;
+    const n = M.trezaliaHttp('POST', 'https://szkola.example/k/_bulk_docs', '{"docs":[]}', 'trezalia-4b', 'kód', 10, 100);
+    assert(M.trezaliaHttpOdbierz(n) === null, what + ': answered before the server');
+    await settle();
+    const w = M.trezaliaHttpOdbierz(n);
+    assert(w && ok(w), what + ': ' + JSON.stringify(w));
+    assert(M.trezaliaHttpOdbierz(n).blad, what + ': the answer taken twice');
+    const o = f.calls[0].o;
+    assert(o.redirect === 'manual' && o.credentials === 'omit' && o.method === 'POST' && o.body === '{"docs":[]}' &&
+      o.headers.Authorization === 'Basic ' + Buffer.from('trezalia-4b:kód').toString('base64') &&
+      o.headers['Content-Type'] === 'application/json', what + ': the request ' + JSON.stringify(o));
+  }
+  // A server that never answers: aborted at the time limit.
+  const timers = [];
+  const fake = {
+    setTimeout: (fn, ms) => { const x = { fn, ms, on: true }; timers.push(x); return x; },
+    clearTimeout: (x) => { if (x) x.on = false; },
+  };
+  const f = fetchStandIn(() => new Promise(() => {}));
+  const M = classPage(f.fetch, fake).Module;
+  const n = M.trezaliaHttp('GET', 'https://szkola.example/k/_changes', '', 'trezalia-4b', 'kod', 7, 100);
+  const czas = timers.filter((x) => x.on);
+  assert(czas.length === 1 && czas[0].ms === 7000, 'no time limit of 7 s: ' + JSON.stringify(timers.map((x) => x.ms)));
+  await settle();
+  assert(M.trezaliaHttpOdbierz(n) === null, 'answered with nothing from the server');
+  czas[0].fn();
+  const w = M.trezaliaHttpOdbierz(n);
+  assert(f.calls[0].o.signal.aborted && w && w.status === 0 && /within 7 s/.test(w.blad), 'not aborted: ' + JSON.stringify(w));
 });
 
 (async () => {

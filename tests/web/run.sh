@@ -3,7 +3,8 @@
 # the site built by make web, and beside it the same game with
 # the fixture media of the gallery and quiz tests (build-web/site-gallery,
 # build-web/site-quiz), served over HTTP from 127.0.0.1 and driven in
-# Debian's chromium by suite.js, and under a finger by dotyk.js. The menu's
+# Debian's chromium by suite.js (a class's cases against pouchdb-server and
+# a native device, URZADZENIE), and under a finger by dotyk.js. The menu's
 # reference pictures are the native game's (TREZALIA, make build), in Polish
 # and in English. Pictures of
 # a failure go to $WEB_TEST_OUT.
@@ -33,6 +34,9 @@ WEB_MEDIA=$T/quiz WEB_SITE=$WEB/site-quiz bash tools/web/build.sh
 # The pinned DevTools client, installed again when its lock file changed.
 ( cd tests/web
   [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund --loglevel=error )
+# The class's server of the class cases (pouchdb-server, pinned in tests/sync).
+( cd tests/sync
+  [ -x node_modules/.bin/pouchdb-server ] || npm ci --omit=optional --no-audit --no-fund --loglevel=error )
 
 python3 tools/web/serve.py "$WEB" 0 >"$T/port" &
 SERVER=$!

@@ -485,7 +485,7 @@ function messageOf(img, want, ...others) {
   const f = '/tmp/trezalia-web-m-' + process.pid + '.png';
   fs.writeFileSync(f, require('./png').encode(img));
   try {
-    return execFileSync('python3', [SRC + '/tests/lib/tekst.py', f, '100', '698', '824', '28', '250,200,60',
+    return execFileSync('/usr/bin/python3', [SRC + '/tests/lib/tekst.py', f, '100', '698', '824', '28', '250,200,60',
       SRC + '/media/arial.ttf', '18', want, ...others], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] }).trim();
   } finally {
     fs.unlinkSync(f);
@@ -751,6 +751,101 @@ test('an English browser: the menu in English as the native game draws it; the p
 
 // Runs the cases (those whose name holds WEB_TEST_ONLY, when set) in one
 // browser, each in contexts of its own; the status tells whether all passed.
+// A class's server for the class cases: pouchdb-server of tests/sync on
+// 127.0.0.1 (standing in for Apache CouchDB; it allows any page's origin
+// by CORS), with one class made as a school's IT makes it. Stopped by its
+// pid with the case's other servers.
+const http = require('http');
+function ask(method, url, body, auth) {
+  return new Promise((ok, fail) => {
+    const headers = { 'Content-Type': 'application/json' };
+    if (auth) headers.Authorization = 'Basic ' + Buffer.from(auth).toString('base64');
+    const r = http.request(url, { method, headers }, (res) => {
+      let t = '';
+      res.on('data', (d) => { t += d; });
+      res.on('end', () => ok({ status: res.statusCode, body: t }));
+    });
+    r.on('error', fail);
+    r.end(body === undefined ? undefined : JSON.stringify(body));
+  });
+}
+const freePort = () => new Promise((ok) => {
+  const srv = require('net').createServer().listen(0, '127.0.0.1', () => {
+    const p = srv.address().port;
+    srv.close(() => ok(p));
+  });
+});
+async function classServer(db, code) {
+  const port = await freePort(), dir = fs.mkdtempSync('/tmp/trezalia-web-klasa.');
+  const server = spawn(SRC + '/tests/sync/node_modules/.bin/pouchdb-server',
+    ['-o', '127.0.0.1', '-p', String(port), '-m', '-n'], { cwd: dir, stdio: 'ignore' });
+  servers.push({ server, dir });
+  const base = 'http://127.0.0.1:' + port;
+  for (let i = 0; ; i++) {
+    if (await ask('GET', base + '/').then((r) => r.status === 200, () => false)) break;
+    if (i > 600) throw new Error('the class server did not start');
+    await L.pause(100);
+  }
+  const admin = 'admin:admin-haslo';
+  const steps = [
+    ['PUT', '/_config/admins/admin', 'admin-haslo', null],
+    ['PUT', '/' + db, undefined, admin],
+    ['PUT', '/_users/org.couchdb.user:' + db, { name: db, password: code, roles: [], type: 'user' }, admin],
+    ['PUT', '/' + db + '/_security', { admins: { names: [], roles: [] }, members: { names: [db], roles: [] } }, admin]];
+  for (const [m, p, body, auth] of steps) {
+    const r = await ask(m, base + p, body, auth);
+    if (r.status >= 300) throw new Error(m + ' ' + p + ': ' + r.status + ' ' + r.body);
+  }
+  return { url: base + '/' + db, admin };
+}
+// A native device of the class (tests/sync/urzadzenie) in a data folder.
+const URZADZENIE = process.env.URZADZENIE;
+const device = (...args) => execFileSync(URZADZENIE, args, { stdio: ['ignore', 'pipe', 'pipe'] }).toString().trim();
+// The class's sign in the menu's corner, by its shape's colour at its left edge.
+const SIGN = { synced: [40, 150, 60], offline: [170, 170, 170] };
+const signIs = (which) => (img) => L.near(L.pixel(img, 986, 740), SIGN[which], 40);
+
+test('class: a link joins the class, its code off the address bar; an answer in the browser reaches a native device', async (b) => {
+  const klasa = await classServer('klasa-4b', 'kod-4b');
+  // A native device makes the class's first player.
+  const a = fs.mkdtempSync('/tmp/trezalia-web-a.');
+  device('dolacz', a, klasa.url, 'kod-4b');
+  device('gracz', a, 'Ola');
+  if (!/^zsynchronizowana/.test(device('sync', a))) throw new Error('the native device did not sync');
+  const page = await L.newPage(b, 1024, 768);
+  await page.goto(site('site-quiz') + '#klasa=' + encodeURIComponent(klasa.url) + '&kod=kod-4b');
+  const href = await page.evaluate(() => location.href);
+  if (/kod|klasa/.test(href)) throw new Error('the link is still in the address bar: ' + href);
+  // The first sync brings Ola and keeps her in the browser's storage.
+  await settled(page, 'the sign "synced"', signIs('synced'));
+  await waitStored(page, 'Ola in the players', (f) => /\tOla\t|\tOla\n/.test(f['/dane/trezalia/gracze.tsv'] || ''));
+  // Ola, the device's only player, plays after a reload (the class kept).
+  await page.reload();
+  const asked = [];
+  await playQuiz(page, 2, false, asked);
+  // Her answers reach the server, and a second native device gets them.
+  const c = fs.mkdtempSync('/tmp/trezalia-web-c.');
+  device('dolacz', c, klasa.url, 'kod-4b');
+  for (let i = 0; ; i++) {
+    device('sync', c);
+    const got = device('gracze', c).split('\n').includes('Ola') ? device('karta', c, 'Ola', asked[0]) : '';
+    if (got) break;
+    if (i > 100) throw new Error('the answer to ' + asked[0] + ' did not reach the native device');
+    await L.pause(200);
+  }
+  for (const d of [a, c]) fs.rmSync(d, { recursive: true, force: true });
+});
+
+test('class: a server that is down: the sign says so, the quiz plays on', async (b) => {
+  const port = await freePort();
+  const page = await L.newPage(b, 1024, 768);
+  await page.goto(site('site-quiz') + '#klasa=' + encodeURIComponent('http://127.0.0.1:' + port + '/klasa-4b') + '&kod=x');
+  await settled(page, 'the sign "no connection"', signIs('offline'));
+  await playQuiz(page, 1);
+  if (!page.trace.some((l) => /class: the class's server did not answer/.test(l)))
+    throw new Error('no note of the server: ' + JSON.stringify(page.trace));
+});
+
 async function run(cases) {
   const only = process.env.WEB_TEST_ONLY;
   const browser = await L.launch();

@@ -29,7 +29,7 @@ for d in $own; do
   case $d in
     kernel32.dll|user32.dll|gdi32.dll|comdlg32.dll|ole32.dll|oleaut32.dll|winmm.dll|psapi.dll|\
     shlwapi.dll|shell32.dll|opengl32.dll|glu32.dll|gdiplus.dll|dsound.dll|msvcrt.dll|advapi32.dll|\
-    api-ms-win-*|ws2_32.dll|imm32.dll|version.dll|dinput8.dll|d3d9.dll|xinput*.dll|uuid.dll) ;;
+    api-ms-win-*|ws2_32.dll|winhttp.dll|imm32.dll|version.dll|dinput8.dll|d3d9.dll|xinput*.dll|uuid.dll) ;;
     *) echo "windows: trezalia.exe needs $d, which Windows does not have" >&2; exit 1 ;;
   esac
 done

@@ -43,3 +43,19 @@ function(trezalia_windows_exe target)
   target_sources(${target} PRIVATE ${CMAKE_BINARY_DIR}/trezalia.rc)
   target_link_options(${target} PRIVATE -mwindows)
 endfunction()
+
+# A class's sync on Windows: HTTP through WinHTTP (in mingw-w64), JSON through
+# the host's header-only nlohmann-json, seen through a folder of its own so
+# the host's other headers stay out of the cross build.
+function(trezalia_windows_klasa target)
+  find_path(TREZALIA_NLOHMANN nlohmann/json.hpp PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT TREZALIA_NLOHMANN)
+    message(FATAL_ERROR "No nlohmann/json.hpp (the Debian package nlohmann-json3-dev)")
+  endif()
+  set(dir ${CMAKE_BINARY_DIR}/nlohmann-json)
+  file(MAKE_DIRECTORY ${dir})
+  file(CREATE_LINK ${TREZALIA_NLOHMANN}/nlohmann ${dir}/nlohmann SYMBOLIC)
+  target_include_directories(${target} SYSTEM PUBLIC ${dir})
+  target_link_libraries(${target} PUBLIC winhttp)
+  target_compile_definitions(${target} PUBLIC TREZALIA_KLASA=1)
+endfunction()

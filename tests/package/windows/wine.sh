@@ -9,7 +9,7 @@
 # installed silently for the current user and for all users, the installed
 # game started, the uninstaller removing it and leaving the results; a note
 # on the player's files in uwagi.txt; the session's end saving the answers
-# waiting.
+# waiting; two players; a class's sync with a native device (URZADZENIE).
 # Needs WIN_OUT (make windows's folder) and TREZALIA (the native game).
 : "${WIN_OUT:?WIN_OUT must name the folder make windows built into}"
 source "${SRC:=$(pwd)}/tests/lib/e2e.sh"
@@ -440,4 +440,88 @@ for id in 1 2; do
 done
 [ -e "$DANE/pamiec.tsv" ] && fail "an answer at the top of the folder"
 grep -q "^1	Ala	-	2026-12-01	$(date +%F) " "$DANE/gracze.tsv" || fail "Ala's last game not noted: $(cat "$DANE/gracze.tsv")"
+# --- 10. A class: the Windows game and a native device share a card -----------
+# A CouchDB-protocol server on 127.0.0.1 (pouchdb-server, as the sync tests),
+# reached through a relay the case takes away and brings back. Device A
+# (native, the test device program) makes Ola and answers Peru; the Windows
+# game started with --klasa and --kod joins, brings Ola with her card and
+# shows the tick; Ola's answer in the Windows game reaches the server and A
+# has the same card after its sync. The relay stopped: the game plays on,
+# one note, the answer waits; the relay back: it goes out.
+if [ -z "${URZADZENIE:-}" ]; then
+  echo "note: no URZADZENIE, the class case skipped" >&2
+elif [ ! -x "$SRC/tests/sync/node_modules/.bin/pouchdb-server" ] && ! command -v npm >/dev/null; then
+  echo "note: no npm for the class's server, the class case skipped" >&2
+else
+  . "$SRC/tests/lib/klasa_serwer.sh"
+  trap 'serwer_cleanup; wine_cleanup' EXIT
+  zrob_klase trezalia-wine kod-wine || fail "class not made"
+  A=$SERWER_TMP/a
+  u() { "$URZADZENIE" "$@"; }
+  { u dolacz "$A" "$SERWER/trezalia-wine" kod-wine && u gracz "$A" Ola && u odpowiedz "$A" Ola Peru 1 1797242400 &&
+    u sync "$A" >/dev/null 2>&1; } || fail "device A not ready"
+  posrednik_start || fail "no relay"
+  rm -rf "$DANE"
+  export GRA_ARGS="--klasa $POSREDNIK/trezalia-wine --kod kod-wine"
+  start_exe "$WORK/trezalia.exe" "$WORK"
+  menu_up
+  until_true "Ola on the Windows game's list" grep -q $'\tOla\t' "$DANE/gracze.tsv"
+  id=$(grep $'\tOla\t' "$DANE/gracze.tsv" | cut -f1)
+  until_true "A's card in the Windows game's memory" grep -q $'^Peru\t.*\t1797242400\t' "$DANE/gracze/$id/pamiec.tsv"
+  # The tick in a green circle, bottom right.
+  wait_pixel 996 731 "40 150 60" 12
+  quit "the class joined"
+  gone
+  wv=$(sed -n 's/.*"urzadzenie": "\([^"]*\)".*/\1/p' "$DANE/klasa/klasa.json")
+  [ -n "$wv" ] || fail "no device id in klasa.json: $(cat "$DANE/klasa/klasa.json")"
+  # The cards the Windows device gave, as the server holds them: "flag moment" lines.
+  karty_windows() {
+    curl -s -u "$ADMIN" "$SERWER/trezalia-wine/_all_docs?include_docs=true" | python3 -c '
+import json, sys
+for r in json.load(sys.stdin)["rows"]:
+    d = r.get("doc", {})
+    if d.get("typ") == "karta" and d.get("urzadzenie") == sys.argv[1]:
+        print(d["flaga"], d["chwila"])' "$wv" | sort >"$E2E_TMP/karty_windows"
+  }
+  karty_na_serwerze() { karty_windows; [ "$(wc -l <"$E2E_TMP/karty_windows")" = "$1" ]; }
+  play_one_as_ola() {
+    export GRA_ARGS="--gracz Ola"
+    start_exe "$WORK/trezalia.exe" "$WORK"
+    menu_up
+    click 510 370
+    move 100 700
+    PREV=none
+    one_answer 1
+    next_question 2
+    click 960 35
+    menu_up
+  }
+  play_one_as_ola
+  until_true "the Windows game's answer on the server" karty_na_serwerze 1
+  quit "an answer synced"
+  gone
+  read -r flaga chwila <"$E2E_TMP/karty_windows"
+  u sync "$A" >/dev/null 2>&1
+  [ "$(u karta "$A" Ola "$flaga" | cut -f8-9)" = "$chwila	$wv" ] ||
+    fail "device A holds '$(u karta "$A" Ola "$flaga")' for $flaga, the server $chwila from $wv"
+  # The server away: the game plays on, one note, the answer waits.
+  posrednik_stop
+  play_one_as_ola
+  until_true "a note on the server away" grep -q "server did not answer" "$E2E_TMP/err"
+  quit "the server away"
+  gone
+  [ "$(grep -c "server did not answer" "$E2E_TMP/err")" = 1 ] || fail "notes: $(game_stderr)"
+  [ "$(u czeka "$DANE")" -ge 1 ] || fail "nothing waits after an answer with the server away"
+  karty_na_serwerze 1 || fail "the server changed while away: $(cat "$E2E_TMP/karty_windows")"
+  # Back: what waited goes out at the start.
+  posrednik_start || fail "no relay again"
+  export GRA_ARGS=""
+  start_exe "$WORK/trezalia.exe" "$WORK"
+  menu_up
+  until_true "the answer made while away on the server" karty_na_serwerze 2
+  quit "caught up"
+  gone
+  [ "$(u czeka "$DANE")" = 0 ] || fail "still waiting: $(u czeka "$DANE")"
+  unset GRA_ARGS
+fi
 echo "wine: ok"

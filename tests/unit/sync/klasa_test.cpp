@@ -88,3 +88,33 @@ TEST_F(KlasaPlik, TheOutboxIsWhatTheFilesHoldAndSurvivesAFailedPass) {
   // The count stays after a restart: nothing of it lives in memory.
   EXPECT_EQ(4, czekajace(dane));
 }
+
+// A player the server has waits to go out again only when renamed or given
+// another emblem here; a state from before names were kept sends nothing.
+TEST_F(KlasaPlik, ARenameOrANewEmblemWaitsToGoOut) {
+  std::string uwaga;
+  ASSERT_TRUE(dolacz_do_klasy(dane, "http://127.0.0.1:1/klasa", "kod", uwaga));
+  const std::string id = dodaj("Ola");
+  struct Przypadek {
+    const char *stan, *imie, *godlo;
+    int czeka;
+  } przypadki[] = {
+      {R"({"gracze":{"ID":"g1"},"na_serwerze":["g1"],"imiona":{"g1":["1-a","Ola",""]}})", "Ola", "", 0},
+      {R"({"gracze":{"ID":"g1"},"na_serwerze":["g1"],"imiona":{"g1":["1-a","Ola",""]}})", "Ala", "", 1},
+      {R"({"gracze":{"ID":"g1"},"na_serwerze":["g1"],"imiona":{"g1":["1-a","Ola",""]}})", "Ola", "Peru", 1},
+      {R"({"gracze":{"ID":"g1"},"na_serwerze":["g1"]})", "Ala", "Peru", 0},
+      {R"({"gracze":{"ID":"g1"}})", "Ola", "", 1},
+  };
+  for (const Przypadek &c : przypadki) {
+    std::string stan = c.stan;
+    stan.replace(stan.find("ID"), 2, id);
+    std::ofstream(dir / "klasa" / "stan.json") << stan;
+    Gracz g;
+    g.id = id;
+    g.imie = c.imie;
+    g.godlo = c.godlo;
+    Imie i;
+    ASSERT_EQ(ZMIANA_ZROBIONA, zmien_gracza(dane, g, i, uwaga)) << uwaga;
+    EXPECT_EQ(c.czeka, czekajace(dane)) << c.stan << " " << c.imie << " " << c.godlo;
+  }
+}
