@@ -137,7 +137,32 @@ static void szykowanie_postepow() {
   cel_tylny();
 }
 
-// One player's page: the flags most often missed and the names taken for them.
+// A flag and the one taken for it side by side, right of the line that names
+// them, each with the place where they differ circled; none when either
+// picture is missing.
+constexpr int PARA_X = 890, PARA_W = 48, PARA_H = 32;
+static void para_flag(const Pomylka &m, int x, int y) {
+  if (m.wybrana.empty()) return;
+  ALLEGRO_BITMAP *a = al_load_bitmap(("media/gf/" + m.flaga + ".png").c_str());
+  ALLEGRO_BITMAP *b = al_load_bitmap(("media/gf/" + m.wybrana + ".png").c_str());
+  if (a && b) {
+    ALLEGRO_BITMAP *f[2] = {a, b};
+    const std::string *na[2] = {&m.flaga, &m.wybrana}, *wobec[2] = {&m.wybrana, &m.flaga};
+    for (int j = 0; j < 2; j++) {
+      ALLEGRO_BITMAP *o = f[j];
+      const int w = al_get_bitmap_width(o), h = al_get_bitmap_height(o);
+      const int dw = std::min(PARA_W, w * PARA_H / std::max(1, h)), dh = std::min(PARA_H, h * PARA_W / std::max(1, w));
+      const int fx = x + j * (PARA_W + 8) + (PARA_W - dw) / 2, fy = y + 2 + (PARA_H - dh) / 2;
+      al_draw_scaled_bitmap(o, 0, 0, w, h, fx, fy, dw, dh, 0);
+      kolko_roznicy(*na[j], *wobec[j], fx, fy, dw, dh, 2);
+    }
+  }
+  if (a) al_destroy_bitmap(a);
+  if (b) al_destroy_bitmap(b);
+}
+
+// One player's page: the flags most often missed and the names taken for
+// them, each pair drawn too.
 static void szykowanie_gracza(const PostepGracza &p) {
   wczytaj(bufor, "media/tlo2.png");
   wczytaj(el, "media/el.png");
@@ -159,6 +184,7 @@ static void szykowanie_gracza(const PostepGracza &p) {
     const int y = 150 + (int)i * 46;
     const std::string t = linia_pomylki(p.pary[i]);
     al_draw_text(f10, jasny, 530, y + 8, ALLEGRO_ALIGN_LEFT, t.c_str());
+    para_flag(p.pary[i], std::max(PARA_X, 530 + al_get_text_width(f10, t.c_str()) + 12), y);
   }
   if (!p.gracz.id.empty()) rysuj_przycisk(ZAPISZ_POSTEPY, tekst(T_ZAPISZ_POSTEPY));
   al_draw_text(f10, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat_gracza.c_str());

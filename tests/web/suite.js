@@ -216,6 +216,27 @@ test('quiz: answered by a key and by a click, the right answer framed (and the w
   await playQuiz(page, 2, true);
 });
 
+// "Podobne flagi" from the menu's button: a question over look-alikes, key 1
+// answers it, and the place where they differ is circled on the flags;
+// Backspace leads back to the menu.
+test('Podobne flagi: a question answered by a key, the difference circled; back to the menu', async (b) => {
+  const page = await openMenu(b);
+  const plain = await settled(page, 'menu as the native reference', isMenu);
+  const count = (img, x, y, w, h, c, tol) => {
+    let n = 0;
+    for (let j = y; j < y + h; j++) for (let i = x; i < x + w; i++) if (L.near(L.pixel(img, i, j), c, tol)) n++;
+    return n;
+  };
+  await pressWhenLit(page, 510, 616, '"Podobne flagi"', (img) => L.differing(img, plain, 395, 604, 230, 24, 6) > 500);
+  const asked = await L.waitShot(page, 'the question in yellow', (img) => count(img, 262, 140, 500, 50, [222, 222, 0], 4) > 100);
+  const KOLO = [255, 40, 40];
+  const before = count(asked, 0, 230, 1024, 240, KOLO, 4);
+  await page.keyboard.press('1');
+  await L.waitShot(page, 'the circles after the answer', (img) => count(img, 0, 230, 1024, 240, KOLO, 4) > before + 100);
+  await page.keyboard.press('Backspace');
+  await settled(page, 'the menu again', isMenu);
+});
+
 test("quiz: a finished quiz's result is shown as the previous one after a reload, its answers in the memory", async (b) => {
   const page = await openMenu(b, 'site-quiz');
   const asked = [];

@@ -121,6 +121,19 @@ wait_for "the hovered gallery as the native game draws it" same_area "$E2E_TMP/h
 click 960 35
 move 5 760
 wait_for "the menu again" same_area "$E2E_TMP/menu_ref.png" 0 0 1024 768
+# "Podobne flagi" from its button: key 1 answers, the difference is circled
+# (255, 40, 40) on the flags; Backspace goes back to the menu.
+asked() { [ "$(count_rgb "$1" 262 140 500 50 "222 222 0" 4)" -gt 100 ]; }
+circles() { count_rgb "$1" 0 230 1024 240 "255 40 40" 4; }
+circled() { [ "$(circles "$1")" -gt $((before + 100)) ]; }
+click 510 616
+wait_for "the look-alikes' question" asked
+before=$(circles "$E2E_TMP/last.png")
+key 1
+wait_for "the difference circled" circled
+key BackSpace
+move 5 760
+wait_for "the menu after the round" same_area "$E2E_TMP/menu_ref.png" 0 0 1024 768
 # The whole screen holds still and is lit: its mean (of all three
 # components) above 10.
 still_and_lit() {
@@ -309,7 +322,8 @@ USERDIR=${PROFILE%/AppData/Roaming}
 while IFS='|' read -r mode folder menu; do
   "$WINE" "$SETUP" /S "/$mode" >"$E2E_TMP/setup.log" 2>&1 || fail "$mode: the setup failed: $(cat "$E2E_TMP/setup.log")"
   dir=$WINEPREFIX/drive_c/$folder
-  for f in trezalia.exe CZYTAJ.txt odinstaluj.exe "media/gf/Bułgaria.png"; do
+  # The look-alikes and the countries' marks on the globes come along.
+  for f in trezalia.exe CZYTAJ.txt odinstaluj.exe "media/gf/Bułgaria.png" media/podobne.txt media/m{1,2,3,4,5,6}.txt; do
     [ -f "$dir/$f" ] || fail "$mode: no $folder/$f after the setup"
   done
   [ -f "$WINEPREFIX/drive_c/$menu/Trezalia.lnk" ] || fail "$mode: no Start-menu entry in $menu"
