@@ -68,6 +68,11 @@ enum Tekst {
   T_WWW_IMIE_GRACZA, T_NIE_STARTUJE,
   // Players: a list that cannot be read, a removed player brought back; Postępy's columns explained.
   T_LISTA_NIECZYTELNA, T_PRZYWROC, T_KOGO_PRZYWROCIC, T_NIKT_USUNIETY, T_OPANOWANE_W_DRODZE, T_LEGENDA_POSTEPOW_2, T_LEGENDA_POSTEPOW_3,
+  // A progress file for a player of its name: what it holds, and its third answer.
+  T_W_PLIKU, T_DOLACZ,
+  // "Kto gra?": joining a class and leaving it.
+  T_DOLACZ_DO_KLASY, T_OPUSC_KLASE, T_ADRES_KLASY, T_KOD_KLASY, T_ZLY_ADRES_KLASY, T_ZLY_KOD_KLASY, T_NIE_DOLACZONO,
+  T_DOLACZONO, T_CZY_OPUSCIC, T_OPUSC_OPIS, T_OPUSZCZONO,
   ILE_TEKSTOW
 };
 

@@ -229,11 +229,12 @@ void pauza(double sekundy) {
 }
 
 #ifndef __EMSCRIPTEN__
-void pole_tekstu(bool, const std::string &) {}
+void pole_tekstu(bool, const std::string &, int) {}
 bool tekst_z_pola(std::string &) { return false; }
 void miary_pola_tekstu(int, int, int, int, int) {}
 #else
 #include <emscripten.h>
+#include <vector>
 
 EM_JS(void, miary_pola_strony, (int x, int y, int w, int h, int znakow), {
   if (Module['trezaliaPoleMiary']) Module['trezaliaPoleMiary'](x, y, w, h, znakow);
@@ -241,8 +242,8 @@ EM_JS(void, miary_pola_strony, (int x, int y, int w, int h, int znakow), {
 
 void miary_pola_tekstu(int x, int y, int w, int h, int znakow) { miary_pola_strony(x, y, w, h, znakow); }
 
-EM_JS(void, pole_strony, (int pokaz, const char *tekst), {
-  if (Module['trezaliaPole']) Module['trezaliaPole'](pokaz, UTF8ToString(tekst));
+EM_JS(void, pole_strony, (int pokaz, const char *tekst, int znakow), {
+  if (Module['trezaliaPole']) Module['trezaliaPole'](pokaz, UTF8ToString(tekst), znakow);
 });
 // The field's text into buf when it changed since the last look: its
 // length in bytes, or -1.
@@ -255,15 +256,22 @@ EM_JS(int, tekst_strony, (char *buf, int n), {
 // Enter (1) or Escape (2) pressed in the field, 0 none.
 EM_JS(int, klawisz_strony, (), { return Module['trezaliaPoleKlawisz'] ? Module['trezaliaPoleKlawisz']() : 0; });
 
-void pole_tekstu(bool pokaz, const std::string &tekst) { pole_strony(pokaz ? 1 : 0, tekst.c_str()); }
+// The characters the field shown takes: its text's bytes are at most three
+// each (the page counts UTF-16 units).
+static int znakow_pola = 0;
+
+void pole_tekstu(bool pokaz, const std::string &tekst, int znakow) {
+  if (pokaz) znakow_pola = znakow;
+  pole_strony(pokaz ? 1 : 0, tekst.c_str(), znakow);
+}
 
 bool tekst_z_pola(std::string &tekst) {
   const int k = klawisz_strony();
   if (k && ile_znakow < 64) znaki[ile_znakow++] = {k == 1 ? ALLEGRO_KEY_ENTER : ALLEGRO_KEY_ESCAPE, 0};
-  char buf[256];
-  const int n = tekst_strony(buf, sizeof buf);
-  if (n < 0 || n >= (int)sizeof buf) return false;
-  tekst.assign(buf, n);
+  std::vector<char> buf(3 * (size_t)znakow_pola + 256);
+  const int n = tekst_strony(buf.data(), (int)buf.size());
+  if (n < 0 || n >= (int)buf.size()) return false;
+  tekst.assign(buf.data(), n);
   return true;
 }
 #endif

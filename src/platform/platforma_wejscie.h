@@ -80,11 +80,13 @@ struct Znak {
 bool wez_znak(Znak &z);
 
 // The browser's text field over the picture, for a tablet's own keyboard:
-// shown with a text, or hidden. Elsewhere nothing.
-void pole_tekstu(bool pokaz, const std::string &tekst);
+// shown with a text, taking up to znakow characters, or hidden. Elsewhere
+// nothing.
+void pole_tekstu(bool pokaz, const std::string &tekst, int znakow);
 // The field's text when it changed since the last call; Enter and Escape in
 // it come as characters (wez_znak). Elsewhere always false.
 bool tekst_z_pola(std::string &tekst);
 // Where the field lies on the picture (x, y, w, h) and the characters it
-// takes, told to the page once at start. Elsewhere nothing.
+// takes when a finger opens it before the game shows it, told to the page
+// once at start. Elsewhere nothing.
 void miary_pola_tekstu(int x, int y, int w, int h, int znakow);

@@ -323,8 +323,9 @@
 
 // The text field over the picture where a player's name is typed: a tablet
 // shows its own keyboard for it. The game shows it over its own field (the
-// box on the picture and the characters it takes, told by the game at
-// start: trezaliaPoleMiary) and reads its text; Enter and Escape in it are
+// box on the picture and the characters a name takes, told by the game at
+// start: trezaliaPoleMiary; a field of the game's that takes more says so
+// when shown) and reads its text; Enter and Escape in it are
 // handed over as keys. Its keys stay its own: the game's keyboard does not
 // see them.
 //
@@ -379,6 +380,7 @@
     if (!pole) zrob();
     if (pole.style.display === 'block') return;
     pole.value = '';
+    pole.maxLength = miary.znakow;
     zmieniony = false;
     pole.style.display = 'block';
     poloz();
@@ -389,8 +391,9 @@
       ukryj();
     }, CZAS_GRY);
   };
-  Module['trezaliaPole'] = function (pokaz, tekst) {
+  Module['trezaliaPole'] = function (pokaz, tekst, znakow) {
     if (!pole) zrob();
+    if (pokaz && znakow) pole.maxLength = znakow;
     clearTimeout(czeka);
     czeka = null;
     if (!pokaz) {

@@ -137,7 +137,32 @@ static void szykowanie_postepow() {
   cel_tylny();
 }
 
-// One player's page: the flags most often missed and the names taken for them.
+// A flag and the one taken for it side by side, right of the line that names
+// them, each with the place where they differ circled; none when either
+// picture is missing.
+constexpr int PARA_X = 890, PARA_W = 48, PARA_H = 32;
+static void para_flag(const Pomylka &m, int x, int y) {
+  if (m.wybrana.empty()) return;
+  ALLEGRO_BITMAP *a = al_load_bitmap(("media/gf/" + m.flaga + ".png").c_str());
+  ALLEGRO_BITMAP *b = al_load_bitmap(("media/gf/" + m.wybrana + ".png").c_str());
+  if (a && b) {
+    ALLEGRO_BITMAP *f[2] = {a, b};
+    const std::string *na[2] = {&m.flaga, &m.wybrana}, *wobec[2] = {&m.wybrana, &m.flaga};
+    for (int j = 0; j < 2; j++) {
+      ALLEGRO_BITMAP *o = f[j];
+      const int w = al_get_bitmap_width(o), h = al_get_bitmap_height(o);
+      const int dw = std::min(PARA_W, w * PARA_H / std::max(1, h)), dh = std::min(PARA_H, h * PARA_W / std::max(1, w));
+      const int fx = x + j * (PARA_W + 8) + (PARA_W - dw) / 2, fy = y + 2 + (PARA_H - dh) / 2;
+      al_draw_scaled_bitmap(o, 0, 0, w, h, fx, fy, dw, dh, 0);
+      kolko_roznicy(*na[j], *wobec[j], fx, fy, dw, dh, 2);
+    }
+  }
+  if (a) al_destroy_bitmap(a);
+  if (b) al_destroy_bitmap(b);
+}
+
+// One player's page: the flags most often missed and the names taken for
+// them, each pair drawn too.
 static void szykowanie_gracza(const PostepGracza &p) {
   wczytaj(bufor, "media/tlo2.png");
   wczytaj(el, "media/el.png");
@@ -159,6 +184,7 @@ static void szykowanie_gracza(const PostepGracza &p) {
     const int y = 150 + (int)i * 46;
     const std::string t = linia_pomylki(p.pary[i]);
     al_draw_text(f10, jasny, 530, y + 8, ALLEGRO_ALIGN_LEFT, t.c_str());
+    para_flag(p.pary[i], std::max(PARA_X, 530 + al_get_text_width(f10, t.c_str()) + 12), y);
   }
   if (!p.gracz.id.empty()) rysuj_przycisk(ZAPISZ_POSTEPY, tekst(T_ZAPISZ_POSTEPY));
   al_draw_text(f10, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat_gracza.c_str());
@@ -257,18 +283,28 @@ static void zapisz_wszystkich() {
                 tekst(T_ZAPISANO_PLIKOW) + (pobrane ? std::string("") : folder);
 }
 
+// A name for the player a file comes in as: free on the list as it is now.
+static std::string nowe_imie_z_pliku(const std::string &imie) {
+  return powod_imienia(sprawdz_imie(imie, wczytaj_graczy(folder_gracza()).gracze));
+}
+
 // A progress file loaded (the same merge as --wczytaj): what the screen says.
 static std::string wczytaj_plik(const std::string &plik) {
   Wczytanie w;
   std::string uwaga;
   Odmowa powod = ODMOWA_BLAD;
   bool ok = wczytaj_postepy(plik, folder_gracza(), w, uwaga, &powod);
-  // A player of that name is here: whose progress it is, asked.
+  // A player of that name is here: what the file holds, and whose it is
+  // asked (hers, a new player's under another name, or nobody's).
   if (powod == ODMOWA_JEST_GRACZ) {
-    const std::string kto = w.kto;
-    const bool tak = potwierdz(tekst(T_DOLACZYC_DO) + kto + "?", tekst(T_DOLACZYC_OPIS));
-    if (!tak) return tekst(T_NIE_WCZYTANO);
-    ok = wczytaj_postepy(plik, folder_gracza(), w, uwaga, &powod, kto);
+    std::string pytanie, kto_tu, imie;
+    pytanie_o_plik(w, pytanie, kto_tu);
+    const int a = zapytaj(pytanie, kto_tu + "\n" + tekst(T_DOLACZYC_OPIS),
+                          {tekst(T_DOLACZ), tekst(T_NOWY_GRACZ), tekst(T_ANULUJ)});
+    if (a == 1 && (!wpisz_imie(tekst(T_IMIE_NOWEGO), imie, nowe_imie_z_pliku) || !ekran_trwa())) return tekst(T_NIE_WCZYTANO);
+    if (a == 2) return tekst(T_NIE_WCZYTANO);
+    if (a == 0) imie = w.kto;
+    ok = wczytaj_postepy(plik, folder_gracza(), w, uwaga, &powod, imie);
   }
   return o_wczytaniu(ok, w, powod, uwaga);
 }

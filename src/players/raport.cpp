@@ -238,6 +238,12 @@ std::string o_wczytaniu(bool ok, const Wczytanie &w, Odmowa powod, const std::st
   return tekst(T_NIE_UDALO_SIE_WCZYTAC) + uwaga;
 }
 
+void pytanie_o_plik(const Wczytanie &w, std::string &pytanie, std::string &kto_tu) {
+  pytanie = tekst(T_W_PLIKU) + w.z_pliku + tekst(T_CLI_FLAGI) + std::to_string(w.karty_w_pliku) + tekst(T_CLI_WYNIKI) +
+            std::to_string(w.wyniki_w_pliku);
+  kto_tu = tekst(T_DOLACZYC_DO) + w.kto + "?";
+}
+
 std::string nazwa_raportu(const std::string &dzien) { return "Trezalia-postepy-" + dzien; }
 
 static bool konczy_sie(const std::string &s, const std::string &k) {

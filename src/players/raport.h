@@ -72,6 +72,10 @@ std::string raport_html(const std::vector<PostepGracza> &klasa, const std::strin
 // The line said for one progress file loaded, or refused, in the language
 // in use: whose progress came in and what, or why nothing did.
 std::string o_wczytaniu(bool ok, const Wczytanie &w, Odmowa powod, const std::string &uwaga);
+// The question of a file for a player of its name (ODMOWA_JEST_GRACZ): whose
+// progress the file holds and what (cards, results); then whether to add
+// it to the player here (named as she is written here).
+void pytanie_o_plik(const Wczytanie &w, std::string &pytanie, std::string &kto_tu);
 
 // The report's file name without its extension: "Trezalia-postepy-" and the day.
 std::string nazwa_raportu(const std::string &dzien);

@@ -464,17 +464,23 @@ test('the name field focused inside the touch handler; the game takes it, or it 
   assert(pole && pole.style.display === 'block' && t.document.activeElement === pole,
     'the field not shown and focused within the handler\'s call');
   assert(pole.value === '' && pole.focused === 1, 'the field not empty or focused twice');
-  M.trezaliaPole(1, 'Ala');
+  M.trezaliaPole(1, 'Ala', znakow);
   assert(pole.value === 'Ala' && t.document.activeElement === pole && pole.focused === 1,
     'the game\'s call: the text ' + pole.value + ', focused ' + pole.focused + ' times');
   assert(timers.every((x) => !x.on), 'the field taken by the game still times out');
   M.trezaliaPoleTeraz();
   assert(pole.value === 'Ala' && pole.focused === 1, 'a second touch on a shown field changed it');
-  M.trezaliaPole(0, '');
+  M.trezaliaPole(0, '', 0);
   assert(pole.style.display === 'none' && t.document.activeElement !== pole, 'the field not hidden by the game');
+  // A field of the game's that takes more (a class's address): the page
+  // takes as many; a finger's field later takes a name's again.
+  M.trezaliaPole(1, 'http://', 500);
+  assert(pole.maxLength === 500, 'the field of 500 characters takes ' + pole.maxLength);
+  M.trezaliaPole(0, '', 0);
   // A touch whose screen never takes the field (it went on to another).
   M.trezaliaPoleTeraz();
-  assert(pole.style.display === 'block' && t.document.activeElement === pole, 'the field not shown again');
+  assert(pole.style.display === 'block' && t.document.activeElement === pole && pole.maxLength === znakow,
+    'the field not shown again for a name');
   const czas = timers.filter((x) => x.on);
   assert(czas.length === 1 && czas[0].ms >= 1000, 'no single wait for the game: ' + JSON.stringify(czas.map((x) => x.ms)));
   czas[0].on = false;
