@@ -233,6 +233,8 @@ test('Podobne flagi: a question answered by a key, the difference circled; back 
   const before = count(asked, 0, 230, 1024, 240, KOLO, 4);
   await page.keyboard.press('1');
   await L.waitShot(page, 'the circles after the answer', (img) => count(img, 0, 230, 1024, 240, KOLO, 4) > before + 100);
+  // The pointer off the button it pressed, so the menu comes back unlit.
+  await page.mouse.move(5, 760);
   await page.keyboard.press('Backspace');
   await settled(page, 'the menu again', isMenu);
 });
