@@ -19,8 +19,11 @@ const char *const FOLDER_KLASY = "klasa";
 static const char *const PLIK_KLASY = "klasa.json";
 static const char *const PLIK_STANU = "stan.json";
 static const size_t LIMIT_KLASY = 64 << 10, LIMIT_STANU = 16 << 20, LIMIT_WYNIKOW_CALYCH = 16 << 20;
-// Documents a request carries or asks for at most.
-static const int PACZKA = 500;
+// Documents a request carries or asks for at most; changes a device with
+// nothing pulled yet asks for at a time (a class's first pull is thousands,
+// each batch must come within a request's time limit when the class's
+// devices start together).
+static const int PACZKA = 500, PACZKA_POCZATKU = 100;
 
 static std::string folder_klasy(const std::string &dane) { return dane + "/" + FOLDER_KLASY; }
 
@@ -409,9 +412,13 @@ struct PrzebiegKlasy {
   bool ok = true;
   Faza faza = KONIEC;
   int runda = 0;  // twice at most: a conflict resolved is a change to pull
-  // The changes: how far they came, where the round began, the documents.
-  Json since, bylo;
+  // The changes: how far they came, the documents, how many a request
+  // asks for; `stoi` when a batch's players could not all be taken (the
+  // sequence kept goes no further this pass).
+  Json since;
   std::vector<Json> zmiany;
+  int paczka = PACZKA;
+  bool stoi = false;
   // The conflicts: (change, revision) to read, how many were, what came.
   std::vector<std::pair<size_t, std::string>> rewizje;
   size_t przeczytane = 0;
@@ -433,8 +440,10 @@ void nie_wyszlo(PrzebiegKlasy &c, StanKlasy stan, const std::string &uwaga) {
 }
 
 void zmiany_od_nowa(PrzebiegKlasy &c) {
-  c.bylo = c.since = c.s.since;
+  c.since = c.s.since;
+  c.paczka = c.since == "0" ? PACZKA_POCZATKU : PACZKA;
   c.zmiany.clear();
+  c.rewizje.clear();
   c.faza = PrzebiegKlasy::ZMIANY;
 }
 
@@ -458,19 +467,26 @@ void po_konfliktach(PrzebiegKlasy &c) {
   else zapisz_dokumenty(c, std::move(zmiany), false);
 }
 
-// Every change pulled: laid into the files, its conflicts' revisions to read.
-void po_zmianach(PrzebiegKlasy &c) {
-  c.s.since = c.since;
+// A batch of changes (from `od` in c.zmiany) laid into the files and the
+// sequence it reached kept at once: a pull cut off later keeps what came.
+// Its conflicts' revisions wait to be read.
+void po_paczce(PrzebiegKlasy &c, size_t od) {
   std::vector<Dokument> docs;
-  for (const Json &z : c.zmiany) docs.push_back(z_dokumentu(z));
-  if (!przyjmij_graczy(c.dane, docs, c.s, c.p)) c.s.since = c.bylo;
+  for (size_t i = od; i < c.zmiany.size(); i++) docs.push_back(z_dokumentu(c.zmiany[i]));
+  if (!przyjmij_graczy(c.dane, docs, c.s, c.p)) c.stoi = true;
   przyjmij_reszte(c.dane, docs, c.s, c.p);
-  c.rewizje.clear();
-  c.inne.clear();
-  c.przeczytane = 0;
+  if (!c.stoi) c.s.since = c.since;
+  std::string uwaga;
+  if (!zapisz_stan(c.dane, c.s, uwaga) && c.p.uwaga.empty()) c.p.uwaga = uwaga;
   for (size_t i = 0; i < docs.size(); i++)
     if (docs[i].rodzaj == DOK_KARTA)
-      for (const std::string &rev : docs[i].konflikty) c.rewizje.push_back({i, rev});
+      for (const std::string &rev : docs[i].konflikty) c.rewizje.push_back({od + i, rev});
+}
+
+// Every change pulled: its conflicts' revisions to read.
+void po_zmianach(PrzebiegKlasy &c) {
+  c.inne.clear();
+  c.przeczytane = 0;
   if (c.rewizje.empty()) wyslij(c);
   else c.faza = PrzebiegKlasy::KONFLIKTY;
 }
@@ -540,7 +556,7 @@ bool nastepne_zapytanie(PrzebiegKlasy *c, ZapytanieHttp &z) {
   if (c->faza == PrzebiegKlasy::ZMIANY) {
     z.metoda = "GET";
     const std::string od = c->since.is_string() ? c->since.get<std::string>() : c->since.dump();
-    sciezka = "/_changes?include_docs=true&conflicts=true&limit=" + std::to_string(PACZKA) + "&since=" + do_url(od);
+    sciezka = "/_changes?include_docs=true&conflicts=true&limit=" + std::to_string(c->paczka) + "&since=" + do_url(od);
   } else if (c->faza == PrzebiegKlasy::KONFLIKTY) {
     z.metoda = "GET";
     const auto &r = c->rewizje[c->przeczytane];
@@ -571,10 +587,12 @@ void przyjmij_odpowiedz(PrzebiegKlasy *c, bool ok, const OdpowiedzHttp &o) {
       nie_wyszlo(*c, KLASA_BEZ_POLACZENIA, "the class's server answered something not a list of changes");
       return;
     }
+    const size_t od = c->zmiany.size();
     for (const Json &w : *wyniki)
       if (w.is_object() && w.contains("doc")) c->zmiany.push_back(w["doc"]);
     c->since = *ostatni;
-    if ((int)wyniki->size() < PACZKA) po_zmianach(*c);
+    po_paczce(*c, od);
+    if ((int)wyniki->size() < c->paczka) po_zmianach(*c);
   } else if (c->faza == PrzebiegKlasy::KONFLIKTY) {
     c->inne[c->rewizje[c->przeczytane].first].push_back(odp);
     if (++c->przeczytane == c->rewizje.size()) po_konfliktach(*c);

@@ -8,6 +8,7 @@
 #include "lib/pliki.h"
 #include "storage/gracze.h"
 #include "storage/historia_wynikow.h"
+#include "sync/dokumenty.h"
 #include "sync/klasa.h"
 
 namespace fs = std::filesystem;
@@ -117,4 +118,62 @@ TEST_F(KlasaPlik, ARenameOrANewEmblemWaitsToGoOut) {
     ASSERT_EQ(ZMIANA_ZROBIONA, zmien_gracza(dane, g, i, uwaga)) << uwaga;
     EXPECT_EQ(c.czeka, czekajace(dane)) << c.stan << " " << c.imie << " " << c.godlo;
   }
+}
+
+// A server's answers made by hand, the pass stepped a request at a time.
+static OdpowiedzHttp json_odp(const Json &j) {
+  OdpowiedzHttp o;
+  o.status = 200;
+  o.typ = "application/json";
+  o.tresc = j.dump();
+  return o;
+}
+
+static std::string w_adresie(const std::string &adres, const std::string &pole) {
+  const size_t i = adres.find(pole + "=");
+  return i == std::string::npos ? "" : adres.substr(i + pole.size() + 1, adres.find('&', i) - i - pole.size() - 1);
+}
+
+// A fresh device's pull cut off after its first batch (a time-out, the
+// server gone): what came is in the files and the next pass asks from where
+// it stopped, in batches a fresh device can get within the time limit.
+TEST_F(KlasaPlik, APullCutOffKeepsWhatCame) {
+  std::string uwaga;
+  ASSERT_TRUE(dolacz_do_klasy(dane, "http://127.0.0.1:1/klasa", "kod", uwaga));
+  Gracz ola;
+  ola.imie = "Ola";
+  Karta k;
+  k.pudelko = 2;
+  k.termin = dzien(2026, 12, 20);
+  k.dobre = 1;
+  k.widziana = dzien(2026, 12, 14);
+  k.chwila = 1797246000;
+  k.urzadzenie = "zz";
+  PrzebiegKlasy *c = zacznij_przebieg(dane);
+  ZapytanieHttp z;
+  ASSERT_TRUE(nastepne_zapytanie(c, z));
+  EXPECT_EQ("0", w_adresie(z.adres, "since"));
+  const int paczka = std::stoi(w_adresie(z.adres, "limit"));
+  EXPECT_LE(paczka, 100);
+  Json zmiany = {{"results", Json::array()}, {"last_seq", 7}};
+  zmiany["results"].push_back({{"doc", dokument_gracza("g1", ola)}});
+  for (int i = 1; i < paczka; i++) zmiany["results"].push_back({{"doc", dokument_karty("g1", "F" + std::to_string(i), k)}});
+  przyjmij_odpowiedz(c, true, json_odp(zmiany));
+  ASSERT_TRUE(nastepne_zapytanie(c, z));
+  EXPECT_EQ("7", w_adresie(z.adres, "since"));
+  OdpowiedzHttp brak;
+  brak.blad = "time-out";
+  przyjmij_odpowiedz(c, false, brak);
+  EXPECT_FALSE(nastepne_zapytanie(c, z));
+  EXPECT_EQ(KLASA_BEZ_POLACZENIA, zakoncz_przebieg(c).stan);
+  // Ola and her cards are here, and the pull goes on from 7.
+  const ListaGraczy lista = wczytaj_graczy(dane);
+  ASSERT_EQ(1u, lista.gracze.size());
+  Pamiec p;
+  ASSERT_TRUE(wczytaj_pamiec(folder_gracza_w(dane, lista.gracze[0].id), p, uwaga)) << uwaga;
+  EXPECT_EQ((size_t)paczka - 1, p.size());
+  c = zacznij_przebieg(dane);
+  ASSERT_TRUE(nastepne_zapytanie(c, z));
+  EXPECT_EQ("7", w_adresie(z.adres, "since"));
+  zakoncz_przebieg(c);
 }
