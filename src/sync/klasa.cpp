@@ -398,11 +398,14 @@ int brakujace(const std::string &dane, const Stan &s) {
 }  // namespace
 
 // A pass as a few phases, each a request at a time: the changes pulled
-// (PACZKA at a time), the conflicts' other revisions read, documents
+// (PACZKA at a time; when the state knows documents already, the changes'
+// ids and revisions first, then only the documents not held at that
+// revision, so what this device sent does not come back), the conflicts'
+// other revisions read, documents
 // written in _bulk_docs (PACZKA at a time): the conflicts' outcome, then
 // what waits.
 struct PrzebiegKlasy {
-  enum Faza { ZMIANY, KONFLIKTY, ZAPIS, KONIEC };
+  enum Faza { ZMIANY, DOKUMENTY, KONFLIKTY, ZAPIS, KONIEC };
   std::string dane;
   bool jest = false;  // the data folder's device joined a class
   Klasa k;
@@ -419,6 +422,14 @@ struct PrzebiegKlasy {
   std::vector<Json> zmiany;
   int paczka = PACZKA;
   bool stoi = false;
+  // `pomijaj`: what the state holds at a change's revision is not asked
+  // for (not when files are pulled again); the batch's documents to ask
+  // for, its sequence, whether it was whole.
+  bool pomijaj = false;
+  std::vector<std::string> do_pobrania;
+  size_t poczatek = 0;
+  Json do_since;
+  bool pelna = false;
   // The conflicts: (change, revision) to read, how many were, what came.
   std::vector<std::pair<size_t, std::string>> rewizje;
   size_t przeczytane = 0;
@@ -445,6 +456,14 @@ void zmiany_od_nowa(PrzebiegKlasy &c) {
   c.zmiany.clear();
   c.rewizje.clear();
   c.faza = PrzebiegKlasy::ZMIANY;
+}
+
+// Whether the state holds a change's document at its only revision: a card
+// at that revision, a result (written once). Players always come.
+bool znany(const Stan &s, const std::string &id, const std::string &rev) {
+  if (id.compare(0, 6, "wynik:") == 0) return s.wyniki.count(id) > 0;
+  auto k = s.karty.find(id);
+  return id.compare(0, 6, "karta:") == 0 && k != s.karty.end() && k->second.rev == rev;
 }
 
 void zapisz_dokumenty(PrzebiegKlasy &c, std::vector<Json> docs, bool wysylka) {
@@ -481,6 +500,16 @@ void po_paczce(PrzebiegKlasy &c, size_t od) {
   for (size_t i = 0; i < docs.size(); i++)
     if (docs[i].rodzaj == DOK_KARTA)
       for (const std::string &rev : docs[i].konflikty) c.rewizje.push_back({od + i, rev});
+}
+
+void po_zmianach(PrzebiegKlasy &c);
+
+// A batch's documents all here: laid in, the next batch or the conflicts.
+void paczka_cala(PrzebiegKlasy &c, size_t od) {
+  c.since = c.do_since;
+  po_paczce(c, od);
+  if (c.pelna) c.faza = PrzebiegKlasy::ZMIANY;
+  else po_zmianach(c);
 }
 
 // Every change pulled: its conflicts' revisions to read.
@@ -540,6 +569,8 @@ PrzebiegKlasy *zacznij_przebieg(const std::string &dane, double koniec) {
   if (brakujace(dane, c->s) > c->s.braki) {
     c->s.since = "0";
     if (wczytaj_graczy(dane).gracze.empty()) c->s.gracze.clear();
+  } else {
+    c->pomijaj = !c->s.karty.empty() || !c->s.wyniki.empty();
   }
   zmiany_od_nowa(*c);
   return c;
@@ -556,7 +587,12 @@ bool nastepne_zapytanie(PrzebiegKlasy *c, ZapytanieHttp &z) {
   if (c->faza == PrzebiegKlasy::ZMIANY) {
     z.metoda = "GET";
     const std::string od = c->since.is_string() ? c->since.get<std::string>() : c->since.dump();
-    sciezka = "/_changes?include_docs=true&conflicts=true&limit=" + std::to_string(c->paczka) + "&since=" + do_url(od);
+    sciezka = std::string("/_changes?") + (c->pomijaj ? "style=all_docs" : "include_docs=true&conflicts=true") +
+              "&limit=" + std::to_string(c->paczka) + "&since=" + do_url(od);
+  } else if (c->faza == PrzebiegKlasy::DOKUMENTY) {
+    z.metoda = "POST";
+    sciezka = "/_all_docs?include_docs=true&conflicts=true";
+    z.tresc = Json({{"keys", c->do_pobrania}}).dump();
   } else if (c->faza == PrzebiegKlasy::KONFLIKTY) {
     z.metoda = "GET";
     const auto &r = c->rewizje[c->przeczytane];
@@ -587,12 +623,41 @@ void przyjmij_odpowiedz(PrzebiegKlasy *c, bool ok, const OdpowiedzHttp &o) {
       nie_wyszlo(*c, KLASA_BEZ_POLACZENIA, "the class's server answered something not a list of changes");
       return;
     }
-    const size_t od = c->zmiany.size();
-    for (const Json &w : *wyniki)
-      if (w.is_object() && w.contains("doc")) c->zmiany.push_back(w["doc"]);
-    c->since = *ostatni;
-    po_paczce(*c, od);
-    if ((int)wyniki->size() < c->paczka) po_zmianach(*c);
+    c->do_since = *ostatni;
+    c->pelna = (int)wyniki->size() >= c->paczka;
+    c->do_pobrania.clear();
+    const size_t od = c->poczatek = c->zmiany.size();
+    for (const Json &w : *wyniki) {
+      if (!w.is_object()) continue;
+      if (w.contains("doc")) {
+        c->zmiany.push_back(w["doc"]);
+        continue;
+      }
+      const std::string id = w.value("id", "");
+      const Json revs = w.value("changes", Json::array());
+      if (id.empty() || !revs.is_array() || revs.empty() || !revs[0].is_object()) continue;
+      const std::string rev = revs[0].value("rev", "");
+      if (w.value("deleted", false) && revs.size() == 1)
+        c->zmiany.push_back({{"_id", id}, {"_rev", rev}, {"_deleted", true}});
+      else if (revs.size() > 1 || !znany(c->s, id, rev))
+        c->do_pobrania.push_back(id);
+    }
+    if (c->do_pobrania.empty()) paczka_cala(*c, od);
+    else c->faza = PrzebiegKlasy::DOKUMENTY;
+  } else if (c->faza == PrzebiegKlasy::DOKUMENTY) {
+    auto wiersze = odp.find("rows");
+    if (!odp.is_object() || wiersze == odp.end() || !wiersze->is_array()) {
+      nie_wyszlo(*c, KLASA_BEZ_POLACZENIA, "the class's server answered something not a list of documents");
+      return;
+    }
+    for (const Json &w : *wiersze) {
+      if (!w.is_object()) continue;
+      const Json doc = w.value("doc", Json()), v = w.value("value", Json());
+      if (doc.is_object()) c->zmiany.push_back(doc);
+      else if (v.is_object() && v.value("deleted", false) && w.contains("id"))
+        c->zmiany.push_back({{"_id", w["id"]}, {"_rev", v.value("rev", "")}, {"_deleted", true}});
+    }
+    paczka_cala(*c, c->poczatek);
   } else if (c->faza == PrzebiegKlasy::KONFLIKTY) {
     c->inne[c->rewizje[c->przeczytane].first].push_back(odp);
     if (++c->przeczytane == c->rewizje.size()) po_konfliktach(*c);

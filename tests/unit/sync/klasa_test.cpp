@@ -134,6 +134,17 @@ static std::string w_adresie(const std::string &adres, const std::string &pole) 
   return i == std::string::npos ? "" : adres.substr(i + pole.size() + 1, adres.find('&', i) - i - pole.size() - 1);
 }
 
+// A card answered once, on another device.
+static Karta karta_testu() {
+  Karta k;
+  k.pudelko = 1;
+  k.termin = k.widziana = dzien(2026, 12, 14);
+  k.dobre = 1;
+  k.chwila = 1797246000;
+  k.urzadzenie = "zz";
+  return k;
+}
+
 // A fresh device's pull cut off after its first batch (a time-out, the
 // server gone): what came is in the files and the next pass asks from where
 // it stopped, in batches a fresh device can get within the time limit.
@@ -142,13 +153,7 @@ TEST_F(KlasaPlik, APullCutOffKeepsWhatCame) {
   ASSERT_TRUE(dolacz_do_klasy(dane, "http://127.0.0.1:1/klasa", "kod", uwaga));
   Gracz ola;
   ola.imie = "Ola";
-  Karta k;
-  k.pudelko = 2;
-  k.termin = dzien(2026, 12, 20);
-  k.dobre = 1;
-  k.widziana = dzien(2026, 12, 14);
-  k.chwila = 1797246000;
-  k.urzadzenie = "zz";
+  const Karta k = karta_testu();
   PrzebiegKlasy *c = zacznij_przebieg(dane);
   ZapytanieHttp z;
   ASSERT_TRUE(nastepne_zapytanie(c, z));
@@ -175,5 +180,53 @@ TEST_F(KlasaPlik, APullCutOffKeepsWhatCame) {
   c = zacznij_przebieg(dane);
   ASSERT_TRUE(nastepne_zapytanie(c, z));
   EXPECT_EQ("7", w_adresie(z.adres, "since"));
+  zakoncz_przebieg(c);
+}
+
+// A device's next pass asks for the changes' ids and revisions and then only
+// the documents it does not hold at that revision: what it sent or pulled
+// does not come back.
+TEST_F(KlasaPlik, WhatTheDeviceHoldsDoesNotComeBack) {
+  std::string uwaga;
+  ASSERT_TRUE(dolacz_do_klasy(dane, "http://127.0.0.1:1/klasa", "kod", uwaga));
+  Gracz ola;
+  ola.imie = "Ola";
+  const Karta k = karta_testu();
+  auto dok = [](Json d, const std::string &rev) {
+    d["_rev"] = rev;
+    return d;
+  };
+  ZapytanieHttp z;
+  PrzebiegKlasy *c = zacznij_przebieg(dane);
+  ASSERT_TRUE(nastepne_zapytanie(c, z));
+  EXPECT_NE(std::string::npos, z.adres.find("include_docs=true")) << z.adres;
+  przyjmij_odpowiedz(c, true, json_odp({{"results", {{{"doc", dok(dokument_gracza("g1", ola), "1-g")}},
+                                                     {{"doc", dok(dokument_karty("g1", "Peru", k), "1-a")}}}},
+                                        {"last_seq", 2}}));
+  EXPECT_FALSE(nastepne_zapytanie(c, z)) << z.adres;
+  EXPECT_EQ(KLASA_ZSYNCHRONIZOWANA, zakoncz_przebieg(c).stan);
+  c = zacznij_przebieg(dane);
+  ASSERT_TRUE(nastepne_zapytanie(c, z));
+  EXPECT_EQ(std::string::npos, z.adres.find("include_docs")) << z.adres;
+  auto zmiana = [](const std::string &id, const std::string &rev) {
+    return Json({{"id", id}, {"changes", {{{"rev", rev}}}}});
+  };
+  przyjmij_odpowiedz(c, true, json_odp({{"results", {zmiana("karta:g1:Peru", "1-a"), zmiana("karta:g1:Chile", "1-c"),
+                                                     zmiana("gracz:g1", "1-g")}},
+                                        {"last_seq", 5}}));
+  ASSERT_TRUE(nastepne_zapytanie(c, z));
+  EXPECT_EQ("POST", z.metoda);
+  EXPECT_NE(std::string::npos, z.adres.find("/_all_docs?include_docs=true")) << z.adres;
+  EXPECT_EQ(Json({{"keys", {"karta:g1:Chile", "gracz:g1"}}}), Json::parse(z.tresc));
+  przyjmij_odpowiedz(c, true, json_odp({{"rows", {{{"id", "karta:g1:Chile"}, {"doc", dok(dokument_karty("g1", "Chile", k), "1-c")}},
+                                                  {{"id", "gracz:g1"}, {"doc", dok(dokument_gracza("g1", ola), "1-g")}}}}}));
+  EXPECT_FALSE(nastepne_zapytanie(c, z)) << z.adres;
+  EXPECT_EQ(KLASA_ZSYNCHRONIZOWANA, zakoncz_przebieg(c).stan);
+  Pamiec p;
+  ASSERT_TRUE(wczytaj_pamiec(folder_gracza_w(dane, wczytaj_graczy(dane).gracze.at(0).id), p, uwaga)) << uwaga;
+  EXPECT_EQ(2u, p.size());
+  c = zacznij_przebieg(dane);
+  ASSERT_TRUE(nastepne_zapytanie(c, z));
+  EXPECT_EQ("5", w_adresie(z.adres, "since"));
   zakoncz_przebieg(c);
 }
