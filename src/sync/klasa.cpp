@@ -578,11 +578,14 @@ PrzebiegKlasy *zacznij_przebieg(const std::string &dane, double koniec) {
 
 bool nastepne_zapytanie(PrzebiegKlasy *c, ZapytanieHttp &z) {
   if (!c->ok || c->faza == PrzebiegKlasy::KONIEC) return false;
-  if (c->koniec > 0 && sekundy_teraz() >= c->koniec) {
+  // A request's whole seconds no more than what is left: none under one.
+  const int zostalo = c->koniec > 0 ? (int)(c->koniec - sekundy_teraz()) : 1 << 20;
+  if (zostalo < 1) {
     nie_wyszlo(*c, KLASA_BEZ_POLACZENIA, "the time for syncing ran out");
     return false;
   }
   z = ZapytanieHttp();
+  z.sekundy = std::min(z.sekundy, zostalo);
   std::string sciezka;
   if (c->faza == PrzebiegKlasy::ZMIANY) {
     z.metoda = "GET";
@@ -608,9 +611,12 @@ bool nastepne_zapytanie(PrzebiegKlasy *c, ZapytanieHttp &z) {
   z.adres = c->k.adres + sciezka;
   z.uzytkownik = nazwa_bazy(c->k.adres);
   z.haslo = c->k.kod;
-  if (c->koniec > 0) z.sekundy = std::max(1, std::min(z.sekundy, (int)(c->koniec - sekundy_teraz()) + 1));
   c->p.wyslane += z.tresc.size();
   return true;
+}
+
+void przebieg_do(PrzebiegKlasy *c, double koniec) {
+  if (c->koniec <= 0 || koniec < c->koniec) c->koniec = koniec;
 }
 
 void przyjmij_odpowiedz(PrzebiegKlasy *c, bool ok, const OdpowiedzHttp &o) {

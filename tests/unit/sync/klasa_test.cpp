@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+
 #include "lib/pliki.h"
 #include "storage/gracze.h"
 #include "storage/historia_wynikow.h"
@@ -229,4 +231,31 @@ TEST_F(KlasaPlik, WhatTheDeviceHoldsDoesNotComeBack) {
   ASSERT_TRUE(nastepne_zapytanie(c, z));
   EXPECT_EQ("5", w_adresie(z.adres, "since"));
   zakoncz_przebieg(c);
+}
+
+// A pass with an end: no request lasts beyond it, none starts with less
+// than a second left; an end set while the pass runs (the program's)
+// holds the same.
+TEST_F(KlasaPlik, NoRequestOutlastsThePassesEnd) {
+  std::string uwaga;
+  ASSERT_TRUE(dolacz_do_klasy(dane, "http://127.0.0.1:1/klasa", "kod", uwaga));
+  const double t = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  struct Przypadek {
+    double koniec, pozniej;  // at the start, set later (0 none)
+    int sekundy;             // the request's limit, 0 none started
+  } przypadki[] = {{0, 0, 10}, {t + 60, 0, 10}, {t + 1.9, 0, 1}, {t + 0.5, 0, 0}, {0, t + 0.5, 0}, {t + 60, t + 2.5, 2}};
+  for (const Przypadek &p : przypadki) {
+    PrzebiegKlasy *c = zacznij_przebieg(dane, p.koniec);
+    if (p.pozniej > 0) przebieg_do(c, p.pozniej);
+    ZapytanieHttp z;
+    const bool jest = nastepne_zapytanie(c, z);
+    EXPECT_EQ(p.sekundy > 0, jest) << p.koniec - t << " " << p.pozniej - t;
+    if (jest) {
+      EXPECT_EQ(p.sekundy, z.sekundy) << p.koniec - t << " " << p.pozniej - t;
+    }
+    const Przebieg r = zakoncz_przebieg(c);
+    if (!jest) {
+      EXPECT_EQ(KLASA_BEZ_POLACZENIA, r.stan);
+    }
+  }
 }
