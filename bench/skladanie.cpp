@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "gallery/galeria.h"
+#include "kraje/miejsca.h"
+#include "pytania/pytania.h"
 #include "quiz/quiz.h"
 #include "app/menu.h"
 #include "shell/ekrany.h"
@@ -119,6 +121,35 @@ void BM_klatka_galerii(benchmark::State &st) {
   }
 }
 BENCHMARK(BM_klatka_galerii)->Unit(benchmark::kMillisecond);
+
+// A hovered frame of South America's gallery (Chile) without its country's
+// mark on the globe and with it; and the quiz's small globe after an answer
+// (its picture loaded each time).
+void BM_klatka_galerii_z_miejscem(benchmark::State &st) {
+  const bool z_miejscem = st.range(0);
+  galeria(4);
+  mz = 4;  // Chile
+  for (auto _ : st) {
+    al_draw_bitmap(bufor, 0, 0, 0);
+    al_draw_text(f20, al_map_rgb(71, 171, 171), 30, 20, ALLEGRO_ALIGN_LEFT, "NAUKA");
+    zamiana();
+    napis_nazwy();
+    ramka_flagi();
+    if (z_miejscem) rysuj_miejsce(4, nazwy[mz]);
+    pokaz_ponownie();
+  }
+}
+BENCHMARK(BM_klatka_galerii_z_miejscem)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_mala_kula(benchmark::State &st) {
+  al_set_target_bitmap(ekran);
+  mala_kula("Chile", MALA_KULA_X, MALA_KULA_Y, MALA_KULA_BOK);
+  for (auto _ : st) {
+    mala_kula("Chile", MALA_KULA_X, MALA_KULA_Y, MALA_KULA_BOK);
+    al_get_pixel(ekran, 0, 0);
+  }
+}
+BENCHMARK(BM_mala_kula)->Unit(benchmark::kMillisecond);
 
 void BM_klatka_quizu(benchmark::State &st) {
   quiz_uklad();

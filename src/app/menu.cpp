@@ -132,7 +132,9 @@ void menu() {
     const int pozycji = powtorka_czynna ? 6 : 5;
     mz = na_znaku_gracza(mx, my) ? POLE_GRACZA_MENU : pozycja_menu(mx, my, pozycji);
     if (mz == 0 && podobne_sa && w_celu(CEL_PODOBNYCH, mx, my)) mz = POLE_PODOBNYCH_MENU;
-    klawisze_ekranu(EKRAN_MENU, wybor, POLE_GRACZA_MENU, nullptr, nullptr, powtorka_czynna);
+    // "Podobne flagi" is item 8, between the Powtórka button and the sign.
+    klawisze_ekranu(EKRAN_MENU, wybor, podobne_sa ? POLE_PODOBNYCH_MENU : POLE_GRACZA_MENU, nullptr, nullptr,
+                    powtorka_czynna);
     if (mz == POLE_PODOBNYCH_MENU) {
       const CelDotyku &c = CEL_PODOBNYCH;
       al_draw_tinted_bitmap_region(bufor, kp, c.x + 20, c.y + 4, c.w - 40, 24, c.x + 20, c.y + 4, 0);

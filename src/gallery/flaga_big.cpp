@@ -8,11 +8,14 @@
 #include "shell/wspolne.h"
 #include "media/zasoby.h"
 #include "gallery/galeria.h"
+#include "kraje/miejsca.h"
 #include "platform/platforma_wejscie.h"
 
 static void duza_flaga(bool klawiszem) {
   const std::string nazwa = nazwy[mz];
   ALLEGRO_BITMAP *f = obraz("media/gfx/" + nazwa + ".png");
+  // In NAUKA the country stays marked on the globe, under the large flag.
+  if (zmenu == GALERIA_NAUKA) rysuj_miejsce(wyb == 0 ? 6 : wyb, nazwa);
   rysuj_duza_flage(f, nazwa);
   pokaz();
   if (klawiszem)

@@ -7,7 +7,7 @@
 #include "stan/stan.h"
 #include "shell/wspolne.h"
 #include "gallery/galeria.h"
-#include "gallery/miejsca.h"
+#include "kraje/miejsca.h"
 
 #include <cstdio>
 #include <allegro5/allegro_font.h>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "postep/postep.h"
+#include "platform/platforma_dotyk.h"
 #include "platform/platforma_wejscie.h"
 #include "storage/pamiec.h"
 
@@ -36,6 +37,32 @@ static int liczony = -1;   // the continent counted
 static int znane, w_drodze;
 static CoCzeka czeka;      // what its round holds
 
+// "Podobne flagi" left of the "menu" button, while the media know
+// look-alikes; a click or the key P starts the round.
+static const CelDotyku CEL_PODOBNYCH_NAUKI = {714, 20, 196, 30, false};
+static bool podobne_sa = false;
+
+static void przycisk_podobnych(bool pod) {
+  const CelDotyku &c = CEL_PODOBNYCH_NAUKI;
+  al_draw_scaled_bitmap(el, 0, 0, 200, 41, c.x, c.y, c.w, c.h, 0);
+  const ALLEGRO_COLOR kolor = pod ? al_map_rgb(255, 255, 0) : al_map_rgb(105, 160, 105);
+  al_draw_text(f20, kolor, c.x + c.w / 2, c.y + 3, ALLEGRO_ALIGN_CENTRE, tekst(T_PODOBNE));
+}
+
+// Back from a round the screen opened: its gallery again; true when the
+// game is to end.
+static bool po_rundzie(int k) {
+  czekaj_na_puszczenie(0.01);
+  mz = 0;
+  mb = 0;
+  liczony = -1;
+  if (!ekran_trwa()) return true;
+  znikanie_obrazu();
+  pokaz_kontynent(k);
+  ukazywanie_obrazu();
+  return false;
+}
+
 static bool dopiski_nauki() {
   const int k = wyb == 0 ? 6 : wyb;
   if (k != liczony) {
@@ -46,7 +73,20 @@ static bool dopiski_nauki() {
     czeka = powtorka_na_dzis(k);
     pole_powtorki = czynna(czeka);
     cele_galerii();
+    if (podobne_sa) {
+      std::vector<CelDotyku> c = cele_dotyku();
+      c.push_back(CEL_PODOBNYCH_NAUKI);
+      cele_dotyku(c);
+    }
     liczony = k;
+  }
+  if (podobne_sa) {
+    if (mz == 0 && !klawiatura && w_celu(CEL_PODOBNYCH_NAUKI, mx, my)) mz = POLE_PODOBNYCH;
+    przycisk_podobnych(mz == POLE_PODOBNYCH);
+    if (mz == POLE_PODOBNYCH && mb == 1) {
+      podobne_flagi();
+      return po_rundzie(k);
+    }
   }
   char opan_[160];
   std::snprintf(opan_, sizeof opan_, tekst(T_NAUKA_LINIA), znane, ile, w_drodze);
@@ -67,21 +107,14 @@ static bool dopiski_nauki() {
   // asked to end, ends the screen).
   kontynent_powtorki = k;
   powtorka();
-  czekaj_na_puszczenie(0.01);
-  mz = 0;
-  mb = 0;
-  liczony = -1;
-  if (!ekran_trwa()) return true;
-  znikanie_obrazu();
-  pokaz_kontynent(k);
-  ukazywanie_obrazu();
-  return false;
+  return po_rundzie(k);
 }
 
 void nauka() {
   wyb = 1;
   zmenu = GALERIA_NAUKA;
   liczony = -1;
+  podobne_sa = sa_podobne();
   odswiez_pamiec();
   ekran_galerii(tekst(T_NAUKA), inny_kontynent, dopiski_nauki);
   pole_powtorki = false;

@@ -1,5 +1,6 @@
 // "Kto gra?": who plays, on the menu's background in its fonts.
 #include "players/kto_gra.h"
+#include "players/raport.h"
 
 #include <allegro5/allegro_font.h>
 #include <allegro5/allegro_primitives.h>
@@ -22,6 +23,7 @@
 #include "shell/wspolne.h"
 #include "storage/gracze.h"
 #include "storage/uwagi.h"
+#include "sync/klasa_gry.h"
 
 bool w_polu(const Pole &p, int px, int py) {
   return p.x <= px && px < p.x + p.w && p.y <= py && py < p.y + p.h;
@@ -36,13 +38,20 @@ Pole pole_gracza(int i, int n) {
   return {(1024 - 4 * w - 3 * odstep) / 2 + (i % 4) * (w + odstep), 114 + (i / 4) * (h + 5), w, h};
 }
 
-Pole przycisk_kto_gra(int k) { return k == 5 ? Pole{22, 68, 190, 41} : Pole{22 + k * 198, 640, 190, 41}; }
+Pole przycisk_kto_gra(int k) {
+  return k == 6 ? Pole{812, 68, 190, 41} : k == 5 ? Pole{22, 68, 190, 41} : Pole{22 + k * 198, 640, 190, 41};
+}
+
+int przyciskow_kto_gra() { return klasa_w_grze() ? PRZYCISKOW_KTO_GRA : PRZYCISKOW_KTO_GRA - 1; }
+
+// Whether the device is in a class: the sign of its sync stands.
+static bool w_klasie() { return klasa_znak().stan != KLASA_BRAK; }
 
 int pozycja_kto_gra(int px, int py, int n) {
   if (w_celu(cel_przycisku_menu(), px, py)) return POLE_MENU;
   for (int i = 0; i < n; i++)
     if (w_polu(pole_gracza(i, n), px, py)) return i + 1;
-  for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++)
+  for (int k = 0; k < przyciskow_kto_gra(); k++)
     if (w_polu(przycisk_kto_gra(k), px, py)) return n + 1 + k;
   return 0;
 }
@@ -50,8 +59,7 @@ int pozycja_kto_gra(int px, int py, int n) {
 bool godlo_z_katalogu(const std::string &nazwa) {
   static std::set<std::string> katalog;
   if (katalog.empty()) {
-    std::vector<std::string> listy[7];
-    listy_galerii(listy);
+    const std::vector<std::string> *listy = listy_katalogu();
     for (int k = 1; k <= 6; k++) katalog.insert(listy[k].begin(), listy[k].end());
   }
   return !nazwa.empty() && katalog.count(nazwa);
@@ -196,7 +204,7 @@ static void napis_imienia(const std::string &imie, const Pole &p, ALLEGRO_COLOR 
   al_set_clipping_rectangle(cx, cy, cw, ch);
 }
 
-static void rysuj_przycisk(const Pole &p, const char *napis) {
+void rysuj_przycisk(const Pole &p, const char *napis) {
   al_draw_scaled_bitmap(el, 0, 0, 200, 41, p.x, p.y, p.w, p.h, 0);
   napis_przycisku(p.x, p.y + 10, p.w, zielony(), napis);
 }
@@ -295,7 +303,8 @@ static const std::vector<Gracz> &na_ekranie() { return tryb == PRZYWRACANIE ? us
 
 static const char *napis_przycisku(int k) {
   const char *napisy[PRZYCISKOW_KTO_GRA] = {tekst(T_NOWY_GRACZ), tekst(T_ZMIEN_IMIE), tekst(T_ZMIEN_GODLO), tekst(T_USUN),
-                                           tekst(T_POSTEPY), tekst(T_PRZYWROC)};
+                                           tekst(T_POSTEPY), tekst(T_PRZYWROC),
+                                           tekst(w_klasie() ? T_OPUSC_KLASE : T_DOLACZ_DO_KLASY)};
   if ((k == 1 && tryb == IMIE) || (k == 2 && tryb == GODLO) || (k == 3 && tryb == USUWANIE) ||
       (k == 5 && tryb == PRZYWRACANIE))
     return tekst(T_ANULUJ);
@@ -308,8 +317,10 @@ std::vector<CelDotyku> cele_kto_gra(int n, bool nowy_pisze, bool gracze_pisza) {
     cele.push_back(cel(pole_gracza(i, n)));
     cele.back().pisanie = gracze_pisza;
   }
-  for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++) cele.push_back(cel(przycisk_kto_gra(k)));
+  for (int k = 0; k < przyciskow_kto_gra(); k++) cele.push_back(cel(przycisk_kto_gra(k)));
   cele[n].pisanie = nowy_pisze;
+  // Joining opens the field for the class's address.
+  if (klasa_w_grze()) cele[n + 6].pisanie = !w_klasie();
   cele.push_back(cel_przycisku_menu());
   cele_flag_jezykow(cele);
   return cele;
@@ -327,7 +338,7 @@ static void szykowanie_kto_gra() {
   for (const Gracz &g : gracze) imiona.push_back(g.imie);
   ALLEGRO_FONT *fi = czcionka_siatki(imiona);
   for (int i = 0; i < n; i++) rysuj_gracza(gracze[i], pole_gracza(i, n), n <= 12, fi);
-  for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++) rysuj_przycisk(przycisk_kto_gra(k), napis_przycisku(k));
+  for (int k = 0; k < przyciskow_kto_gra(); k++) rysuj_przycisk(przycisk_kto_gra(k), napis_przycisku(k));
   const char *pytanie = tryb == IMIE ? tekst(T_KOGO_IMIE) : tryb == GODLO ? tekst(T_KOGO_GODLO) : tryb == USUWANIE ? tekst(T_KOGO_USUNAC)
                         : tryb == PRZYWRACANIE ? tekst(T_KOGO_PRZYWROCIC) : "";
   al_draw_text(f20, al_map_rgb(200, 250, 250), 512, 86, ALLEGRO_ALIGN_CENTRE, pytanie);
@@ -345,7 +356,7 @@ void podswietl_pole(const Pole &p) {
 
 static void podswietl(int z, int n) {
   if (1 <= z && z <= n) podswietl_gracza(na_ekranie()[z - 1], pole_gracza(z - 1, n), n <= 12);
-  else if (n < z && z <= n + PRZYCISKOW_KTO_GRA) podswietl_pole(przycisk_kto_gra(z - n - 1));
+  else if (n < z && z <= n + przyciskow_kto_gra()) podswietl_pole(przycisk_kto_gra(z - n - 1));
 }
 
 // A panel over the dimmed screen, for typing and asking.
@@ -380,7 +391,8 @@ static void po_escape() {
 // Reads a name typed into the panel: true with it on Enter or "Zapisz",
 // false on Escape or "Anuluj". `sprawdz` tells why a name is refused ("" for
 // a good one); the panel then stays with the reason under the field.
-static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*sprawdz)(const std::string &)) {
+bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*sprawdz)(const std::string &), int znakow_najwiecej) {
+  if (!znakow_najwiecej) znakow_najwiecej = DLUGOSC_IMIENIA + 10;
   std::string powod;
   bool wynik = false, koniec = false;
   pisanie(true);
@@ -403,7 +415,7 @@ static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*spr
       } else if (z.klawisz == ALLEGRO_KEY_BACKSPACE) {
         while (!imie.empty() && (imie.back() & 0xC0) == 0x80) imie.pop_back();
         if (!imie.empty()) imie.pop_back();
-      } else if (z.unichar >= 0x20 && z.unichar != 0x7F && znakow(imie) < DLUGOSC_IMIENIA + 10) {
+      } else if (z.unichar >= 0x20 && z.unichar != 0x7F && znakow(imie) < znakow_najwiecej) {
         ALLEGRO_USTR *u = al_ustr_new("");
         al_ustr_append_chr(u, z.unichar);
         imie += al_cstr(u);
@@ -447,10 +459,16 @@ static bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*spr
   return wynik;
 }
 
-bool potwierdz(const std::string &pytanie, const char *wyjasnienie) {
-  int wybor = 2;  // "Nie" first
-  bool wynik = false, koniec = false;
-  cele_dotyku({cel(POLE_TAK), cel(POLE_NIE)});
+// The answers' buttons: two as "Tak" and "Nie", three in one row.
+static Pole pole_odpowiedzi(int i, int n) { return n == 2 ? (i ? POLE_NIE : POLE_TAK) : Pole{222 + i * 200, 420, 180, 41}; }
+
+int zapytaj(const std::string &pytanie, const std::string &wyjasnienie, const std::vector<const char *> &odpowiedzi) {
+  const int n = (int)odpowiedzi.size();
+  int wybor = n - 1;  // "Nie" first
+  bool koniec = false;
+  std::vector<CelDotyku> cele;
+  for (int i = 0; i < n; i++) cele.push_back(cel(pole_odpowiedzi(i, n)));
+  cele_dotyku(cele);
   czekaj_na_puszczenie(0.01);
   zapomnij_klawisze();
   while (!koniec && !koniec_zadany()) {
@@ -459,24 +477,31 @@ bool potwierdz(const std::string &pytanie, const char *wyjasnienie) {
     obsluz_okno();
     for (int i = 0; i < ile_nacisniec() && !koniec; i++) {
       const int k = nacisniecie(i).klawisz;
-      if (k == ALLEGRO_KEY_LEFT || k == ALLEGRO_KEY_RIGHT) wybor = 3 - wybor;
-      if (k == ALLEGRO_KEY_ESCAPE || k == ALLEGRO_KEY_BACKSPACE) koniec = true;
-      if (k == ALLEGRO_KEY_ENTER || k == ALLEGRO_KEY_PAD_ENTER || k == ALLEGRO_KEY_SPACE) {
-        koniec = true;
-        wynik = wybor == 1;
-      }
+      if (k == ALLEGRO_KEY_LEFT) wybor = (wybor + n - 1) % n;
+      if (k == ALLEGRO_KEY_RIGHT) wybor = (wybor + 1) % n;
+      if (k == ALLEGRO_KEY_ESCAPE || k == ALLEGRO_KEY_BACKSPACE) koniec = true, wybor = n - 1;
+      if (k == ALLEGRO_KEY_ENTER || k == ALLEGRO_KEY_PAD_ENTER || k == ALLEGRO_KEY_SPACE) koniec = true;
     }
     zdejmij_nacisniecia(ile_nacisniec());
-    if (mb == 1 && w_polu(POLE_TAK, mx, my)) koniec = wynik = true;
-    if (mb == 1 && w_polu(POLE_NIE, mx, my)) koniec = true;
+    for (int i = 0; i < n && !koniec; i++)
+      if (mb == 1 && w_polu(pole_odpowiedzi(i, n), mx, my)) koniec = true, wybor = i;
     al_draw_bitmap(bufor, 0, 0, 0);
     panel(300, 190);
     ALLEGRO_FONT *fp = czcionka_pytania(pytanie);
     al_draw_text(fp, al_map_rgb(200, 200, 0), 512, y_w_polu(fp, 320), ALLEGRO_ALIGN_CENTRE, pytanie.c_str());
-    al_draw_text(f20, al_map_rgb(200, 200, 200), 512, 370, ALLEGRO_ALIGN_CENTRE, wyjasnienie);
-    rysuj_przycisk(POLE_TAK, tekst(T_TAK));
-    rysuj_przycisk(POLE_NIE, tekst(T_NIE));
-    const Pole lit = wybor == 1 ? POLE_TAK : POLE_NIE;
+    // The explanation's lines (at most two) between the question and the buttons.
+    const size_t nl = wyjasnienie.find('\n');
+    if (nl == std::string::npos) {
+      al_draw_text(f20, al_map_rgb(200, 200, 200), 512, 370, ALLEGRO_ALIGN_CENTRE, wyjasnienie.c_str());
+    } else {
+      for (int l = 0; l < 2; l++) {
+        const std::string t = l ? wyjasnienie.substr(nl + 1) : wyjasnienie.substr(0, nl);
+        al_draw_text(czcionka_na(t, PANEL_W - 20, {f20, f16, f14, f12}), al_map_rgb(200, 200, 200), 512, 356 + 28 * l,
+                     ALLEGRO_ALIGN_CENTRE, t.c_str());
+      }
+    }
+    for (int i = 0; i < n; i++) rysuj_przycisk(pole_odpowiedzi(i, n), odpowiedzi[i]);
+    const Pole lit = pole_odpowiedzi(wybor, n);
     al_draw_rectangle(lit.x + 2, lit.y + 2, lit.x + lit.w - 2, lit.y + lit.h - 2, al_map_rgb(255, 255, 0), 2);
     pokaz();
     al_rest(0.001);
@@ -484,7 +509,11 @@ bool potwierdz(const std::string &pytanie, const char *wyjasnienie) {
   czekaj_na_puszczenie(0.01);
   po_escape();
   mb = 0;
-  return wynik;
+  return wybor;
+}
+
+bool potwierdz(const std::string &pytanie, const char *wyjasnienie) {
+  return zapytaj(pytanie, wyjasnienie, {tekst(T_TAK), tekst(T_NIE)}) == 0;
 }
 
 // Asks whether to remove a player.
@@ -511,7 +540,7 @@ static bool wybierz_godlo(std::string &godlo) {
 static std::string id_zmieniane;  // the player renamed: his own name is no clash
 static std::string id_nowego;     // the player added last
 // Why a name was refused, in a child's words.
-static const char *powod_imienia(Imie i) {
+const char *powod_imienia(Imie i) {
   switch (i) {
     case IMIE_PUSTE: return tekst(T_IMIE_PUSTE);
     case IMIE_ZA_DLUGIE: return tekst(T_IMIE_ZA_DLUGIE);
@@ -614,6 +643,78 @@ static void usun(const Gracz &g) {
   }
 }
 
+// What the screen's loop does after a press: goes on, or ends.
+enum Dalej { DALEJ, KONIEC };
+
+// A player's button pressed: play as the player, or the mode's change of
+// that player (rename, emblem, removal, bring back); the keys' selection
+// (wybor) on the player brought back.
+static Dalej na_gracza(const Gracz g, int &wybor) {
+  const Tryb t = tryb;
+  tryb = GRAJ;
+  if (t == GRAJ) {
+    graj_jako(g);
+    return KONIEC;
+  }
+  if (t == PRZYWRACANIE) {
+    czekaj_na_puszczenie(0.01);
+    const bool wrocil = przywroc(g);
+    odswiez(false);
+    // The player brought back lit.
+    if (wrocil) wybor = gracz_o_imieniu(lista, g.imie) + 1, klawiatura = wybor > 0;
+    return DALEJ;
+  }
+  if (t == USUWANIE) usun(g);
+  else zmien(t, g);
+  if (!ekran_trwa()) return KONIEC;
+  odswiez(t == GODLO);
+  return DALEJ;
+}
+
+// A button below the grid pressed, k from 0 (przycisk_kto_gra): a new
+// player, "Postępy", the class joined or left, or a mode switched on or off; the keys' selection
+// (wybor) on the new player.
+static Dalej przycisk_listy(int k, int &wybor) {
+  komunikat.clear();
+  if (k == 0) {
+    tryb = GRAJ;
+    const bool dodany = nowy_gracz();
+    if (!ekran_trwa()) return KONIEC;
+    odswiez(true);
+    // The new player lit, in his place of the order.
+    if (dodany)
+      for (int i = 0; i < (int)lista.size(); i++)
+        if (lista[i].id == id_nowego) wybor = i + 1, klawiatura = true;
+    return DALEJ;
+  }
+  if (k == 6) {
+    tryb = GRAJ;
+    przycisk_klasy(komunikat);
+    if (!ekran_trwa()) return KONIEC;
+    odswiez(false);
+    return DALEJ;
+  }
+  if (k == 4) {
+    postepy();
+    if (!ekran_trwa()) return KONIEC;
+    odswiez(true);
+    return DALEJ;
+  }
+  const Tryb t = k == 1 ? IMIE : k == 2 ? GODLO : k == 3 ? USUWANIE : PRZYWRACANIE;
+  tryb = tryb == t ? GRAJ : t;
+  if (tryb != GRAJ && !zapisywalna) {
+    tryb = GRAJ;
+    komunikat = tekst(T_LISTA_USZKODZONA);
+  }
+  if (tryb == PRZYWRACANIE && usunieci_na_ekranie.empty()) {
+    tryb = GRAJ;
+    komunikat = tekst(T_NIKT_USUNIETY);
+  }
+  czekaj_na_puszczenie(0.01);
+  odswiez(false);
+  return DALEJ;
+}
+
 void kto_gra() {
   const bool na_start = kto_gra_na_start;
   kto_gra_na_start = false;
@@ -635,7 +736,7 @@ void kto_gra() {
     mouse();
     czytaj_klawisze();
     const std::vector<Gracz> &gracze = na_ekranie();
-    const int n = (int)gracze.size(), pozycji = n + PRZYCISKOW_KTO_GRA;
+    const int n = (int)gracze.size(), pozycji = n + przyciskow_kto_gra();
     int biezacy = 0;
     for (int i = 0; i < n; i++)
       if (gracze[i].id == gracz.id) biezacy = i + 1;
@@ -665,59 +766,11 @@ void kto_gra() {
     // A click acts on what is under the pointer, the keys on their selection.
     const int z = mb == 1 && (klawiatura || pod != 0) ? mz : 0;
     if (1 <= z && z <= n) {
-      const Gracz g = gracze[z - 1];
-      const Tryb t = tryb;
-      tryb = GRAJ;
-      if (t == GRAJ) {
-        graj_jako(g);
-        break;
-      }
-      if (t == PRZYWRACANIE) {
-        czekaj_na_puszczenie(0.01);
-        const bool wrocil = przywroc(g);
-        odswiez(false);
-        // The player brought back lit.
-        if (wrocil) wybor = gracz_o_imieniu(lista, g.imie) + 1, klawiatura = wybor > 0;
-        continue;
-      }
-      if (t == USUWANIE) usun(g);
-      else zmien(t, g);
-      if (!ekran_trwa()) break;
-      odswiez(t == GODLO);
+      if (na_gracza(gracze[z - 1], wybor) == KONIEC) break;
       continue;
     }
     if (n < z && z <= pozycji) {
-      const int k = z - n - 1;
-      komunikat.clear();
-      if (k == 0) {
-        tryb = GRAJ;
-        const bool dodany = nowy_gracz();
-        if (!ekran_trwa()) break;
-        odswiez(true);
-        // The new player lit, in his place of the order.
-        if (dodany)
-          for (int i = 0; i < (int)lista.size(); i++)
-            if (lista[i].id == id_nowego) wybor = i + 1, klawiatura = true;
-        continue;
-      }
-      if (k == 4) {
-        postepy();
-        if (!ekran_trwa()) break;
-        odswiez(true);
-        continue;
-      }
-      const Tryb t = k == 1 ? IMIE : k == 2 ? GODLO : k == 3 ? USUWANIE : PRZYWRACANIE;
-      tryb = tryb == t ? GRAJ : t;
-      if (tryb != GRAJ && !zapisywalna) {
-        tryb = GRAJ;
-        komunikat = tekst(T_LISTA_USZKODZONA);
-      }
-      if (tryb == PRZYWRACANIE && usunieci_na_ekranie.empty()) {
-        tryb = GRAJ;
-        komunikat = tekst(T_NIKT_USUNIETY);
-      }
-      czekaj_na_puszczenie(0.01);
-      odswiez(false);
+      if (przycisk_listy(z - n - 1, wybor) == KONIEC) break;
       continue;
     }
     if (koniec_klatki()) break;

@@ -35,9 +35,21 @@ Pole pole_gracza(int i, int n);
 
 // The row of buttons below the players: 0 "Nowy gracz", 1 "Zmień imię",
 // 2 "Zmień godło", 3 "Usuń", 4 "Postępy"; 5 "Przywróć" at the top left,
-// below where the menu's sign of who plays is clicked.
-constexpr int PRZYCISKOW_KTO_GRA = 6;
+// below where the menu's sign of who plays is clicked; 6 "Dołącz do klasy"
+// (or "Opuść klasę") across from it, in a build that joins classes only
+// (przyciskow_kto_gra: the buttons on the screen).
+constexpr int PRZYCISKOW_KTO_GRA = 7;
+int przyciskow_kto_gra();
 Pole przycisk_kto_gra(int k);
+
+// "Dołącz do klasy": the class's address and code typed, the class joined
+// (its sign then shows how the sync goes); "Opuść klasę" on a device in a
+// class: asked, then the sync stops and the address and code go, the
+// players and their files stay. `komunikat`: the line for the screen.
+void przycisk_klasy(std::string &komunikat);
+// Why a class's address or code typed is refused ("" for a good one).
+std::string sprawdz_adres_klasy(const std::string &adres);
+std::string sprawdz_kod_klasy(const std::string &kod);
 
 // The item at a position: 1..n a player, n + 1 + k button k, POLE_MENU
 // the small "menu" button, 0 nothing.
@@ -77,6 +89,10 @@ ALLEGRO_FONT *czcionka_pytania(const std::string &t);
 // drawn again over it in its own colours.
 void podswietl_gracza(const Gracz &g, const Pole &p, bool duzy);
 
+// A button of the players' screens: the sheet's face scaled to the box, its
+// words centred in the menu's green.
+void rysuj_przycisk(const Pole &p, const char *napis);
+
 // A box's face lit as the menu lights its items: its part of bufor drawn
 // again, tinted, on the current target (the players' screens' buttons).
 void podswietl_pole(const Pole &p);
@@ -84,6 +100,16 @@ void podswietl_pole(const Pole &p);
 // Asks a question over the screen: true for "Tak" (a click, or Enter on
 // it after Left), false for "Nie", Escape or Backspace.
 bool potwierdz(const std::string &pytanie, const char *wyjasnienie);
+// The same with 2 or 3 answers (the last the one of Escape): the answer's
+// index. The explanation may take two lines ("\n" between).
+int zapytaj(const std::string &pytanie, const std::string &wyjasnienie, const std::vector<const char *> &odpowiedzi);
+// Reads a name typed into a panel (a name's length, or up to
+// znakow_najwiecej characters): true with it on Enter or "Zapisz",
+// false on Escape or "Anuluj". `sprawdz` tells why a name is refused ("" for
+// a good one); the panel then stays with the reason under the field.
+bool wpisz_imie(const char *pytanie, std::string &imie, std::string (*sprawdz)(const std::string &), int znakow_najwiecej = 0);
+// Why a name was refused, in a child's words ("" for a good one).
+const char *powod_imienia(Imie i);
 
 // Players in the alphabetical order of a language, capitals or not: the
 // Polish letters in their places (ą after a, ł after l) in Polish, beside

@@ -28,7 +28,14 @@
 #include "shell/wspolne.h"
 
 static const int WIERSZY = 20, WIERSZ_Y = 132, WIERSZ_H = 24;
+// The continents' columns 1..6 (left edges, one width), then the middles
+// of the name's start, the last time, the quiz, the test and the flags due.
 static const int KOL_X[7] = {0, 176, 254, 332, 410, 488, 566}, KOL_W = 74;
+static const int KOL_IMIE = 24, KOL_OSTATNIO = 700, KOL_QUIZ = 800, KOL_TEST = 880, KOL_DZIS = 960;
+
+// Row w of the page (from 0): its hit box and touch target; drawn and lit
+// 2 short of its height, the gap between rows.
+static Pole wiersz(int w) { return {20, WIERSZ_Y + w * WIERSZ_H, 984, WIERSZ_H}; }
 static const Pole ZAPISZ_POSTEPY = {22, 640, 240, 41};
 static const Pole ZAPISZ_RAPORT = {22, 640, 220, 41}, WCZYTAJ = {254, 640, 240, 41}, WSZYSTKICH = {504, 640, 192, 41}, WSTECZ = {700, 640, 60, 41}, DALEJ = {920, 640, 60, 41};
 
@@ -37,11 +44,6 @@ static const Pole ZAPISZ_RAPORT = {22, 640, 220, 41}, WCZYTAJ = {254, 640, 240, 
 static ALLEGRO_COLOR skala(int znane, int w_drodze, int b) {
   const int p = b > 0 ? (2 * znane + w_drodze) * 50 / b : 0;
   return al_map_rgb(p < 50 ? 220 : 220 - (p - 50) * 3, p < 50 ? 90 + p * 2 : 190, 80);
-}
-
-static void przycisk(const Pole &p, const char *napis) {
-  al_draw_scaled_bitmap(el, 0, 0, 200, 41, p.x, p.y, p.w, p.h, 0);
-  napis_przycisku(p.x, p.y + 10, p.w, al_map_rgb(105, 160, 105), napis);
 }
 
 static std::vector<PostepGracza> klasa;
@@ -65,7 +67,8 @@ static std::vector<Pole> przyciski() {
 static int pozycja_postepow(int px, int py, const std::vector<Pole> &p) {
   if (w_celu(cel_przycisku_menu(), px, py)) return POLE_MENU;
   const int r = wierszy_strony();
-  if (20 <= px && px < 1004 && WIERSZ_Y <= py && py < WIERSZ_Y + r * WIERSZ_H) return (py - WIERSZ_Y) / WIERSZ_H + 1;
+  for (int w = 0; w < r; w++)
+    if (w_polu(wiersz(w), px, py)) return w + 1;
   for (size_t k = 0; k < p.size(); k++)
     if (w_polu(p[k], px, py)) return r + 1 + (int)k;
   return 0;
@@ -81,22 +84,23 @@ static void szykowanie_postepow() {
   const int y0 = WIERSZ_Y - 30;
   // Over the continents' columns, what their numbers are.
   al_draw_text(f10, jasny, (KOL_X[1] + KOL_X[6] + KOL_W) / 2, y0 - 22, ALLEGRO_ALIGN_CENTRE, tekst(T_OPANOWANE_W_DRODZE));
-  al_draw_text(f10, zolty, 24, y0, ALLEGRO_ALIGN_LEFT, tekst(T_KOL_GRACZ));
+  al_draw_text(f10, zolty, KOL_IMIE, y0, ALLEGRO_ALIGN_LEFT, tekst(T_KOL_GRACZ));
   for (int k = 1; k <= 6; k++) al_draw_text(f10, zolty, KOL_X[k] + KOL_W / 2, y0, ALLEGRO_ALIGN_CENTRE, kolumny[k]);
-  al_draw_text(f10, zolty, 700, y0, ALLEGRO_ALIGN_CENTRE, tekst(T_KOL_OSTATNIO));
-  al_draw_text(f10, zolty, 800, y0, ALLEGRO_ALIGN_CENTRE, tekst(T_KOL_QUIZ));
-  al_draw_text(f10, zolty, 880, y0, ALLEGRO_ALIGN_CENTRE, tekst(T_KOL_TEST));
-  al_draw_text(f10, zolty, 960, y0, ALLEGRO_ALIGN_CENTRE, tekst(T_KOL_DZIS));
+  al_draw_text(f10, zolty, KOL_OSTATNIO, y0, ALLEGRO_ALIGN_CENTRE, tekst(T_KOL_OSTATNIO));
+  al_draw_text(f10, zolty, KOL_QUIZ, y0, ALLEGRO_ALIGN_CENTRE, tekst(T_KOL_QUIZ));
+  al_draw_text(f10, zolty, KOL_TEST, y0, ALLEGRO_ALIGN_CENTRE, tekst(T_KOL_TEST));
+  al_draw_text(f10, zolty, KOL_DZIS, y0, ALLEGRO_ALIGN_CENTRE, tekst(T_KOL_DZIS));
   for (int w = 0; w < WIERSZY; w++) {
     const int i = strona * WIERSZY + w;
     if (i >= (int)klasa.size()) break;
     const PostepGracza &p = klasa[i];
-    const int y = WIERSZ_Y + w * WIERSZ_H;
-    al_draw_filled_rectangle(20, y, 1004, y + WIERSZ_H - 2, al_map_rgba(0, 0, 0, w % 2 ? 90 : 150));
+    const Pole r = wiersz(w);
+    const int y = r.y;
+    al_draw_filled_rectangle(r.x, y, r.x + r.w, y + r.h - 2, al_map_rgba(0, 0, 0, w % 2 ? 90 : 150));
     int cx, cy, cw, ch;
     al_get_clipping_rectangle(&cx, &cy, &cw, &ch);
-    al_set_clipping_rectangle(24, y, 148, WIERSZ_H);
-    al_draw_text(f10, jasny, 24, y + 2, ALLEGRO_ALIGN_LEFT, imie_w_raporcie(p.gracz, jezyk).c_str());
+    al_set_clipping_rectangle(KOL_IMIE, y, KOL_X[1] - 4 - KOL_IMIE, r.h);
+    al_draw_text(f10, jasny, KOL_IMIE, y + 2, ALLEGRO_ALIGN_LEFT, imie_w_raporcie(p.gracz, jezyk).c_str());
     al_set_clipping_rectangle(cx, cy, cw, ch);
     // Files not read: "?" (the note went to the log), never a 0 that looks real.
     const bool jest = p.uwaga.empty();
@@ -107,17 +111,17 @@ static void szykowanie_postepow() {
       const std::string t = jest ? std::to_string(p.znane[k]) + " + " + std::to_string(p.w_drodze[k]) : "?";
       al_draw_text(f10, jest ? al_map_rgb(0, 0, 0) : jasny, KOL_X[k] + KOL_W / 2, y + 2, ALLEGRO_ALIGN_CENTRE, t.c_str());
     }
-    al_draw_text(f10, jasny, 700, y + 2, ALLEGRO_ALIGN_CENTRE, p.gracz.ostatnio.substr(0, 10).c_str());
-    if (p.jest_quiz) al_draw_text(f10, jasny, 800, y + 2, ALLEGRO_ALIGN_CENTRE, (std::to_string(p.quiz.dobre) + " / 50").c_str());
-    if (p.jest_test) al_draw_text(f10, jasny, 880, y + 2, ALLEGRO_ALIGN_CENTRE, (std::to_string(p.test.dobre) + " / 140").c_str());
-    al_draw_text(f10, jasny, 960, y + 2, ALLEGRO_ALIGN_CENTRE, jest ? std::to_string(p.do_powtorki).c_str() : "?");
+    al_draw_text(f10, jasny, KOL_OSTATNIO, y + 2, ALLEGRO_ALIGN_CENTRE, p.gracz.ostatnio.substr(0, 10).c_str());
+    if (p.jest_quiz) al_draw_text(f10, jasny, KOL_QUIZ, y + 2, ALLEGRO_ALIGN_CENTRE, na_ile(p.quiz.dobre, PYTANIA_QUIZU).c_str());
+    if (p.jest_test) al_draw_text(f10, jasny, KOL_TEST, y + 2, ALLEGRO_ALIGN_CENTRE, na_ile(p.test.dobre, PYTANIA_TESTU).c_str());
+    al_draw_text(f10, jasny, KOL_DZIS, y + 2, ALLEGRO_ALIGN_CENTRE, jest ? std::to_string(p.do_powtorki).c_str() : "?");
   }
-  przycisk(ZAPISZ_RAPORT, tekst(T_ZAPISZ_RAPORT));
-  przycisk(WCZYTAJ, tekst(T_WCZYTAJ_POSTEPY));
-  przycisk(WSZYSTKICH, tekst(T_ZAPISZ_WSZYSTKICH));
+  rysuj_przycisk(ZAPISZ_RAPORT, tekst(T_ZAPISZ_RAPORT));
+  rysuj_przycisk(WCZYTAJ, tekst(T_WCZYTAJ_POSTEPY));
+  rysuj_przycisk(WSZYSTKICH, tekst(T_ZAPISZ_WSZYSTKICH));
   if (stron() > 1) {
-    przycisk(WSTECZ, "<");
-    przycisk(DALEJ, ">");
+    rysuj_przycisk(WSTECZ, "<");
+    rysuj_przycisk(DALEJ, ">");
     const std::string s = tekst(T_STRONA) + std::string(" ") + std::to_string(strona + 1) + " / " + std::to_string(stron());
     al_draw_text(f20, jasny, 840, 650, ALLEGRO_ALIGN_CENTRE, s.c_str());
   }
@@ -128,13 +132,37 @@ static void szykowanie_postepow() {
   rysuj_przycisk_menu();
   std::vector<CelDotyku> cele = {cel_przycisku_menu(), cel(ZAPISZ_RAPORT), cel(WCZYTAJ), cel(WSZYSTKICH)};
   if (stron() > 1) cele.insert(cele.end(), {cel(WSTECZ), cel(DALEJ)});
-  for (int w = 0; w < WIERSZY && strona * WIERSZY + w < (int)klasa.size(); w++)
-    cele.push_back({20, WIERSZ_Y + w * WIERSZ_H, 984, WIERSZ_H, false});
+  for (int w = 0; w < wierszy_strony(); w++) cele.push_back(cel(wiersz(w)));
   cele_dotyku(cele);
   cel_tylny();
 }
 
-// One player's page: the flags most often missed and the names taken for them.
+// A flag and the one taken for it side by side, right of the line that names
+// them, each with the place where they differ circled; none when either
+// picture is missing.
+constexpr int PARA_X = 890, PARA_W = 48, PARA_H = 32;
+static void para_flag(const Pomylka &m, int x, int y) {
+  if (m.wybrana.empty()) return;
+  ALLEGRO_BITMAP *a = al_load_bitmap(("media/gf/" + m.flaga + ".png").c_str());
+  ALLEGRO_BITMAP *b = al_load_bitmap(("media/gf/" + m.wybrana + ".png").c_str());
+  if (a && b) {
+    ALLEGRO_BITMAP *f[2] = {a, b};
+    const std::string *na[2] = {&m.flaga, &m.wybrana}, *wobec[2] = {&m.wybrana, &m.flaga};
+    for (int j = 0; j < 2; j++) {
+      ALLEGRO_BITMAP *o = f[j];
+      const int w = al_get_bitmap_width(o), h = al_get_bitmap_height(o);
+      const int dw = std::min(PARA_W, w * PARA_H / std::max(1, h)), dh = std::min(PARA_H, h * PARA_W / std::max(1, w));
+      const int fx = x + j * (PARA_W + 8) + (PARA_W - dw) / 2, fy = y + 2 + (PARA_H - dh) / 2;
+      al_draw_scaled_bitmap(o, 0, 0, w, h, fx, fy, dw, dh, 0);
+      kolko_roznicy(*na[j], *wobec[j], fx, fy, dw, dh, 2);
+    }
+  }
+  if (a) al_destroy_bitmap(a);
+  if (b) al_destroy_bitmap(b);
+}
+
+// One player's page: the flags most often missed and the names taken for
+// them, each pair drawn too.
 static void szykowanie_gracza(const PostepGracza &p) {
   wczytaj(bufor, "media/tlo2.png");
   wczytaj(el, "media/el.png");
@@ -156,8 +184,9 @@ static void szykowanie_gracza(const PostepGracza &p) {
     const int y = 150 + (int)i * 46;
     const std::string t = linia_pomylki(p.pary[i]);
     al_draw_text(f10, jasny, 530, y + 8, ALLEGRO_ALIGN_LEFT, t.c_str());
+    para_flag(p.pary[i], std::max(PARA_X, 530 + al_get_text_width(f10, t.c_str()) + 12), y);
   }
-  if (!p.gracz.id.empty()) przycisk(ZAPISZ_POSTEPY, tekst(T_ZAPISZ_POSTEPY));
+  if (!p.gracz.id.empty()) rysuj_przycisk(ZAPISZ_POSTEPY, tekst(T_ZAPISZ_POSTEPY));
   al_draw_text(f10, al_map_rgb(250, 200, 60), 512, 700, ALLEGRO_ALIGN_CENTRE, komunikat_gracza.c_str());
   rysuj_przycisk_menu();
   if (p.gracz.id.empty()) cele_dotyku({cel_przycisku_menu()});
@@ -254,26 +283,34 @@ static void zapisz_wszystkich() {
                 tekst(T_ZAPISANO_PLIKOW) + (pobrane ? std::string("") : folder);
 }
 
+// A name for the player a file comes in as: free on the list as it is now.
+static std::string nowe_imie_z_pliku(const std::string &imie) {
+  return powod_imienia(sprawdz_imie(imie, wczytaj_graczy(folder_gracza()).gracze));
+}
+
 // A progress file loaded (the same merge as --wczytaj): what the screen says.
 static std::string wczytaj_plik(const std::string &plik) {
   Wczytanie w;
   std::string uwaga;
   Odmowa powod = ODMOWA_BLAD;
   bool ok = wczytaj_postepy(plik, folder_gracza(), w, uwaga, &powod);
-  // A player of that name is here: whose progress it is, asked.
+  // A player of that name is here: what the file holds, and whose it is
+  // asked (hers, a new player's under another name, or nobody's).
   if (powod == ODMOWA_JEST_GRACZ) {
-    const std::string kto = w.kto;
-    const bool tak = potwierdz(tekst(T_DOLACZYC_DO) + kto + "?", tekst(T_DOLACZYC_OPIS));
-    if (!tak) return tekst(T_NIE_WCZYTANO);
-    ok = wczytaj_postepy(plik, folder_gracza(), w, uwaga, &powod, kto);
+    std::string pytanie, kto_tu, imie;
+    pytanie_o_plik(w, pytanie, kto_tu);
+    const int a = zapytaj(pytanie, kto_tu + "\n" + tekst(T_DOLACZYC_OPIS),
+                          {tekst(T_DOLACZ), tekst(T_NOWY_GRACZ), tekst(T_ANULUJ)});
+    if (a == 1 && (!wpisz_imie(tekst(T_IMIE_NOWEGO), imie, nowe_imie_z_pliku) || !ekran_trwa())) return tekst(T_NIE_WCZYTANO);
+    if (a == 2) return tekst(T_NIE_WCZYTANO);
+    if (a == 0) imie = w.kto;
+    ok = wczytaj_postepy(plik, folder_gracza(), w, uwaga, &powod, imie);
   }
   return o_wczytaniu(ok, w, powod, uwaga);
 }
 
 static void odswiez_klase() {
-  std::vector<std::string> listy[7];
-  listy_galerii(listy);
-  klasa = postepy_klasy(folder_gracza(), listy, dzisiaj());
+  klasa = postepy_klasy(folder_gracza(), listy_katalogu(), dzisiaj());
   std::stable_sort(klasa.begin(), klasa.end(), [](const PostepGracza &a, const PostepGracza &b) {
     return przed_w_alfabecie(a.gracz.imie, b.gracz.imie, jezyk);
   });
@@ -308,10 +345,10 @@ void postepy() {
       continue;
     }
     al_draw_bitmap(bufor, 0, 0, 0);
-    if (1 <= mz && mz <= r)
-      al_draw_tinted_bitmap_region(bufor, al_map_rgba(50, 250, 250, 0), 20, WIERSZ_Y + (mz - 1) * WIERSZ_H, 984,
-                                   WIERSZ_H - 2, 20, WIERSZ_Y + (mz - 1) * WIERSZ_H, 0);
-    else if (r < mz && mz <= n)
+    if (1 <= mz && mz <= r) {
+      const Pole w = wiersz(mz - 1);
+      al_draw_tinted_bitmap_region(bufor, al_map_rgba(50, 250, 250, 0), w.x, w.y, w.w, w.h - 2, w.x, w.y, 0);
+    } else if (r < mz && mz <= n)
       podswietl_pole(pola[mz - r - 1]);
     const bool klik = mb == 1 && a != AKCJA_MENU;
     if (klik && 1 <= mz && mz <= r) {

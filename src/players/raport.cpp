@@ -91,6 +91,16 @@ static std::string pole_csv(const std::string &s) {
   return r + "\"";
 }
 
+const std::vector<std::string> *listy_katalogu() {
+  static std::vector<std::string> listy[7];
+  bool puste = true;
+  for (int k = 1; k <= 6; k++) puste = puste && listy[k].empty();
+  if (puste) listy_galerii(listy);  // again while the media gave nothing
+  return listy;
+}
+
+std::string na_ile(int dobre, int z) { return std::to_string(dobre) + " / " + std::to_string(z); }
+
 std::string imie_w_raporcie(const Gracz &g, Jezyk j) { return g.imie.empty() ? tekst(T_KOL_GRACZ, j) : g.imie; }
 
 std::string linia_pomylki(const Pomylka &p) {
@@ -109,7 +119,8 @@ std::string raport_csv(const std::vector<PostepGracza> &klasa, const std::string
                         std::to_string(klasa.empty() ? 0 : klasa[0].flag[k]) + ")");
   const std::string razem = tekst(T_RAZEM, PL);
   s += ";" + razem + " (z " + std::to_string(n) + ");" + razem + " %;" + tekst(T_KOL_OSTATNIO, PL) + ";" +
-       tekst(T_NAJLEPSZY_QUIZ, PL) + " (z 50);" + tekst(T_NAJLEPSZY_TEST, PL) + " (ze 140);" +
+       tekst(T_NAJLEPSZY_QUIZ, PL) + " (z " + std::to_string(PYTANIA_QUIZU) + ");" + tekst(T_NAJLEPSZY_TEST, PL) +
+       " (ze " + std::to_string(PYTANIA_TESTU) + ");" +
        tekst(T_DO_POWTORKI_DZIS, PL) + "\r\n";
   for (const PostepGracza &p : klasa) {
     s += pole_csv(imie_w_raporcie(p.gracz, PL));
@@ -186,8 +197,8 @@ std::string raport_html(const std::vector<PostepGracza> &klasa, const std::strin
              std::to_string(p.flag[j]) + "</td>";
     }
     s += "<td>" + do_html(p.gracz.ostatnio.substr(0, 10)) + "</td>";
-    s += "<td>" + (p.jest_quiz ? std::to_string(p.quiz.dobre) + " / 50" : std::string("")) + "</td>";
-    s += "<td>" + (p.jest_test ? std::to_string(p.test.dobre) + " / 140" : std::string("")) + "</td>";
+    s += "<td>" + (p.jest_quiz ? na_ile(p.quiz.dobre, PYTANIA_QUIZU) : std::string("")) + "</td>";
+    s += "<td>" + (p.jest_test ? na_ile(p.test.dobre, PYTANIA_TESTU) : std::string("")) + "</td>";
     s += "<td>" + (p.uwaga.empty() ? std::to_string(p.do_powtorki) : "?") + "</td></tr>\n";
   }
   s += "</table>\n";
@@ -227,6 +238,12 @@ std::string o_wczytaniu(bool ok, const Wczytanie &w, Odmowa powod, const std::st
   return tekst(T_NIE_UDALO_SIE_WCZYTAC) + uwaga;
 }
 
+void pytanie_o_plik(const Wczytanie &w, std::string &pytanie, std::string &kto_tu) {
+  pytanie = tekst(T_W_PLIKU) + w.z_pliku + tekst(T_CLI_FLAGI) + std::to_string(w.karty_w_pliku) + tekst(T_CLI_WYNIKI) +
+            std::to_string(w.wyniki_w_pliku);
+  kto_tu = tekst(T_DOLACZYC_DO) + w.kto + "?";
+}
+
 std::string nazwa_raportu(const std::string &dzien) { return "Trezalia-postepy-" + dzien; }
 
 static bool konczy_sie(const std::string &s, const std::string &k) {
@@ -242,10 +259,8 @@ bool zapisz_raport(const std::string &plik, const std::string &dane, std::string
     blad = plik + ": the report is written as .csv or .html";
     return false;
   }
-  std::vector<std::string> listy[7];
-  listy_galerii(listy);
   const int dzis = dzisiaj();
-  const std::vector<PostepGracza> klasa = postepy_klasy(dane, listy, dzis);
+  const std::vector<PostepGracza> klasa = postepy_klasy(dane, listy_katalogu(), dzis);
   for (const PostepGracza &p : klasa)
     if (!p.uwaga.empty())
       std::fprintf(stderr, "trezalia: %s: %s%s\n", imie_w_raporcie(p.gracz, jezyk).c_str(), tekst(T_NIECZYTELNY),

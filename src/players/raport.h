@@ -45,6 +45,13 @@ std::string linia_pomylki(const Pomylka &p);
 // at its top as one player with no name, shown as imie_w_raporcie gives).
 std::vector<PostepGracza> postepy_klasy(const std::string &dane, const std::vector<std::string> listy[7], int dzis);
 
+// The six galleries' names, listy[1..6] (media/n1..n6.txt): read once, for
+// the emblems offered, the table and the report.
+const std::vector<std::string> *listy_katalogu();
+
+// A game's best as the table shows it: "dobre / z" (z: PYTANIA_QUIZU, PYTANIA_TESTU).
+std::string na_ile(int dobre, int z);
+
 // A player's name as the table shows it: the word "Gracz" in a language
 // for the one with no name (no players).
 std::string imie_w_raporcie(const Gracz &g, Jezyk j);
@@ -65,6 +72,10 @@ std::string raport_html(const std::vector<PostepGracza> &klasa, const std::strin
 // The line said for one progress file loaded, or refused, in the language
 // in use: whose progress came in and what, or why nothing did.
 std::string o_wczytaniu(bool ok, const Wczytanie &w, Odmowa powod, const std::string &uwaga);
+// The question of a file for a player of its name (ODMOWA_JEST_GRACZ): whose
+// progress the file holds and what (cards, results); then whether to add
+// it to the player here (named as she is written here).
+void pytanie_o_plik(const Wczytanie &w, std::string &pytanie, std::string &kto_tu);
 
 // The report's file name without its extension: "Trezalia-postepy-" and the day.
 std::string nazwa_raportu(const std::string &dzien);

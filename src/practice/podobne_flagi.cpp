@@ -105,15 +105,22 @@ static void rysuj(const PytaniePodobnych &q, int pod, int odp) {
         if (wobec.empty() && std::count(q.flagi.begin(), q.flagi.end(), p)) wobec = p;
       if (wobec.empty()) wobec = q.flagi[(szukana + 1) % n];
     }
-    const Miejsce m = miejsce_roznicy(podobienstwa(), q.flagi[i], wobec, q.flagi[i]);
-    const float x0 = fx_[i] + fw_[i] * m.x0 / 1000.0f, x1 = fx_[i] + fw_[i] * m.x1 / 1000.0f;
-    const float y0 = fy_[i] + fh_[i] * m.y0 / 1000.0f, y1 = fy_[i] + fh_[i] * m.y1 / 1000.0f;
-    const float rx = std::max(12.0f, (x1 - x0) / 2 * 1.2f + 4), ry = std::max(12.0f, (y1 - y0) / 2 * 1.2f + 4);
-    al_draw_ellipse((x0 + x1) / 2, (y0 + y1) / 2, rx, ry, al_map_rgb(KOLO[0], KOLO[1], KOLO[2]), 4);
+    kolko_roznicy(q.flagi[i], wobec, fx_[i], fy_[i], fw_[i], fh_[i], 4);
     const ALLEGRO_COLOR c = i == szukana ? al_map_rgb(25, 225, 25) : al_map_rgb(230, 230, 230);
     al_draw_text(f20, c, fx_[i] + fw_[i] / 2, PODOBNE_Y + PODOBNE_H + 40, ALLEGRO_ALIGN_CENTRE,
                  nazwa_w_jezyku(q.flagi[i], jezyk).c_str());
   }
+}
+
+bool sa_podobne() { return !podobienstwa().grupy.empty(); }
+
+void kolko_roznicy(const std::string &na, const std::string &wobec, float x, float y, float w, float h, float grub) {
+  const Miejsce m = miejsce_roznicy(podobienstwa(), na, wobec, na);
+  const float x0 = x + w * m.x0 / 1000.0f, x1 = x + w * m.x1 / 1000.0f;
+  const float y0 = y + h * m.y0 / 1000.0f, y1 = y + h * m.y1 / 1000.0f;
+  const float najmniej = 3 * grub;
+  const float rx = std::max(najmniej, (x1 - x0) / 2 * 1.2f + grub), ry = std::max(najmniej, (y1 - y0) / 2 * 1.2f + grub);
+  al_draw_ellipse((x0 + x1) / 2, (y0 + y1) / 2, rx, ry, al_map_rgb(KOLO[0], KOLO[1], KOLO[2]), grub);
 }
 
 void podobne_flagi() {

@@ -8,6 +8,7 @@
 
 #include "jezyk/jezyk.h"
 #include "kraje/kraje.h"
+#include "kraje/miejsca.h"
 #include "platform/platforma_obraz.h"
 #include "platform/platforma_wejscie.h"
 #include "shell/ekrany.h"
@@ -126,6 +127,8 @@ void pokaz_odpowiedz(int dobra, int kliknieta, const std::string &nazwa, int ile
   znak_dobrze(ZNAK_X, 38 * dobra + 98, 11, al_map_rgb(0, 250, 0));
   const std::string pl = podpis_polski(nazwa);
   if (!pl.empty()) podpis_odpowiedzi(pl, dobra, kliknieta);
+  // Where the right answer's country lies, below the bar.
+  mala_kula(nazwa, MALA_KULA_X, MALA_KULA_Y, MALA_KULA_BOK);
   al_draw_bitmap_region(bufor, 770, 250, 150, 80, 770, 250, 0);
   liczniki(ile, traf, pech, cc);
   pokaz();

@@ -28,13 +28,16 @@ void uklad_pytan(const char *tytul);
 // answers odp[1..4] and the highlight of answer `pod` (1..4, else none).
 void rysuj_pytanie(ALLEGRO_BITMAP *flaga, const std::string &nazwa, const char *const odp[5], int pod);
 
+// The small globe beside the feedback, below the answer-ratio bar.
+constexpr int MALA_KULA_X = 775, MALA_KULA_Y = 500, MALA_KULA_BOK = 150;
+
 // After an answer (cue already given): waits for the release, frames the
 // right answer `dobra` green and, when another was chosen, `kliknieta` red
 // over the picture last shown, redraws the counters, shows it, saves the
 // answers waiting (zachowaj_odpowiedz) and pauses: 0.5 s after a right
 // answer, 1.5 s after a wrong one, from the moment it shows. The right
 // answer's Polish name (podpis_polski of its list name `nazwa`) shows in a
-// small box under it.
+// small box under it; its country on the small globe.
 void pokaz_odpowiedz(int dobra, int kliknieta, const std::string &nazwa, int ile, int traf, int pech, int &cc);
 
 // The top of the Polish name's box for the right answer `dobra`: just below

@@ -18,6 +18,7 @@
 #include "shell/wspolne.h"
 #include "kraje/kraje.h"
 #include "media/zasoby.h"
+#include "storage/historia_wynikow.h"
 
 // The grade words as the results file keeps them; the words shown come from
 // the language's table.
@@ -66,7 +67,7 @@ void quiz() {
   bez_pomylek();
 
   // The quiz's own counts: the program-wide ones of the same names stay as they are.
-  int ile = 50, traf = 0, pech = 0, b = 0, los = 0, t = 0, cc = 100;
+  int ile = PYTANIA_QUIZU, traf = 0, pech = 0, b = 0, los = 0, t = 0, cc = 100;
   int dd[5] = {0, 0, 0, 0, 0};
   const char *const *tt = OCENY;
   int wybor = 0;  // the answer the keys selected

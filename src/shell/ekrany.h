@@ -43,6 +43,11 @@ void powtorka_z_menu();
 // first; the caller hands back. From the menu: then the menu.
 void podobne_flagi();
 void podobne_flagi_z_menu();
+// Whether the media know look-alikes (the round has questions to ask).
+bool sa_podobne();
+// The place where flag `na` differs most from flag `wobec`, circled on the
+// picture of `na` drawn at (x, y), w x h; `grub` the line's width.
+void kolko_roznicy(const std::string &na, const std::string &wobec, float x, float y, float w, float h, float grub);
 
 // Test
 void test();

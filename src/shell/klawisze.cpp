@@ -33,6 +33,7 @@ Akcja akcja_klawisza(Ekran e, int k, bool shift) {
         if (k == ALLEGRO_KEY_PGDN) return AKCJA_KONTYNENT_DALEJ;
         if (k == ALLEGRO_KEY_PGUP) return AKCJA_KONTYNENT_WSTECZ;
         if (k == ALLEGRO_KEY_TAB) return shift ? AKCJA_KONTYNENT_WSTECZ : AKCJA_KONTYNENT_DALEJ;
+        if (k == ALLEGRO_KEY_P) return AKCJA_PODOBNE;
       }
       return AKCJA_NIC;
     case EKRAN_PODOBNE:
@@ -66,9 +67,14 @@ int krok_menu(int sel, int krok) {
   return krok_listy(sel, krok, 5, true);
 }
 
-int krok_menu(int sel, int krok, bool powtorka, bool gracz) {
+int krok_menu(int sel, int krok, bool powtorka, bool gracz, bool podobne) {
   if (!gracz) return krok_menu(sel, krok);
   const int przed = powtorka ? 6 : 5;  // the item before the sign
+  if (podobne) {
+    if (sel == 8) return krok > 0 ? 7 : przed;
+    if (sel == przed && krok > 0) return 8;
+    if (sel == 7 && krok < 0) return 8;
+  }
   if (sel == 7) return krok > 0 ? 1 : przed;
   if (sel == przed && krok > 0) return 7;
   return krok_menu(sel, krok);
@@ -142,7 +148,7 @@ Akcja klawisze_ekranu(Ekran e, int &sel, int n, const int *kx, const int *ky, bo
       sel = pole                                ? krok_nauki(sel, a, fx, fy, komorek)
             : e == EKRAN_NAUKA || e == EKRAN_TEST ? krok_galerii(sel, a, fx, fy, n)
             : e == EKRAN_GRACZE                 ? krok_galerii(sel, a, kx, ky, n)
-            : e == EKRAN_MENU && n == 7         ? krok_menu(sel, krok, powtorka, true)
+            : e == EKRAN_MENU && n >= 7         ? krok_menu(sel, krok, powtorka, true, n == 8)
             : e == EKRAN_MENU && n == 6         ? krok_menu(sel, krok)
                                                 : krok_listy(sel, krok, n, true);
       klawiatura = true;
@@ -165,8 +171,8 @@ Akcja klawisze_ekranu(Ekran e, int &sel, int n, const int *kx, const int *ky, bo
   }
   zdejmij_nacisniecia(wziete);
   if (klawiatura) mz = pole && sel == n ? POLE_POWTORKI : sel;
-  if (wynik == AKCJA_MENU) {
-    mz = POLE_MENU;
+  if (wynik == AKCJA_MENU || wynik == AKCJA_PODOBNE) {
+    mz = wynik == AKCJA_MENU ? POLE_MENU : POLE_PODOBNYCH;
     mb = 1;
   }
   return wynik;

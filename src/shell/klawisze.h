@@ -23,6 +23,7 @@ enum Akcja {
   AKCJA_DUZA,             // learning mode: Space or Enter held shows the large flag
   AKCJA_KONTYNENT_DALEJ,  // learning mode: Page Down, Tab
   AKCJA_KONTYNENT_WSTECZ, // learning mode: Page Up, Shift+Tab
+  AKCJA_PODOBNE,          // learning mode: P, as a left click on "Podobne flagi"
   AKCJA_MENU,             // Backspace: as a left click on the small "menu" button
   AKCJA_ODPOWIEDZ_1,      // quiz: keys 1..4 answer the four boxes
   AKCJA_ODPOWIEDZ_2,
@@ -48,8 +49,10 @@ int krok_menu(int sel, int krok);
 // The same with the sign of who plays (POLE_GRACZA_MENU, 7) after the
 // button when `gracz`: Down from the button (or from WYJŚCIE when the button
 // does not act, `powtorka` false) reaches it, Down from it goes to the
-// first item and Up back.
-int krok_menu(int sel, int krok, bool powtorka, bool gracz);
+// first item and Up back. With `podobne` the "Podobne flagi" button (8)
+// stands between them: Down from the Powtórka button (or WYJŚCIE) reaches
+// it, then the sign; Up goes the other way.
+int krok_menu(int sel, int krok, bool powtorka, bool gracz, bool podobne = false);
 
 // A move in a gallery of cells 1..n with top-left corners fx[i], fy[i]:
 // AKCJA_WSTECZ / AKCJA_DALEJ step through the reading order (cell order),

@@ -54,6 +54,7 @@ extern int mx, my, mb;
 extern int mz;
 const int POLE_MENU = 99;  // mz of the small "menu" button
 const int POLE_POWTORKI = 98;  // mz of the learning mode's Powtórka box
+const int POLE_PODOBNYCH = 97;  // mz of the learning mode's "Podobne flagi" button (or its key P)
 extern bool klawiatura;    // the keys moved last: mz is their selection until the pointer moves
 
 // Gallery cells and flag picture sizes, from index 1

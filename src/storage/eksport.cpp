@@ -217,6 +217,14 @@ bool wczytaj_postepy(const std::string &plik, const std::string &dane, Wczytanie
     return false;
   }
   if (!z_tekstu_eksportu(tekst, p, uwaga, powod)) return nic(*powod, uwaga);
+  Pamiec pam, moja;
+  Reszta r, moje_r;
+  if (!p.pamiec.empty()) z_tekstu_pamieci(p.pamiec, pam, &r);
+  std::vector<Wynik> mam, dodawane;
+  if (!p.wyniki.empty()) z_tekstu(p.wyniki, true, dodawane);
+  w.z_pliku = p.imie;
+  w.karty_w_pliku = (int)pam.size();
+  w.wyniki_w_pliku = (int)dodawane.size();
   // Whose: the player named (a new one when no player has that name), else
   // the file's name, which must be no one's here: two children of one name
   // are never mixed unasked.
@@ -230,11 +238,6 @@ bool wczytaj_postepy(const std::string &plik, const std::string &dane, Wczytanie
   }
   if (i < 0 && sprawdz_imie(imie, l.gracze) != IMIE_DOBRE) return nic(ODMOWA_BLAD, "\"" + imie + "\" cannot be a player's name");
   if (i < 0 && (int)l.gracze.size() >= NAJWIECEJ_GRACZY) return nic(ODMOWA_ZA_DUZO, "there are 40 players already");
-  Pamiec pam, moja;
-  Reszta r, moje_r;
-  if (!p.pamiec.empty()) z_tekstu_pamieci(p.pamiec, pam, &r);
-  std::vector<Wynik> mam, dodawane;
-  if (!p.wyniki.empty()) z_tekstu(p.wyniki, true, dodawane);
   // Checked whole before anything changes: the player's files readable and
   // the merged memory within what its reader takes.
   Gracz g = i >= 0 ? l.gracze[i] : Gracz{"", imie, p.godlo, "", ""};

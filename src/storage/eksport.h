@@ -45,6 +45,10 @@ struct Wczytanie {
   bool nowy = false; // a player made for it
   int karty = 0;     // flags whose card came in (new, or answered later)
   int wyniki = 0;    // results lines added
+  // What the file carries, known once it is read whole (for the question
+  // of ODMOWA_JEST_GRACZ too): its player's name, cards and results lines.
+  std::string z_pliku;
+  int karty_w_pliku = 0, wyniki_w_pliku = 0;
 };
 
 std::string tekst_eksportu(const Przenosiny &p);

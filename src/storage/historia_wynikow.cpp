@@ -49,7 +49,7 @@ bool z_linii(const std::string &linia, Wynik &w) {
   r.kiedy = p[0];
   r.gra = p[1];
   const size_t ile_pol = r.gra == "quiz" ? 5 : r.gra == "test" ? 11 : 0;
-  const int pytan = r.gra == "quiz" ? 50 : 140;
+  const int pytan = r.gra == "quiz" ? PYTANIA_QUIZU : PYTANIA_TESTU;
   if (p.size() != ile_pol || !liczba(p[2], r.dobre) || !liczba(p[3], r.zle)) return false;
   if (r.dobre + r.zle > pytan || r.dobre + r.zle == 0 || p[4].empty() || p[4].size() > 40) return false;
   r.ocena = p[4];

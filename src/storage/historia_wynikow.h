@@ -17,6 +17,9 @@
 extern const char *const NAGLOWEK_WYNIKOW;
 // The file's name inside the folder.
 extern const char *const PLIK_WYNIKOW;
+// Questions of a whole game: the quiz's, the test's (all six stages).
+constexpr int PYTANIA_QUIZU = 50;
+constexpr int PYTANIA_TESTU = 140;
 // At most this many bytes are read from the end of the file.
 constexpr size_t LIMIT_ODCZYTU = 256 << 10;  // about 5,000 games
 

@@ -57,7 +57,7 @@ bool dolacz_do_klasy(const std::string &dane, const std::string &wpisany, const 
     uwaga = "\"" + wpisany + "\": not a class's address (https://server:5984/database)";
     return false;
   }
-  if (kod.empty() || kod.size() > 200) {
+  if (!kod_klasy_dobry(kod)) {
     uwaga = "a class code is 1 to 200 characters";
     return false;
   }
@@ -77,6 +77,11 @@ bool dolacz_do_klasy(const std::string &dane, const std::string &wpisany, const 
   // Another class's server state means nothing here.
   if (byla.adres != k.adres) plik_usun(folder + "/" + PLIK_STANU);
   return true;
+}
+
+bool adres_klasy_dobry(const std::string &wpisany) {
+  std::string a;
+  return adres_klasy(wpisany, a);
 }
 
 bool opusc_klase(const std::string &dane, std::string &uwaga) {
@@ -720,6 +725,7 @@ bool dolacz_do_klasy(const std::string &, const std::string &, const std::string
   return false;
 }
 bool opusc_klase(const std::string &, std::string &) { return true; }
+bool adres_klasy_dobry(const std::string &) { return false; }
 int czekajace(const std::string &) { return 0; }
 Przebieg synchronizuj(const std::string &, double) { return Przebieg(); }
 #endif

@@ -34,6 +34,12 @@ bool wczytaj_klase(const std::string &dane, Klasa &k);
 // Joins a class: the address as typed (adres_klasy), the code; the device
 // keeps its id when it had one. False with a note.
 bool dolacz_do_klasy(const std::string &dane, const std::string &adres, const std::string &kod, std::string &uwaga);
+// The rules dolacz_do_klasy holds a join to, for a form to tell at once:
+// an address adres_klasy takes (false in a build without classes), a code
+// of 1 to NAJDLUZSZY_KOD bytes.
+constexpr size_t NAJDLUZSZY_KOD = 200;
+bool adres_klasy_dobry(const std::string &wpisany);
+inline bool kod_klasy_dobry(const std::string &kod) { return !kod.empty() && kod.size() <= NAJDLUZSZY_KOD; }
 // Leaves the class: klasa/ goes, the players and their files stay.
 bool opusc_klase(const std::string &dane, std::string &uwaga);
 

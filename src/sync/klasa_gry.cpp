@@ -236,6 +236,25 @@ void klasa_koniec() {
 
 const std::string &urzadzenie_klasy() { return urzadzenie; }
 
+bool klasa_w_grze() { return true; }
+
+void klasa_stop() {
+  // The worker keeps its own queue (never freed): one still in a request
+  // finds it, and tells nobody.
+  Kolejka *k = kolejka;
+  if (!k) return;
+  kolejka = nullptr;
+  urzadzenie.clear();
+  std::unique_lock<std::mutex> l(k->m);
+  k->koniec = true;
+  k->termin_konca = teraz_s();
+  k->cv.notify_all();
+#ifndef __EMSCRIPTEN__
+  // The page's timer stops with the queue: nothing to wait for there.
+  k->cv.wait_for(l, std::chrono::seconds(2), [k] { return k->skonczyl; });
+#endif
+}
+
 #else
 
 // A build without the network seam: no class, no worker.
@@ -244,6 +263,8 @@ void klasa_po_odpowiedzi() {}
 ZnakKlasy klasa_znak() { return {}; }
 bool klasa_odbierz(bool &, std::set<std::string> &, std::string &) { return false; }
 void klasa_koniec() {}
+bool klasa_w_grze() { return false; }
+void klasa_stop() {}
 const std::string &urzadzenie_klasy() {
   static const std::string brak;
   return brak;

@@ -30,5 +30,12 @@ bool klasa_odbierz(bool &gracze, std::set<std::string> &pamieci, std::string &uw
 // goes next time.
 void klasa_koniec();
 
+// Whether this build joins classes at all (it has the network seam).
+bool klasa_w_grze();
+// The class left while the game runs: the worker starts no new request and
+// ends (two seconds at most waited for), the sign goes; klasa_start starts
+// again after a new join.
+void klasa_stop();
+
 // This device's id in the class, "" when none (answers then note no moment).
 const std::string &urzadzenie_klasy();

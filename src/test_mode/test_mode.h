@@ -4,8 +4,7 @@
 
 #include <string>
 
-// Answers per whole test (all six stages).
-constexpr int PYTANIA_TESTU = 140;
+#include "storage/historia_wynikow.h"  // PYTANIA_TESTU: answers per whole test
 
 // Left edge of slot n (from 0) of the result bar; every slot's top is at y 701.
 inline int slot_x(int n) { return 220 + 25 * n; }

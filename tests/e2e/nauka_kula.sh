@@ -1,12 +1,18 @@
 # The learning screen's globe: left clicks on it show the continents 2..6 and
 # then Europe again (title and globe), a held button moves on once, a click on
 # a transparent corner of the globe's square or on a flag changes nothing,
-# and the pointer on the globe lights it.
+# and the pointer on the globe lights it. South America's one flag is
+# Chile's: hovered, its country is lit on the globe where Chile lies, and
+# stays lit under the large view.
 source "$SRC/tests/lib/e2e.sh"
 source "$SRC/tests/fixtures/gallery/media.sh"
 start_x
 WORK="$E2E_TMP/work"
 gallery_media "$WORK/media"
+echo Chile >"$WORK/media/n4.txt"
+cp "$WORK/media/gf/Kraj 4.png" "$WORK/media/gf/Chile.png"
+cp "$WORK/media/gfx/Kraj 4.png" "$WORK/media/gfx/Chile.png"
+cp "$SRC/media/m4.txt" "$WORK/media/"
 start_game
 move 5 760; wait_menu
 enter_nauka
@@ -52,6 +58,24 @@ away
 wait_settled 850 290 "${KULA_RGB[1]}" 6
 same_area europa 50 15 600 55 last || fail "a click off the globe changed the title"
 
+# Chile's mark: red along the west coast where Chile lies on the globe's
+# picture (x 120..140, y 150..240), none east of it over Argentina; lit on
+# hover and under the large view of a held right button.
+MARK_RGB="230 30 30"
+on_chile() { [ "$(count_rgb "$1" 818 290 24 90 "$MARK_RGB" 8)" -gt 30 ]; }
+off_chile() { [ "$(count_rgb "$1" 845 290 60 90 "$MARK_RGB" 8)" = 0 ] && [ "$(count_rgb "$1" 700 140 118 300 "$MARK_RGB" 8)" = 0 ]; }
+chile_marked() {
+  move 131 220
+  wait_for "Chile marked on the globe" on_chile
+  off_chile last || fail "the mark lies elsewhere than Chile"
+  rclick_hold 131 220
+  wait_for "the large view of Chile" pixel_is 500 400 "$DUZA_RGB" 6
+  on_chile last || fail "the mark gone under the large view"
+  xdotool mouseup 3
+  away
+  wait_settled 829 330 "${KULA_RGB[4]}" 6
+}
+
 # Six clicks on the globe; the third one held for a while moves on once.
 prev=1
 for k in 2 3 4 5 6 1; do
@@ -69,6 +93,7 @@ for k in 2 3 4 5 6 1; do
   fi
   shows $k
   same_area "k$prev" 50 15 600 55 "k$k" && fail "continent $k: the title did not change"
+  [ $k != 4 ] || chile_marked
   prev=$k
 done
 same_area europa 50 15 600 55 k1 || fail "back at Europe: another title"

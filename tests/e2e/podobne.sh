@@ -1,4 +1,4 @@
-# "Podobne flagi" from the menu's button, answered by the keys. The
+# "Podobne flagi" from the menu's button, reached and answered by the keys. The
 # look-alikes are cut down to two pairs, and the player has taken Chad for
 # Romania twice and Australia for New Zealand once: the round asks first
 # "Który to Czad?" over Chad and Romania, then Australia beside New
@@ -6,7 +6,8 @@
 # circle: around the whole field for Chad and Romania (they differ in shade
 # only), around the stars for Australia and New Zealand (the right end of
 # the circle in the fly, the canton's top corner left out). Enter after
-# the last one goes back to the menu.
+# the last one goes back to the menu. NAUKA opens the round by the key P
+# and gets its gallery back after it.
 source "$SRC/tests/lib/e2e.sh"
 start_x
 make_workdir
@@ -23,7 +24,21 @@ KOLO="255 40 40"
 start_game
 move 5 760
 wait_menu
-click 510 616
+keep last "$E2E_TMP/menu.png"
+# The keys reach the button: Down from item to item (each step seen as a
+# new picture) until its face is lit, after WYJŚCIE and Powtórka; Enter.
+moved() { area_differs "$E2E_TMP/step.png" 0 0 1024 768 "$1"; }
+lit_button() { area_differs "$E2E_TMP/menu.png" 395 604 230 24 "$1"; }
+cp "$E2E_TMP/menu.png" "$E2E_TMP/step.png"
+for n in $(seq 9); do
+  [ $n != 9 ] || fail "Down never reached Podobne flagi"
+  key Down
+  wait_for "Down $n moving the highlight" moved
+  keep last "$E2E_TMP/step.png"
+  ! lit_button last || break
+done
+[ $n -ge 6 ] || fail "Podobne flagi lit after $n steps, before WYJŚCIE"
+key Return
 wait_menu_button
 move 1000 700
 
@@ -50,6 +65,20 @@ for x in 227 527; do
 done
 key Return
 wait_menu
+
+# From NAUKA: its button's words beside "menu", the key P opens the round
+# (Chad asked first again), Backspace leaves it for the same gallery.
+click 510 420
+move 600 745
+wait_menu_button
+nauka_button() { [ "$(count_rgb "$1" 714 20 196 30 "105 160 105" 10)" -gt 20 ]; }
+wait_for "NAUKA's Podobne flagi button" nauka_button
+wait_settled 850 290 "$(pixel last 850 290)" 255
+keep last "$E2E_TMP/nauka.png"
+key p
+wait_text "the round from NAUKA" 262 140 500 50 "222,222,0" "$F40" 40 "Który to Czad?" "Który to Australia?"
+key BackSpace
+wait_for "the same gallery again" same_area "$E2E_TMP/nauka.png" 28 148 640 530
 key Escape
 s=$(game_status)
 [ "$s" = 0 ] || fail "Escape: exit status $s"

@@ -3,7 +3,8 @@
 # decimal comma) and as HTML. In the game "Postępy" (from "Kto gra?") shows
 # the same ("Wczytaj postępy" here says how the command line loads); a
 # player's row opens their page (by the mouse, or the arrows and Enter,
-# Backspace back), whose "Zapisz postępy" writes
+# Backspace back; beside each name taken for a flag the two flags with
+# their difference circled), whose "Zapisz postępy" writes
 # <name>.trezalia into the documents folder; that file loaded with
 # --wczytaj into a fresh data folder gives the player with the same cards
 # and results. In English (--jezyk en) the report's page and the player's
@@ -98,6 +99,11 @@ click 90 144           # Ala's row
 # Ala's page: its yellow headings where the table stood.
 yellow_headings() { [ "$(count_rgb "$1" 40 110 240 25 "222 222 0" 40)" -gt 50 ]; }
 wait_for "Ala's page" yellow_headings
+# Beside "Czad → Rumunia: 2" the two flags, each with its difference
+# circled (the whole field: they differ in shade only).
+circled() { [ "$(count_rgb "$2" "$1" 146 56 42 "255 40 40" 6)" -gt 20 ]; }  # x picture
+wait_for "Czad circled beside its line" circled 886
+circled 942 last || fail "Rumunia not circled beside Czad"
 click 130 660          # "Zapisz postępy"
 until_true "Ala.trezalia in the documents" test -s "$HOME/Dokumenty/Ala.trezalia"
 # "Zapisz wszystkich" on the table: a file a player, beside those there.

@@ -58,6 +58,7 @@ for k in 1 2 3 4; do near "$(frame_px "$E2E_TMP/start.png" $k)" "$box" 8 || fail
 # (one answer counted, frames only for it).
 move 425 136; xdotool mousedown 3; sleep 0.2; xdotool mouseup 3; move 100 700
 
+LISTS=(0 46 50 21 13 53 15)   # the continents' list lengths in the judging media
 # Planned: wrong at answers 2, 6, 10, .., 50 (13), right otherwise (37).
 pech=0
 for n in $(seq 50); do
@@ -77,6 +78,13 @@ for n in $(seq 50); do
     elif [ $k = $t ]; then near "$got" "250 0 0" 8 || fail "answer $n: clicked answer $k's frame is $got, expected red"
     else near "$got" "$box" 8 || fail "answer $n: answer $k framed ($got)"; fi
   done
+  # Beside it the small globe of the right answer's continent (the lists
+  # hold countries 1..198 in order; 199 and 200 are in none).
+  c=0; top=0
+  for k in 1 2 3 4 5 6; do top=$((top + ${LISTS[$k]})); [ $c != 0 ] || [ "${Q[0]}" -gt $top ] || c=$k; done
+  if [ $c != 0 ]; then
+    near "$(pixel "$E2E_TMP/a.png" 850 575)" "${KULA_RGB[$c]}" 6 || fail "answer $n: no small globe of continent $c"
+  fi
   # Told by shape too: through protanopia and deuteranopia the right
   # answer's mark still reads as a tick, the clicked one's as a cross.
   if [ $n = 2 ]; then

@@ -216,6 +216,27 @@ test('quiz: answered by a key and by a click, the right answer framed (and the w
   await playQuiz(page, 2, true);
 });
 
+// "Podobne flagi" from the menu's button: a question over look-alikes, key 1
+// answers it, and the place where they differ is circled on the flags;
+// Backspace leads back to the menu.
+test('Podobne flagi: a question answered by a key, the difference circled; back to the menu', async (b) => {
+  const page = await openMenu(b);
+  const plain = await settled(page, 'menu as the native reference', isMenu);
+  const count = (img, x, y, w, h, c, tol) => {
+    let n = 0;
+    for (let j = y; j < y + h; j++) for (let i = x; i < x + w; i++) if (L.near(L.pixel(img, i, j), c, tol)) n++;
+    return n;
+  };
+  await pressWhenLit(page, 510, 616, '"Podobne flagi"', (img) => L.differing(img, plain, 395, 604, 230, 24, 6) > 500);
+  const asked = await L.waitShot(page, 'the question in yellow', (img) => count(img, 262, 140, 500, 50, [222, 222, 0], 4) > 100);
+  const KOLO = [255, 40, 40];
+  const before = count(asked, 0, 230, 1024, 240, KOLO, 4);
+  await page.keyboard.press('1');
+  await L.waitShot(page, 'the circles after the answer', (img) => count(img, 0, 230, 1024, 240, KOLO, 4) > before + 100);
+  await page.keyboard.press('Backspace');
+  await settled(page, 'the menu again', isMenu);
+});
+
 test("quiz: a finished quiz's result is shown as the previous one after a reload, its answers in the memory", async (b) => {
   const page = await openMenu(b, 'site-quiz');
   const asked = [];
@@ -455,7 +476,8 @@ test('players: a name typed in the text field over the picture, kept after a rel
 
 // "Wczytaj postępy": a progress file picked in the browser's file picker
 // comes into "Postępy" (the table read again, the line saying whose
-// progress came), kept in the browser's storage; a damaged file dropped on
+// progress came), kept in the browser's storage; picked again, asked whose it
+// is, and loaded as a new player under a typed name; a damaged file dropped on
 // the page is refused with its reason, nothing merged.
 const ALA_TREZALIA = 'trezalia-postepy\t1\nimie\tAla\ngodlo\tPolska\npamiec\t3\ntrezalia-pamiec\t2\n' +
   'Polska\t3\t2099-01-01\t3\t0\t2026-12-12\nNiemcy\t5\t2099-01-01\t5\t0\t2026-12-12\nwyniki\t0\nkoniec\n';
@@ -471,7 +493,8 @@ function messageOf(img, want, ...others) {
   }
 }
 const CAME = 'Wczytano postępy: Ala (nowy gracz): flagi 2, wyniki 0';
-const MESSAGES = [CAME, 'Nie wczytano: plik jest uszkodzony.',
+const CAME_B = 'Wczytano postępy: Ala B (nowy gracz): flagi 2, wyniki 0';
+const MESSAGES = [CAME, CAME_B, 'Nie wczytano: plik jest uszkodzony.',
   'Nie wczytano: to nie jest plik postępów Trezalii.', 'Nie wczytano: plik jest z nowszej wersji gry.'];
 const says = (want) => (img) => messageOf(img, want, ...MESSAGES.filter((m) => m !== want)) === want;
 const listed = (n) => {
@@ -510,6 +533,26 @@ test('players: a progress file picked in the file picker shows in Postępy; a da
   }
   await L.waitPage(page, 'Ala in the list', listed, 'Ala');
   await waitStored(page, "Ala's memory", (f) => (f['/dane/trezalia/gracze/1/pamiec.tsv'] || '').includes('Niemcy'));
+  // The same file again, Ala being here: a question over the table, and its
+  // middle answer, "Nowy gracz", loads it under a name typed in the page's field.
+  fs.writeFileSync(file, ALA_TREZALIA);
+  try {
+    const [again] = await Promise.all([page.waitForFileChooser(),
+      pressWhenLit(page, 374, 660, '"Wczytaj postępy"', litAt(272))]);
+    await again.accept([file]);
+    await settled(page, 'the question on the panel', (img) => L.near(L.pixel(img, 212, 400), [0, 150, 150], 12));
+  } finally {
+    fs.unlinkSync(file);
+  }
+  await click(page, 512, 440);   // "Nowy gracz"
+  await L.waitPage(page, 'the text field, focused', () => {
+    const e = document.getElementById('imie');
+    return e && e.style.display === 'block' && document.activeElement === e;
+  });
+  await page.keyboard.type('Ala B');
+  await page.keyboard.press('Enter');
+  await settled(page, 'Ala B came', says(CAME_B));
+  await L.waitPage(page, 'Ala B in the list', listed, 'Ala B');
   // A damaged file (cut short) dropped on the game: its reason, no Ola.
   const cut = ALA_TREZALIA.replace('imie\tAla', 'imie\tOla').slice(0, 60);
   await page.evaluate((t) => {

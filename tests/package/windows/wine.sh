@@ -121,6 +121,19 @@ wait_for "the hovered gallery as the native game draws it" same_area "$E2E_TMP/h
 click 960 35
 move 5 760
 wait_for "the menu again" same_area "$E2E_TMP/menu_ref.png" 0 0 1024 768
+# "Podobne flagi" from its button: key 1 answers, the difference is circled
+# (255, 40, 40) on the flags; Backspace goes back to the menu.
+asked() { [ "$(count_rgb "$1" 262 140 500 50 "222 222 0" 4)" -gt 100 ]; }
+circles() { count_rgb "$1" 0 230 1024 240 "255 40 40" 4; }
+circled() { [ "$(circles "$1")" -gt $((before + 100)) ]; }
+click 510 616
+wait_for "the look-alikes' question" asked
+before=$(circles "$E2E_TMP/last.png")
+key 1
+wait_for "the difference circled" circled
+key BackSpace
+move 5 760
+wait_for "the menu after the round" same_area "$E2E_TMP/menu_ref.png" 0 0 1024 768
 # The whole screen holds still and is lit: its mean (of all three
 # components) above 10.
 still_and_lit() {
@@ -309,7 +322,8 @@ USERDIR=${PROFILE%/AppData/Roaming}
 while IFS='|' read -r mode folder menu; do
   "$WINE" "$SETUP" /S "/$mode" >"$E2E_TMP/setup.log" 2>&1 || fail "$mode: the setup failed: $(cat "$E2E_TMP/setup.log")"
   dir=$WINEPREFIX/drive_c/$folder
-  for f in trezalia.exe CZYTAJ.txt odinstaluj.exe "media/gf/Bułgaria.png"; do
+  # The look-alikes and the countries' marks on the globes come along.
+  for f in trezalia.exe CZYTAJ.txt odinstaluj.exe "media/gf/Bułgaria.png" media/podobne.txt media/m{1,2,3,4,5,6}.txt; do
     [ -f "$dir/$f" ] || fail "$mode: no $folder/$f after the setup"
   done
   [ -f "$WINEPREFIX/drive_c/$menu/Trezalia.lnk" ] || fail "$mode: no Start-menu entry in $menu"
@@ -511,3 +525,33 @@ for r in json.load(sys.stdin)["rows"]:
   unset GRA_ARGS
 fi
 echo "wine: ok"
+
+# --- 9. A player named as a Windows device: her progress file takes a suffix --
+# A file of "CON" loaded from the command line (no window) makes the player;
+# "Zapisz wszystkich" on "Postępy" writes her file as CON_.trezalia in the
+# documents folder, whole, where CON.trezalia would have been the console.
+rm -rf "$DANE"
+mkdir -p "$E2E_TMP/con"
+printf 'trezalia-postepy\t2\nimie\tCON\ngodlo\t-\nostatnio\t2026-12-12 10:00:00\npamiec\t2\ntrezalia-pamiec\t2\nPolska\t3\t2099-01-01\t3\t0\t2026-12-12\nwyniki\t2\ntrezalia-wyniki\t1\n2026-12-03 10:00:00\tquiz\t47\t3\tcelujący\nkoniec\n' \
+  >"$E2E_TMP/con/kon.trezalia"
+(cd "$E2E_TMP/con" && "$WINE" "$E2E_TMP/app/trezalia.exe" --jezyk pl --wczytaj kon.trezalia) >/dev/null 2>"$E2E_TMP/err" ||
+  fail "--wczytaj of CON's file: $(game_stderr)"
+grep -qF "Wczytano postępy: CON (nowy gracz): flagi 1, wyniki 1" "$E2E_TMP/err" || fail "--wczytaj said: $(game_stderr)"
+DOCS=$USERDIR/Documents
+rm -rf "$DOCS"/*.trezalia
+WORK=$E2E_TMP/app
+start_exe "$WORK/trezalia.exe" "$WORK"
+menu_up
+click 60 36            # the sign of who plays: "Kto gra?"
+wait_menu_button
+click 909 660          # "Postępy"
+headings() { [ "$(count_rgb "$1" 20 100 60 22 "222 222 0" 40)" -gt 20 ]; }
+wait_for "Postępy's headings" headings
+click 600 660          # "Zapisz wszystkich"
+until_true "CON_.trezalia in the documents" test -s "$DOCS/CON_.trezalia"
+[ "$(cd "$DOCS" && ls -- *.trezalia)" = CON_.trezalia ] || fail "the documents hold: $(ls "$DOCS")"
+# Whole, with Windows' line ends or without: her name, card and result.
+con_file() { tr -d '\r' <"$DOCS/CON_.trezalia" | sed 4d; }
+[ "$(con_file)" = "$(sed 4d "$E2E_TMP/con/kon.trezalia")" ] || fail "CON_.trezalia: $(cat -A "$DOCS/CON_.trezalia")"
+quit "a player named CON"
+gone

@@ -7,6 +7,7 @@
 
 #include "lib/pliki.h"
 #include "jezyk/jezyk.h"
+#include "players/raport.h"
 #include "app/polecenie.h"
 #include "shell/pamiec_gry.h"
 #include "stan/stan.h"
@@ -111,4 +112,28 @@ TEST(Polecenie, MessagesInTheGamesLanguage) {
   }
   jezyk = PL;
   EXPECT_EQ(z_argumentow({"--raport", "a.txt"}).blad, "--raport a.txt: raport zapisuje się jako .csv albo .html");
+}
+
+// A file for a player here, asked on screen: whose progress the file holds
+// and what (cards, results), then the player here as she is written here.
+TEST(Polecenie, TheQuestionOfAFileForAPlayerHere) {
+  Wczytanie w;
+  w.kto = "Ala";
+  w.z_pliku = "ALA";
+  w.karty_w_pliku = 12;
+  w.wyniki_w_pliku = 3;
+  const struct {
+    Jezyk j;
+    const char *pytanie, *kto_tu;
+  } jezyki[] = {{PL, "W pliku postępy gracza ALA: flagi 12, wyniki 3", "Dołączyć postępy do gracza Ala?"},
+                {UK, "У файлі прогрес гравця ALA: прапори 12, результати 3", "Додати прогрес гравцеві Ala?"},
+                {EN, "The file holds the progress of ALA: flags 12, results 3", "Add the progress to the player Ala?"}};
+  for (const auto &j : jezyki) {
+    jezyk = j.j;
+    std::string pytanie, kto_tu;
+    pytanie_o_plik(w, pytanie, kto_tu);
+    EXPECT_EQ(pytanie, j.pytanie);
+    EXPECT_EQ(kto_tu, j.kto_tu);
+  }
+  jezyk = PL;
 }

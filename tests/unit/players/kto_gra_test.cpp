@@ -5,6 +5,7 @@
 #include "players/kto_gra.h"
 #include "players/raport.h"
 #include "shell/flagi_jezykow.h"
+#include "shell/wspolne.h"
 #include "stan/stan.h"
 
 // Every player's button on the screen, above the buttons' row, none
@@ -216,4 +217,56 @@ TEST(Raport, APlayerNotReadShowsQuestionMarks) {
   EXPECT_NE(html.find("<td>?</td>"), std::string::npos) << html;
   EXPECT_NE(html.find("not a learning memory"), std::string::npos) << html;
   EXPECT_EQ(html.find(" / 1</td>"), std::string::npos) << html;
+}
+
+// "Dołącz do klasy" stands where nothing else is: clear of every player's
+// button for any class size, of "Przywróć", the "menu" button and the
+// languages' flags, and is found where it is drawn.
+TEST(KtoGra, TheClassButtonInAPlaceOfItsOwn) {
+  const Pole k = przycisk_kto_gra(6);
+  auto rozne = [](const Pole &a, int x, int y, int w, int h) { return a.x >= x + w || x >= a.x + a.w || a.y >= y + h || y >= a.y + a.h; };
+  for (int n = 0; n <= NAJWIECEJ_GRACZY; n++) {
+    for (int i = 0; i < n; i++) {
+      const Pole p = pole_gracza(i, n);
+      EXPECT_TRUE(rozne(k, p.x, p.y, p.w, p.h)) << n << " players, " << i;
+    }
+    EXPECT_EQ(pozycja_kto_gra(k.x + k.w / 2, k.y + k.h / 2, n), n + 7);
+  }
+  for (int b = 0; b < 6; b++) {
+    const Pole p = przycisk_kto_gra(b);
+    EXPECT_TRUE(rozne(k, p.x, p.y, p.w, p.h)) << b;
+  }
+  const CelDotyku m = cel_przycisku_menu();
+  EXPECT_TRUE(rozne(k, m.x, m.y, m.w, m.h));
+  for (int j = 0; j < ILE_JEZYKOW; j++) {
+    const CelDotyku f = cel_flagi_jezyka(j);
+    EXPECT_TRUE(rozne(k, f.x, f.y, f.w, f.h)) << j;
+  }
+  EXPECT_EQ(przyciskow_kto_gra(), 7) << "a build with classes shows it";
+}
+
+// The class's form takes what --klasa/--kod take: an address with no scheme
+// is https (http for localhost), http:// only as typed, no other scheme, a
+// database named; a code of 1 to 200 bytes. Refused with the reason.
+TEST(KtoGra, TheClassFormsRules) {
+  jezyk = PL;
+  const struct {
+    const char *adres;
+    bool dobry;
+  } adresy[] = {
+      {"szkola.example.org/trezalia-4b", true}, {"https://szkola.example.org:6984/klasa", true},
+      {"http://szkola.example.org:5984/klasa", true}, {"127.0.0.1:5984/klasa", true},
+      {"localhost:5984/klasa/", true}, {"ftp://szkola.example.org/klasa", false},
+      {"szkola.example.org", false}, {"https://szkola.example.org/_users", false},
+      {"https://u:p@szkola.example.org/klasa", false}, {"", false}, {"   ", false},
+  };
+  for (const auto &a : adresy)
+    EXPECT_EQ(sprawdz_adres_klasy(a.adres), a.dobry ? "" : "To nie jest adres klasy: https://serwer/klasa") << a.adres;
+  EXPECT_EQ(sprawdz_kod_klasy("tajny kod"), "");
+  EXPECT_EQ(sprawdz_kod_klasy(std::string(200, 'k')), "");
+  EXPECT_EQ(sprawdz_kod_klasy(""), "Kod klasy: od 1 do 200 znaków.");
+  EXPECT_EQ(sprawdz_kod_klasy(std::string(201, 'k')), "Kod klasy: od 1 do 200 znaków.");
+  jezyk = EN;
+  EXPECT_EQ(sprawdz_kod_klasy(""), "A class code is 1 to 200 characters.");
+  jezyk = PL;
 }

@@ -110,6 +110,22 @@ TEST(Keys, MenuStepsReachThePracticeButton) {
   for (auto c : cases) EXPECT_EQ(krok_menu(c.sel, c.krok), c.want) << c.sel << " " << c.krok;
 }
 
+// With the sign of who plays (7) and the "Podobne flagi" button (8): Down
+// goes WYJŚCIE, Powtórka (when it acts), Podobne flagi, the sign, TEST; Up
+// the other way; without the look-alikes the sign follows as before.
+TEST(Keys, MenuStepsReachTheLookAlikesButtonBeforeTheSign) {
+  struct { int sel, krok; bool powtorka, podobne; int want; } cases[] = {
+      {5, 1, true, true, 6},   {6, 1, true, true, 8},   {8, 1, true, true, 7},  {7, 1, true, true, 1},
+      {7, -1, true, true, 8},  {8, -1, true, true, 6},  {6, -1, true, true, 5}, {1, -1, true, true, 5},
+      {5, 1, false, true, 8},  {8, -1, false, true, 5}, {8, 1, false, true, 7},
+      {6, 1, true, false, 7},  {7, -1, true, false, 6}, {5, 1, false, false, 7}, {7, 1, false, false, 1},
+  };
+  for (auto c : cases)
+    EXPECT_EQ(krok_menu(c.sel, c.krok, c.powtorka, true, c.podobne), c.want)
+        << c.sel << " by " << c.krok << (c.powtorka ? " with" : " without") << " Powtórka"
+        << (c.podobne ? ", with" : ", without") << " Podobne flagi";
+}
+
 TEST(Keys, GalleryMovesFollowReadingOrderAndRows) {
   // Europe: rows of 6 cells (1..30, x 40..570) over rows of 9 (31..48, x 40..888).
   ustaw_geometrie(1);

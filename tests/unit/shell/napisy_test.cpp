@@ -80,13 +80,13 @@ static std::vector<Napis> napisy() {
   }
   // "Kto gra?": its row of buttons, the panels' buttons, its lines.
   for (int k = 0; k < PRZYCISKOW_KTO_GRA; k++)
-    for (Tekst t : {T_NOWY_GRACZ, T_ZMIEN_IMIE, T_ZMIEN_GODLO, T_USUN, T_POSTEPY, T_ANULUJ})
+    for (Tekst t : {T_NOWY_GRACZ, T_ZMIEN_IMIE, T_ZMIEN_GODLO, T_USUN, T_POSTEPY, T_ANULUJ, T_DOLACZ_DO_KLASY, T_OPUSC_KLASE})
       n.push_back(na_przycisku("Kto gra? button", tekst(t), przycisk_kto_gra(k).w));
-  for (Tekst t : {T_ZAPISZ, T_ANULUJ, T_TAK, T_NIE})
+  for (Tekst t : {T_ZAPISZ, T_ANULUJ, T_TAK, T_NIE, T_DOLACZ, T_NOWY_GRACZ})
     n.push_back(na_przycisku("panel button", tekst(t), std::min(POLE_TAK.w, POLE_NIE.w)));
-  for (Tekst t : {T_IMIE_NOWEGO, T_NOWE_IMIE}) n.push_back({"panel question", tekst(t), czcionka_pytania(tekst(t)), PANEL_W - 20});
+  for (Tekst t : {T_IMIE_NOWEGO, T_NOWE_IMIE, T_ADRES_KLASY, T_KOD_KLASY, T_CZY_OPUSCIC}) n.push_back({"panel question", tekst(t), czcionka_pytania(tekst(t)), PANEL_W - 20});
   for (Tekst t : {T_PODPOWIEDZ_PISANIA, T_USUNIETY_NA_BOK, T_IMIE_PUSTE, T_IMIE_ZA_DLUGIE, T_IMIE_ZLE_ZNAKI,
-                  T_IMIE_ZAJETE})
+                  T_IMIE_ZAJETE, T_ZLY_ADRES_KLASY, T_ZLY_KOD_KLASY, T_OPUSC_OPIS})
     n.push_back({"panel line", tekst(t), t == T_PODPOWIEDZ_PISANIA ? f10 : f20, PANEL_W - 20});
   for (Tekst t : {T_KOGO_IMIE, T_KOGO_GODLO, T_KOGO_USUNAC, T_ZA_DUZO_GRACZY, T_LISTA_USZKODZONA, T_NIE_ZAPISANO})
     n.push_back({"Kto gra? line", tekst(t), f20, 1024 - 40});

@@ -124,6 +124,10 @@ TEST_F(EksportNaDysku, IntoAFreshFolderTheSameCards) {
   EXPECT_FALSE(wczytaj_postepy(plik, dane("nauczyciel"), w, uwaga, &powod));
   EXPECT_EQ(powod, ODMOWA_JEST_GRACZ);
   EXPECT_EQ(w.kto, "Ala");
+  // What the file holds, for the question: whose, its cards and results.
+  EXPECT_EQ(w.z_pliku, "Ala");
+  EXPECT_EQ(w.karty_w_pliku, 2);
+  EXPECT_EQ(w.wyniki_w_pliku, 1);
   ASSERT_TRUE(wczytaj_postepy(plik, dane("nauczyciel"), w, uwaga, &powod, "ala")) << uwaga;
   EXPECT_FALSE(w.nowy);
   EXPECT_EQ(w.karty, 0);
@@ -271,4 +275,43 @@ TEST_F(EksportNaDysku, SavedBesideAFileOfTheSameName) {
   size_t plikow = 0;
   for (const auto &e : fs::directory_iterator(dokumenty)) plikow += e.path().filename().string()[0] != '.' ? 1 : 100;
   EXPECT_EQ(plikow, 3u) << "no temporary file left";
+}
+
+// The third answer to a file of a player here: a new player under another
+// name, with the file's cards and results; the player here untouched, and
+// a name taken or not a name refused with nothing made.
+TEST_F(EksportNaDysku, AsANewPlayerUnderAnotherName) {
+  Gracz a;
+  a.imie = "Ala";
+  Imie i;
+  std::string uwaga;
+  ASSERT_EQ(dodaj_gracza(dane("szkola"), a, i, uwaga), ZMIANA_ZROBIONA);
+  const std::string tu = folder_gracza_w(dane("szkola"), a.id);
+  const std::string moja = "trezalia-pamiec\t2\nPeru\t0\t2026-12-14\t0\t1\t2026-12-14\n";
+  pisz(fs::path(tu) / PLIK_PAMIECI, moja);
+  const fs::path plik = dir / "Ala.trezalia";
+  pisz(plik, tekst_eksportu({"ala", "Polska", PAMIEC, WYNIKI}));
+  Wczytanie w;
+  Odmowa powod = ODMOWA_BLAD;
+  EXPECT_FALSE(wczytaj_postepy(plik.string(), dane("szkola"), w, uwaga, &powod));
+  ASSERT_EQ(powod, ODMOWA_JEST_GRACZ);
+  EXPECT_EQ(w.kto, "Ala");
+  EXPECT_EQ(w.z_pliku, "ala");
+  // Not a name: blank, too long, an invisible character's.
+  for (const std::string &zle : {std::string("  "), std::string(30, 'x'), std::string("Ala\xE2\x80\x8B")}) {
+    EXPECT_FALSE(wczytaj_postepy(plik.string(), dane("szkola"), w, uwaga, &powod, zle)) << zle;
+    EXPECT_EQ(wczytaj_graczy(dane("szkola")).gracze.size(), 1u) << zle;
+  }
+  ASSERT_TRUE(wczytaj_postepy(plik.string(), dane("szkola"), w, uwaga, &powod, "Ala z domu")) << uwaga;
+  EXPECT_TRUE(w.nowy);
+  EXPECT_EQ(w.kto, "Ala z domu");
+  EXPECT_EQ(w.karty, 2);
+  EXPECT_EQ(w.wyniki, 1);
+  const ListaGraczy l = wczytaj_graczy(dane("szkola"));
+  ASSERT_EQ(l.gracze.size(), 2u);
+  const int nowa = gracz_o_imieniu(l.gracze, "Ala z domu");
+  ASSERT_GE(nowa, 0);
+  EXPECT_EQ(czytaj_plik(fs::path(folder_gracza_w(dane("szkola"), l.gracze[nowa].id)) / PLIK_PAMIECI), PAMIEC);
+  EXPECT_EQ(czytaj_plik(fs::path(tu) / PLIK_PAMIECI), moja);
+  EXPECT_FALSE(fs::exists(fs::path(tu) / PLIK_WYNIKOW));
 }

@@ -1,10 +1,11 @@
 // The country's mark on its continent's globe.
-#include "gallery/miejsca.h"
+#include "kraje/miejsca.h"
 
 #include <allegro5/allegro_primitives.h>
 #include <cstdio>
 #include <cstdlib>
 
+#include "kraje/kraje.h"
 #include "media/zasoby.h"
 #include "storage/linie.h"
 
@@ -69,10 +70,10 @@ std::map<std::string, MiejsceNaKuli> czytaj_miejsca(const std::vector<std::strin
   return m;
 }
 
-void rysuj_miejsce(int k, const std::string &nazwa) {
+// The marks of continent k, its file read once.
+static const std::map<std::string, MiejsceNaKuli> &miejsca_kontynentu(int k) {
   static std::map<std::string, MiejsceNaKuli> miejsca[7];
   static bool wczytane[7] = {};
-  if (k < 1 || k > 6) return;
   if (!wczytane[k]) {
     wczytane[k] = true;
     std::vector<std::string> linie;
@@ -83,22 +84,54 @@ void rysuj_miejsce(int k, const std::string &nazwa) {
       if (zle) std::fprintf(stderr, "%s: %d lines not understood, left out\n", plik.c_str(), zle);
     }
   }
-  const auto it = miejsca[k].find(nazwa);
-  if (it == miejsca[k].end()) return;
+  return miejsca[k];
+}
+
+// The mark on a globe drawn at (gx, gy), `skala` times its picture's size.
+static void rysuj_miejsce_na(int k, const std::string &nazwa, float gx, float gy, float skala) {
+  if (k < 1 || k > 6) return;
+  const auto &miejsca = miejsca_kontynentu(k);
+  const auto it = miejsca.find(nazwa);
+  if (it == miejsca.end()) return;
   const MiejsceNaKuli &m = it->second;
   ALLEGRO_TRANSFORM t, przed;
   al_copy_transform(&przed, al_get_current_transform());
   al_identity_transform(&t);
-  al_translate_transform(&t, KULA_X, KULA_Y);
+  al_scale_transform(&t, skala, skala);
+  al_translate_transform(&t, gx, gy);
   al_compose_transform(&t, &przed);
   al_use_transform(&t);
   const ALLEGRO_COLOR lit = al_map_rgb(230, 30, 30), brzeg = al_map_rgb(255, 255, 255);
+  // A white edge round the shape, then the shape over it: a thin country
+  // stays red inside its edge.
+  for (const std::vector<float> &c : m.czesci)
+    al_draw_polygon(c.data(), (int)c.size() / 2, ALLEGRO_LINE_JOIN_ROUND, brzeg, 2 / skala, 1);
   for (const std::vector<float> &c : m.czesci) al_draw_filled_polygon(c.data(), (int)c.size() / 2, lit);
-  for (const std::vector<float> &c : m.czesci) al_draw_polygon(c.data(), (int)c.size() / 2, ALLEGRO_LINE_JOIN_ROUND, brzeg, 1, 1);
-  // A small state: a ring round it too.
-  if (m.r < 6) {
-    al_draw_circle(m.x, m.y, m.r + 8, brzeg, 4);
-    al_draw_circle(m.x, m.y, m.r + 8, lit, 2);
+  // A small state: a ring round it too, as wide on any globe.
+  if (m.r * skala < 6) {
+    const float r = m.r + 8 / skala;
+    al_draw_circle(m.x, m.y, r, brzeg, 4 / skala);
+    al_draw_circle(m.x, m.y, r, lit, 2 / skala);
   }
   al_use_transform(&przed);
+}
+
+void rysuj_miejsce(int k, const std::string &nazwa) { rysuj_miejsce_na(k, nazwa, KULA_X, KULA_Y, 1); }
+
+void mala_kula(const std::string &nazwa, int x, int y, int bok) {
+  static std::vector<std::string> listy[7];
+  static bool wczytane = false;
+  if (!wczytane) {
+    listy_galerii(listy);
+    wczytane = true;
+  }
+  const int k = kontynent_nazwy(nazwa, listy);
+  if (k < 1 || k > 6) return;
+  ALLEGRO_BITMAP *kula = al_load_bitmap(("media/k" + std::to_string(k) + ".png").c_str());
+  if (!kula) return;
+  const int w = al_get_bitmap_width(kula), h = al_get_bitmap_height(kula);
+  const float skala = (float)bok / KULA_BOK;
+  al_draw_scaled_bitmap(kula, 0, 0, w, h, x, y, w * skala, h * skala, 0);
+  al_destroy_bitmap(kula);
+  rysuj_miejsce_na(k, nazwa, x, y, skala);
 }

@@ -26,3 +26,7 @@ std::map<std::string, MiejsceNaKuli> czytaj_miejsca(const std::vector<std::strin
 // current target: its shape lit, and a ring round it when it is small;
 // nothing for a name the file does not hold. The files are read once.
 void rysuj_miejsce(int k, const std::string &nazwa);
+
+// Where a country lies: its continent's globe drawn small at (x, y), bok
+// pixels wide, with the country marked; nothing for a name of no continent.
+void mala_kula(const std::string &nazwa, int x, int y, int bok);

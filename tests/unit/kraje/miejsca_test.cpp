@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "gallery/miejsca.h"
+#include "kraje/miejsca.h"
 #include "lib/srodowisko.h"
 
 TEST(Miejsca, FileLines) {
