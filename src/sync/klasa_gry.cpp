@@ -115,7 +115,9 @@ void krok(Kolejka *k) {
   po_przebiegu(k, p, ostatni_przebieg);
 }
 #else
-std::thread watek;
+// Never destroyed: a program ended by exit() without klasa_koniec (damaged
+// media) ends with the worker, not in std::terminate.
+std::thread *watek = nullptr;
 
 // One pass, a request at a time; the program's end asked for while it runs
 // ends it by the end's moment.
@@ -178,7 +180,7 @@ void klasa_start(const std::string &dane) {
 #ifdef __EMSCRIPTEN__
   kroki_strony();
 #else
-  watek = std::thread(pracuj, kolejka);
+  watek = new std::thread(pracuj, kolejka);
 #endif
 }
 
@@ -230,7 +232,7 @@ void klasa_koniec() {
   // Every request ends by the end's moment (one under way from an earlier
   // pass by its own limit): the worker is done with the files when joined.
   l.unlock();
-  if (watek.joinable()) watek.join();
+  if (watek && watek->joinable()) watek->join();
 #endif
 }
 
