@@ -42,6 +42,7 @@ Polecenie z_argumentow(const std::vector<std::string> &a) {
                        : opcja == "--wczytaj" ? &wczytaj : opcja == "--jezyk" ? &p.jezyk
                        : opcja == "--do-gracza" ? &p.do_gracza
                        : opcja == "--klasa" ? &p.klasa : opcja == "--kod" ? &p.kod
+                       : opcja == "--link-klasy" ? &p.link_klasy
                        : opcja == "--zaloz-klase" ? &p.zaloz_klase : opcja == "--nazwa" ? &p.nazwa
                        : opcja == "--strona" ? &p.strona : nullptr;
     if (!cel) {
@@ -133,6 +134,14 @@ bool wykonaj_bez_okna(const Polecenie &p, std::string &blad) {
 bool dolacz_z_polecenia(const Polecenie &p, std::string &blad) {
   const std::string dane = folder_gracza();
   if (!p.klasa.empty() && !dolacz_do_klasy(dane, p.klasa, p.kod, blad)) return false;
+  if (!p.link_klasy.empty()) {
+    const size_t n = p.link_klasy.find('\n');
+    std::string uwaga;
+    if (!dolacz_do_klasy(dane, p.link_klasy.substr(0, n), n == std::string::npos ? "" : p.link_klasy.substr(n + 1), uwaga)) {
+      std::fprintf(stderr, "trezalia: the class's link: %s\n", uwaga.c_str());
+      pokaz_uwage_o_linku(uwaga);
+    }
+  }
   klasa_start(dane);
   return true;
 }

@@ -16,6 +16,7 @@ struct Polecenie {
   std::string kod;
   std::string zaloz_klase;  // --zaloz-klase https://ADMIN@server:5984 --nazwa 4b [--strona URL]: makes a class, no window
   std::string nazwa;
+  std::string link_klasy;   // --link-klasy "URL\nKOD": the browser's link; one that cannot be taken is a note
   std::string strona;       // the game's web page, for the class's link and CORS
   std::string blad;     // what is wrong with the command line, "" when nothing
 };

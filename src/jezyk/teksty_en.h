@@ -230,6 +230,7 @@ constexpr WpisTekstu TEKSTY_EN[] = {
     {T_WWW_INNA_KARTA, "The game is already open in another tab."},
     {T_WWW_PRZENIESIONA, "The game has moved to another tab."},
     {T_WWW_IMIE_GRACZA, "Player's name"},
+    {T_WWW_ZLY_LINK_KLASY, "The class link is not right – the game plays without a class."},
     {T_NIE_STARTUJE, "Trezalia cannot start: the game's files are missing or damaged. Install the game again."},
     {T_LISTA_NIECZYTELNA, "The list of players can't be read: answers will be kept apart."},
     {T_PRZYWROC, "Bring back"},

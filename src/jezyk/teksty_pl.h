@@ -230,6 +230,7 @@ constexpr WpisTekstu TEKSTY_PL[] = {
     {T_WWW_INNA_KARTA, "Gra jest już otwarta w innej karcie."},
     {T_WWW_PRZENIESIONA, "Gra przeniosła się do innej karty."},
     {T_WWW_IMIE_GRACZA, "Imię gracza"},
+    {T_WWW_ZLY_LINK_KLASY, "Link do klasy jest błędny – gra działa bez klasy."},
     {T_NIE_STARTUJE, "Trezalia nie może wystartować: brakuje plików gry albo są uszkodzone. Zainstaluj grę ponownie."},
     {T_LISTA_NIECZYTELNA, "Nie da się odczytać listy graczy: odpowiedzi zostaną zapisane osobno."},
     {T_PRZYWROC, "Przywróć"},

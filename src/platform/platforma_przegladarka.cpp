@@ -71,6 +71,12 @@ EM_JS(void, uwaga_strony, (const char *linia), {
 
 void przegladarka_uwaga(const std::string &linia) { uwaga_strony(linia.c_str()); }
 
+EM_JS(void, uwaga_klasy_strony, (const char *szczegol), {
+  if (Module['trezaliaUwagaKlasy']) Module['trezaliaUwagaKlasy'](UTF8ToString(szczegol));
+});
+
+void przegladarka_uwaga_klasy(const std::string &szczegol) { uwaga_klasy_strony(szczegol.c_str()); }
+
 EM_JS(int, wybierz_plik_strony, (), { return Module['trezaliaWybierz'] ? Module['trezaliaWybierz']() : 0; });
 
 bool przegladarka_wybierz_plik() { return wybierz_plik_strony() != 0; }

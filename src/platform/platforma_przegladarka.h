@@ -25,6 +25,10 @@ void przegladarka_jezyk(const char *kod);
 // Called by pokaz_uwage.
 void przegladarka_uwaga(const std::string &linia);
 
+// A class's link that could not be taken shown on the page's line, the
+// reason as its detail.
+void przegladarka_uwaga_klasy(const std::string &szczegol);
+
 // Opens the page's file picker for a progress file; false when the page
 // has none. Called by wybierz_plik.
 bool przegladarka_wybierz_plik();

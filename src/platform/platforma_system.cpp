@@ -179,6 +179,14 @@ void pokaz_uwage(const std::string &linia) {
 #endif
 }
 
+void pokaz_uwage_o_linku(const std::string &szczegol) {
+#ifdef __EMSCRIPTEN__
+  przegladarka_uwaga_klasy(szczegol);
+#else
+  (void)szczegol;
+#endif
+}
+
 void koniec_programu() {
 #ifdef __EMSCRIPTEN__
   przegladarka_koniec(0);

@@ -52,6 +52,11 @@ void pokaz_blad(const std::string &tekst);
 // Called by the storage's notes.
 void pokaz_uwage(const std::string &linia);
 
+// A class's link (the browser's …#klasa=URL&kod=KOD) that could not be
+// taken, the reason (already on standard error): in a browser on the
+// page's line; elsewhere nothing.
+void pokaz_uwage_o_linku(const std::string &szczegol);
+
 // The languages the player's system asks for, most wanted first, as tags
 // ("uk_UA.UTF-8:en", "en-GB,pl"): LANGUAGE, LC_ALL, LC_MESSAGES and LANG on
 // Linux, the user interface language on Windows, navigator.languages in a

@@ -85,6 +85,8 @@ void pokaz_blad(const std::string &opis) {
   MessageBoxW(nullptr, szeroko(t).c_str(), L"Trezalia", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
+void pokaz_uwage_o_linku(const std::string &) {}
+
 void pokaz_uwage(const std::string &linia) {
   const std::string folder = folder_gracza();
   std::string uwaga;

@@ -317,6 +317,10 @@
   Module['trezaliaUwaga'] = function (szczegol) {
     pokazLinie(tekst('nie_wszystko'), szczegol);
   };
+  // A class's link the game could not take: the page's line, play goes on.
+  Module['trezaliaUwagaKlasy'] = function (szczegol) {
+    pokazLinie(tekst('zly_link_klasy'), szczegol);
+  };
   // Whether the saves have all reached the storage (for the tests).
   Module['trezaliaZapisane'] = function () { return wToku === 0; };
 })();
@@ -571,8 +575,9 @@
   };
 
   // A link to join a class, …/#klasa=URL&kod=KOD: handed to the game as its
-  // options (--klasa URL --kod KOD, which keeps the class in the player's
-  // folder) and taken off the address bar at once, the code with it.
+  // option (--link-klasy "URL<newline>KOD", which keeps the class in the
+  // player's folder, or notes on the page why not) and taken off the
+  // address bar at once, the code with it.
   if (typeof location === 'undefined' || !location.hash) return;
   var pola = {};
   location.hash.slice(1).split('&').forEach(function (p) {
@@ -582,11 +587,11 @@
       pola[p.slice(0, i)] = decodeURIComponent(p.slice(i + 1));
     } catch (e) { /* not a link of ours */ }
   });
-  if (!pola['klasa'] || !('kod' in pola)) return;
+  if (!('klasa' in pola) && !('kod' in pola)) return;
   try {
     history.replaceState(history.state, '', location.pathname + location.search);
   } catch (e) {
     location.hash = '';
   }
-  Module['arguments'] = (Module['arguments'] || []).concat(['--klasa', pola['klasa'], '--kod', pola['kod']]);
+  Module['arguments'] = (Module['arguments'] || []).concat(['--link-klasy', (pola['klasa'] || '') + '\n' + (pola['kod'] || '')]);
 })();

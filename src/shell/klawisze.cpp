@@ -70,10 +70,10 @@ int krok_menu(int sel, int krok) {
 int krok_menu(int sel, int krok, bool powtorka, bool gracz, bool podobne) {
   if (!gracz) return krok_menu(sel, krok);
   const int przed = powtorka ? 6 : 5;  // the item before the sign
+  // "Podobne flagi" after the sign: the sign keeps its place in the order.
   if (podobne) {
-    if (sel == 8) return krok > 0 ? 7 : przed;
-    if (sel == przed && krok > 0) return 8;
-    if (sel == 7 && krok < 0) return 8;
+    if (sel == 8) return krok > 0 ? 1 : 7;
+    if (sel == 7 && krok > 0) return 8;
   }
   if (sel == 7) return krok > 0 ? 1 : przed;
   if (sel == przed && krok > 0) return 7;

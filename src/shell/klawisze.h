@@ -50,8 +50,8 @@ int krok_menu(int sel, int krok);
 // button when `gracz`: Down from the button (or from WYJŚCIE when the button
 // does not act, `powtorka` false) reaches it, Down from it goes to the
 // first item and Up back. With `podobne` the "Podobne flagi" button (8)
-// stands between them: Down from the Powtórka button (or WYJŚCIE) reaches
-// it, then the sign; Up goes the other way.
+// comes after the sign: Down from the sign reaches it, then the first
+// item; Up goes the other way.
 int krok_menu(int sel, int krok, bool powtorka, bool gracz, bool podobne = false);
 
 // A move in a gallery of cells 1..n with top-left corners fx[i], fy[i]:

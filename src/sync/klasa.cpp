@@ -19,8 +19,11 @@ const char *const FOLDER_KLASY = "klasa";
 static const char *const PLIK_KLASY = "klasa.json";
 static const char *const PLIK_STANU = "stan.json";
 static const size_t LIMIT_KLASY = 64 << 10, LIMIT_STANU = 16 << 20, LIMIT_WYNIKOW_CALYCH = 16 << 20;
-// Documents a request carries or asks for at most.
-static const int PACZKA = 500;
+// Documents a request carries or asks for at most; changes a device with
+// nothing pulled yet asks for at a time (a class's first pull is thousands,
+// each batch must come within a request's time limit when the class's
+// devices start together).
+static const int PACZKA = 500, PACZKA_POCZATKU = 100;
 
 static std::string folder_klasy(const std::string &dane) { return dane + "/" + FOLDER_KLASY; }
 
@@ -400,11 +403,14 @@ int brakujace(const std::string &dane, const Stan &s) {
 }  // namespace
 
 // A pass as a few phases, each a request at a time: the changes pulled
-// (PACZKA at a time), the conflicts' other revisions read, documents
+// (PACZKA at a time; when the state knows documents already, the changes'
+// ids and revisions first, then only the documents not held at that
+// revision, so what this device sent does not come back), the conflicts'
+// other revisions read, documents
 // written in _bulk_docs (PACZKA at a time): the conflicts' outcome, then
 // what waits.
 struct PrzebiegKlasy {
-  enum Faza { ZMIANY, KONFLIKTY, ZAPIS, KONIEC };
+  enum Faza { ZMIANY, DOKUMENTY, KONFLIKTY, ZAPIS, KONIEC };
   std::string dane;
   bool jest = false;  // the data folder's device joined a class
   Klasa k;
@@ -414,9 +420,21 @@ struct PrzebiegKlasy {
   bool ok = true;
   Faza faza = KONIEC;
   int runda = 0;  // twice at most: a conflict resolved is a change to pull
-  // The changes: how far they came, where the round began, the documents.
-  Json since, bylo;
+  // The changes: how far they came, the documents, how many a request
+  // asks for; `stoi` when a batch's players could not all be taken (the
+  // sequence kept goes no further this pass).
+  Json since;
   std::vector<Json> zmiany;
+  int paczka = PACZKA;
+  bool stoi = false;
+  // `pomijaj`: what the state holds at a change's revision is not asked
+  // for (not when files are pulled again); the batch's documents to ask
+  // for, its sequence, whether it was whole.
+  bool pomijaj = false;
+  std::vector<std::string> do_pobrania;
+  size_t poczatek = 0;
+  Json do_since;
+  bool pelna = false;
   // The conflicts: (change, revision) to read, how many were, what came.
   std::vector<std::pair<size_t, std::string>> rewizje;
   size_t przeczytane = 0;
@@ -438,9 +456,19 @@ void nie_wyszlo(PrzebiegKlasy &c, StanKlasy stan, const std::string &uwaga) {
 }
 
 void zmiany_od_nowa(PrzebiegKlasy &c) {
-  c.bylo = c.since = c.s.since;
+  c.since = c.s.since;
+  c.paczka = c.since == "0" ? PACZKA_POCZATKU : PACZKA;
   c.zmiany.clear();
+  c.rewizje.clear();
   c.faza = PrzebiegKlasy::ZMIANY;
+}
+
+// Whether the state holds a change's document at its only revision: a card
+// at that revision, a result (written once). Players always come.
+bool znany(const Stan &s, const std::string &id, const std::string &rev) {
+  if (id.compare(0, 6, "wynik:") == 0) return s.wyniki.count(id) > 0;
+  auto k = s.karty.find(id);
+  return id.compare(0, 6, "karta:") == 0 && k != s.karty.end() && k->second.rev == rev;
 }
 
 void zapisz_dokumenty(PrzebiegKlasy &c, std::vector<Json> docs, bool wysylka) {
@@ -463,19 +491,36 @@ void po_konfliktach(PrzebiegKlasy &c) {
   else zapisz_dokumenty(c, std::move(zmiany), false);
 }
 
-// Every change pulled: laid into the files, its conflicts' revisions to read.
-void po_zmianach(PrzebiegKlasy &c) {
-  c.s.since = c.since;
+// A batch of changes (from `od` in c.zmiany) laid into the files and the
+// sequence it reached kept at once: a pull cut off later keeps what came.
+// Its conflicts' revisions wait to be read.
+void po_paczce(PrzebiegKlasy &c, size_t od) {
   std::vector<Dokument> docs;
-  for (const Json &z : c.zmiany) docs.push_back(z_dokumentu(z));
-  if (!przyjmij_graczy(c.dane, docs, c.s, c.p)) c.s.since = c.bylo;
+  for (size_t i = od; i < c.zmiany.size(); i++) docs.push_back(z_dokumentu(c.zmiany[i]));
+  if (!przyjmij_graczy(c.dane, docs, c.s, c.p)) c.stoi = true;
   przyjmij_reszte(c.dane, docs, c.s, c.p);
-  c.rewizje.clear();
-  c.inne.clear();
-  c.przeczytane = 0;
+  if (!c.stoi) c.s.since = c.since;
+  std::string uwaga;
+  if (!zapisz_stan(c.dane, c.s, uwaga) && c.p.uwaga.empty()) c.p.uwaga = uwaga;
   for (size_t i = 0; i < docs.size(); i++)
     if (docs[i].rodzaj == DOK_KARTA)
-      for (const std::string &rev : docs[i].konflikty) c.rewizje.push_back({i, rev});
+      for (const std::string &rev : docs[i].konflikty) c.rewizje.push_back({od + i, rev});
+}
+
+void po_zmianach(PrzebiegKlasy &c);
+
+// A batch's documents all here: laid in, the next batch or the conflicts.
+void paczka_cala(PrzebiegKlasy &c, size_t od) {
+  c.since = c.do_since;
+  po_paczce(c, od);
+  if (c.pelna) c.faza = PrzebiegKlasy::ZMIANY;
+  else po_zmianach(c);
+}
+
+// Every change pulled: its conflicts' revisions to read.
+void po_zmianach(PrzebiegKlasy &c) {
+  c.inne.clear();
+  c.przeczytane = 0;
   if (c.rewizje.empty()) wyslij(c);
   else c.faza = PrzebiegKlasy::KONFLIKTY;
 }
@@ -529,6 +574,8 @@ PrzebiegKlasy *zacznij_przebieg(const std::string &dane, double koniec) {
   if (brakujace(dane, c->s) > c->s.braki) {
     c->s.since = "0";
     if (wczytaj_graczy(dane).gracze.empty()) c->s.gracze.clear();
+  } else {
+    c->pomijaj = !c->s.karty.empty() || !c->s.wyniki.empty();
   }
   zmiany_od_nowa(*c);
   return c;
@@ -536,16 +583,24 @@ PrzebiegKlasy *zacznij_przebieg(const std::string &dane, double koniec) {
 
 bool nastepne_zapytanie(PrzebiegKlasy *c, ZapytanieHttp &z) {
   if (!c->ok || c->faza == PrzebiegKlasy::KONIEC) return false;
-  if (c->koniec > 0 && sekundy_teraz() >= c->koniec) {
+  // A request's whole seconds no more than what is left: none under one.
+  const int zostalo = c->koniec > 0 ? (int)(c->koniec - sekundy_teraz()) : 1 << 20;
+  if (zostalo < 1) {
     nie_wyszlo(*c, KLASA_BEZ_POLACZENIA, "the time for syncing ran out");
     return false;
   }
   z = ZapytanieHttp();
+  z.sekundy = std::min(z.sekundy, zostalo);
   std::string sciezka;
   if (c->faza == PrzebiegKlasy::ZMIANY) {
     z.metoda = "GET";
     const std::string od = c->since.is_string() ? c->since.get<std::string>() : c->since.dump();
-    sciezka = "/_changes?include_docs=true&conflicts=true&limit=" + std::to_string(PACZKA) + "&since=" + do_url(od);
+    sciezka = std::string("/_changes?") + (c->pomijaj ? "style=all_docs" : "include_docs=true&conflicts=true") +
+              "&limit=" + std::to_string(c->paczka) + "&since=" + do_url(od);
+  } else if (c->faza == PrzebiegKlasy::DOKUMENTY) {
+    z.metoda = "POST";
+    sciezka = "/_all_docs?include_docs=true&conflicts=true";
+    z.tresc = Json({{"keys", c->do_pobrania}}).dump();
   } else if (c->faza == PrzebiegKlasy::KONFLIKTY) {
     z.metoda = "GET";
     const auto &r = c->rewizje[c->przeczytane];
@@ -561,9 +616,12 @@ bool nastepne_zapytanie(PrzebiegKlasy *c, ZapytanieHttp &z) {
   z.adres = c->k.adres + sciezka;
   z.uzytkownik = nazwa_bazy(c->k.adres);
   z.haslo = c->k.kod;
-  if (c->koniec > 0) z.sekundy = std::max(1, std::min(z.sekundy, (int)(c->koniec - sekundy_teraz()) + 1));
   c->p.wyslane += z.tresc.size();
   return true;
+}
+
+void przebieg_do(PrzebiegKlasy *c, double koniec) {
+  if (c->koniec <= 0 || koniec < c->koniec) c->koniec = koniec;
 }
 
 void przyjmij_odpowiedz(PrzebiegKlasy *c, bool ok, const OdpowiedzHttp &o) {
@@ -576,10 +634,41 @@ void przyjmij_odpowiedz(PrzebiegKlasy *c, bool ok, const OdpowiedzHttp &o) {
       nie_wyszlo(*c, KLASA_BEZ_POLACZENIA, "the class's server answered something not a list of changes");
       return;
     }
-    for (const Json &w : *wyniki)
-      if (w.is_object() && w.contains("doc")) c->zmiany.push_back(w["doc"]);
-    c->since = *ostatni;
-    if ((int)wyniki->size() < PACZKA) po_zmianach(*c);
+    c->do_since = *ostatni;
+    c->pelna = (int)wyniki->size() >= c->paczka;
+    c->do_pobrania.clear();
+    const size_t od = c->poczatek = c->zmiany.size();
+    for (const Json &w : *wyniki) {
+      if (!w.is_object()) continue;
+      if (w.contains("doc")) {
+        c->zmiany.push_back(w["doc"]);
+        continue;
+      }
+      const std::string id = w.value("id", "");
+      const Json revs = w.value("changes", Json::array());
+      if (id.empty() || !revs.is_array() || revs.empty() || !revs[0].is_object()) continue;
+      const std::string rev = revs[0].value("rev", "");
+      if (w.value("deleted", false) && revs.size() == 1)
+        c->zmiany.push_back({{"_id", id}, {"_rev", rev}, {"_deleted", true}});
+      else if (revs.size() > 1 || !znany(c->s, id, rev))
+        c->do_pobrania.push_back(id);
+    }
+    if (c->do_pobrania.empty()) paczka_cala(*c, od);
+    else c->faza = PrzebiegKlasy::DOKUMENTY;
+  } else if (c->faza == PrzebiegKlasy::DOKUMENTY) {
+    auto wiersze = odp.find("rows");
+    if (!odp.is_object() || wiersze == odp.end() || !wiersze->is_array()) {
+      nie_wyszlo(*c, KLASA_BEZ_POLACZENIA, "the class's server answered something not a list of documents");
+      return;
+    }
+    for (const Json &w : *wiersze) {
+      if (!w.is_object()) continue;
+      const Json doc = w.value("doc", Json()), v = w.value("value", Json());
+      if (doc.is_object()) c->zmiany.push_back(doc);
+      else if (v.is_object() && v.value("deleted", false) && w.contains("id"))
+        c->zmiany.push_back({{"_id", w["id"]}, {"_rev", v.value("rev", "")}, {"_deleted", true}});
+    }
+    paczka_cala(*c, c->poczatek);
   } else if (c->faza == PrzebiegKlasy::KONFLIKTY) {
     c->inne[c->rewizje[c->przeczytane].first].push_back(odp);
     if (++c->przeczytane == c->rewizje.size()) po_konfliktach(*c);

@@ -66,7 +66,8 @@ int czekajace(const std::string &dane);
 
 // One pass: the changes since the last pulled in (players first), conflicts
 // resolved, what waits pushed. `koniec`: the moment (steady clock, seconds)
-// after which no new request starts (0 none). Blocks on each request.
+// after which no new request starts and none lasts (0 none). Blocks on each
+// request.
 Przebieg synchronizuj(const std::string &dane, double koniec = 0);
 
 // The same pass a request at a time, for a caller that makes the requests
@@ -76,6 +77,9 @@ struct PrzebiegKlasy;
 PrzebiegKlasy *zacznij_przebieg(const std::string &dane, double koniec = 0);
 // The next request of the pass; false when the pass is over.
 bool nastepne_zapytanie(PrzebiegKlasy *p, ZapytanieHttp &z);
+// The pass ends by `koniec` (steady seconds) at the latest: no request
+// starts after it, none lasts beyond it.
+void przebieg_do(PrzebiegKlasy *c, double koniec);
 // The answer to the last request (`ok` as http() returns it).
 void przyjmij_odpowiedz(PrzebiegKlasy *p, bool ok, const OdpowiedzHttp &o);
 // The pass's outcome, what it learned of the server kept; `p` freed.

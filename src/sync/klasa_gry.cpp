@@ -4,18 +4,17 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include "platform/platforma_http.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
-
-#include "platform/platforma_http.h"
 #else
 #include <thread>
 #endif
 
 namespace {
 
-// The queue: what the game asks, what the worker tells. Made once and never
-// freed, so a worker still in a request at the program's end finds it.
+// The queue: what the game asks, what the worker tells; the one thing the
+// worker and the game share. Made once; the worker is joined at the end.
 struct Kolejka {
   std::mutex m;
   std::condition_variable cv;
@@ -84,6 +83,7 @@ EM_JS(void, kroki_strony, (), {
 });
 
 void krok(Kolejka *k) {
+  if (przebieg && k->koniec) przebieg_do(przebieg, k->termin_konca);
   if (!przebieg) {
     const double t = teraz_s();
     // A pass every minute without answers, to bring the others' in.
@@ -115,6 +115,28 @@ void krok(Kolejka *k) {
   po_przebiegu(k, p, ostatni_przebieg);
 }
 #else
+// Never destroyed: a program ended by exit() without klasa_koniec (damaged
+// media) ends with the worker, not in std::terminate.
+std::thread *watek = nullptr;
+
+// One pass, a request at a time; the program's end asked for while it runs
+// ends it by the end's moment.
+Przebieg przebieg(Kolejka *k, const std::string &dane, double termin) {
+  PrzebiegKlasy *c = zacznij_przebieg(dane, termin);
+  ZapytanieHttp z;
+  for (;;) {
+    {
+      std::lock_guard<std::mutex> l(k->m);
+      if (k->koniec) przebieg_do(c, k->termin_konca);
+    }
+    if (!nastepne_zapytanie(c, z)) break;
+    OdpowiedzHttp o;
+    const bool ok = http(z, o);
+    przyjmij_odpowiedz(c, ok, o);
+  }
+  return zakoncz_przebieg(c);
+}
+
 void pracuj(Kolejka *k) {
   for (;;) {
     std::string dane;
@@ -135,7 +157,7 @@ void pracuj(Kolejka *k) {
       k->pass = false;
       dane = k->dane;
     }
-    const Przebieg p = synchronizuj(dane, termin);
+    const Przebieg p = przebieg(k, dane, termin);
     {
       std::lock_guard<std::mutex> l(k->m);
       po_przebiegu(k, p, ostatni);
@@ -158,7 +180,7 @@ void klasa_start(const std::string &dane) {
 #ifdef __EMSCRIPTEN__
   kroki_strony();
 #else
-  std::thread(pracuj, kolejka).detach();
+  watek = new std::thread(pracuj, kolejka);
 #endif
 }
 
@@ -207,7 +229,10 @@ void klasa_koniec() {
   l.unlock();
   while (!kolejka->skonczyl && teraz_s() < kolejka->termin_konca + 0.2) emscripten_sleep(20);
 #else
-  kolejka->cv.wait_for(l, std::chrono::seconds(2), [] { return kolejka->skonczyl; });
+  // Every request ends by the end's moment (one under way from an earlier
+  // pass by its own limit): the worker is done with the files when joined.
+  l.unlock();
+  if (watek && watek->joinable()) watek->join();
 #endif
 }
 

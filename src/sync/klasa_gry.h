@@ -2,7 +2,8 @@
 // pass (network and files); the game and the worker meet only through one
 // locked queue, copies both ways. The browser has no threads: a timer of the
 // page steps the same pass between frames, one request at a time. No frame
-// waits for it; the end waits two seconds at most.
+// waits for it; the end waits two seconds (a request already under way: its
+// own limit) and joins the worker.
 #pragma once
 
 #include <set>

@@ -522,9 +522,14 @@ test("a class's link: handed to the game as its options, taken off the address b
   const t = classPage(null, null, '#klasa=' + encodeURIComponent('https://szkola.example:6984/trezalia-4b') + '&kod=' +
     encodeURIComponent('a&b=c ż'));
   const a = t.Module.arguments;
-  assert(JSON.stringify(a) === JSON.stringify(['--klasa', 'https://szkola.example:6984/trezalia-4b', '--kod', 'a&b=c ż']),
+  assert(JSON.stringify(a) === JSON.stringify(['--link-klasy', 'https://szkola.example:6984/trezalia-4b\na&b=c ż']),
     'the options: ' + JSON.stringify(a));
   assert(t.history.url === '/gra/index.html?v=1', 'the address bar keeps the link: ' + t.history.url);
+  // A link with a part missing goes to the game as well, which says what is wrong.
+  for (const [hash, link] of [['#klasa=&kod=', '\n'], ['#kod=x', '\nx'], ['#klasa=zz', 'zz\n']]) {
+    const z = classPage(null, null, hash).Module.arguments;
+    assert(JSON.stringify(z) === JSON.stringify(['--link-klasy', link]), hash + ': ' + JSON.stringify(z));
+  }
   const other = classPage(null, null, '#cos=1');
   assert(!other.Module.arguments && !other.history.url, 'a hash of another kind taken as a class');
 });

@@ -233,6 +233,8 @@ test('Podobne flagi: a question answered by a key, the difference circled; back 
   const before = count(asked, 0, 230, 1024, 240, KOLO, 4);
   await page.keyboard.press('1');
   await L.waitShot(page, 'the circles after the answer', (img) => count(img, 0, 230, 1024, 240, KOLO, 4) > before + 100);
+  // The pointer off the button it pressed, so the menu comes back unlit.
+  await page.mouse.move(5, 760);
   await page.keyboard.press('Backspace');
   await settled(page, 'the menu again', isMenu);
 });
@@ -866,6 +868,19 @@ test('class: a server that is down: the sign says so, the quiz plays on', async 
   await playQuiz(page, 1);
   if (!page.trace.some((l) => /class: the class's server did not answer/.test(l)))
     throw new Error('no note of the server: ' + JSON.stringify(page.trace));
+});
+
+test('class: a malformed link (empty code, bad address): a note on the page, the quiz plays on without a class', async (b) => {
+  for (const hash of ['#klasa=' + encodeURIComponent('http://127.0.0.1:5984/klasa-4b') + '&kod=', '#klasa=ftp%3A%2F%2Fzz&kod=x']) {
+    const page = await L.newPage(b, 1024, 768);
+    await page.goto(site('site-quiz') + hash);
+    await playQuiz(page, 1);
+    const lines = await page.evaluate(() => Array.from(document.querySelectorAll('#uwaga-zapisu'))
+      .filter((e) => getComputedStyle(e).display !== 'none').map((e) => e.textContent));
+    if (lines.length !== 1 || lines[0] !== 'Link do klasy jest błędny – gra działa bez klasy.')
+      throw new Error(hash + ': the page shows ' + JSON.stringify(lines) + '; console: ' + JSON.stringify(page.trace));
+    await page.close();
+  }
 });
 
 async function run(cases) {

@@ -113,11 +113,11 @@ TEST(Keys, MenuStepsReachThePracticeButton) {
 // With the sign of who plays (7) and the "Podobne flagi" button (8): Down
 // goes WYJŚCIE, Powtórka (when it acts), Podobne flagi, the sign, TEST; Up
 // the other way; without the look-alikes the sign follows as before.
-TEST(Keys, MenuStepsReachTheLookAlikesButtonBeforeTheSign) {
+TEST(Keys, MenuStepsReachTheLookAlikesButtonAfterTheSign) {
   struct { int sel, krok; bool powtorka, podobne; int want; } cases[] = {
-      {5, 1, true, true, 6},   {6, 1, true, true, 8},   {8, 1, true, true, 7},  {7, 1, true, true, 1},
-      {7, -1, true, true, 8},  {8, -1, true, true, 6},  {6, -1, true, true, 5}, {1, -1, true, true, 5},
-      {5, 1, false, true, 8},  {8, -1, false, true, 5}, {8, 1, false, true, 7},
+      {5, 1, true, true, 6},   {6, 1, true, true, 7},   {7, 1, true, true, 8},  {8, 1, true, true, 1},
+      {1, -1, true, true, 5},  {8, -1, true, true, 7},  {7, -1, true, true, 6}, {6, -1, true, true, 5},
+      {5, 1, false, true, 7},  {7, 1, false, true, 8},  {8, -1, false, true, 7}, {7, -1, false, true, 5},
       {6, 1, true, false, 7},  {7, -1, true, false, 6}, {5, 1, false, false, 7}, {7, 1, false, false, 1},
   };
   for (auto c : cases)
