@@ -39,7 +39,8 @@ sign_is() {  # expected picture
 }
 sign_reads() { wait_for "the menu's sign to read '$1'" sign_is "$1"; E2E_WHY=""; }
 # "Kto gra?" is up: its first button's label.
-kto_gra_up() { wait_text "Kto gra?" 22 645 190 32 "105,160,105" "$F20" 20 "Nowy gracz" "Anuluj" "Zmień imię"; }
+# Keys act once the screen's fade is over and its loop waits for input.
+kto_gra_up() { wait_text "Kto gra?" 22 645 190 32 "105,160,105" "$F20" 20 "Nowy gracz" "Anuluj" "Zmień imię"; wait_still; }
 answers_in() { awk -F'\t' 'NR > 1 { s += $4 + $5 } END { print s + 0 }' "$1" 2>/dev/null; }
 answers_are() { [ "$(answers_in "$1")" = "$2" ]; }
 
@@ -51,6 +52,7 @@ TOP=$(printf 'trezalia-pamiec\t1\n%s\t0\t%s\t0\t2\t%s\n%s\t1\t%s\t1\t0\t%s\n%s\t
 printf '%s\n' "$TOP" >"$DANE/pamiec.tsv"
 
 # --- No players: the menu as before, its sign "Kto gra?" ---
+count_presents
 start_game
 move 5 760
 wait_menu
@@ -58,6 +60,7 @@ button_reads "Powtórka: 3 + 17 nowych"
 sign_reads "Kto gra?"
 
 # --- Zośka by the keys ---
+wait_still
 for _ in 1 2 3 4 5 6 7; do key Down; done
 key Return
 kto_gra_up
