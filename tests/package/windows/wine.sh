@@ -362,6 +362,20 @@ one_answer() {  # n
   wait_for "answer $1: its feedback" count_changed
   move 100 700
 }
+# The Windows game as player $1: one quiz answer, back to the menu.
+one_answer_as() {
+  export GRA_ARGS="--gracz $1"
+  start_exe "$WORK/trezalia.exe" "$WORK"
+  menu_up
+  click 510 370
+  move 100 700
+  PREV=none
+  one_answer 1
+  next_question 2
+  click 960 35
+  menu_up
+}
+
 mkdir -p "$DANE"
 rm -f "$UWAGI"
 printf 'trezalia-pamiec\t9\nM---------M\t5\t2030-01-01\t9\t0\t2029-12-01\n' >"$DANE/pamiec.tsv"
@@ -420,16 +434,7 @@ rm -rf "$DANE"
 mkdir -p "$DANE"
 printf 'trezalia-gracze\t1\n1\tAla\t-\t2026-12-01\t-\n2\tOla\t-\t2026-12-01\t-\n' >"$DANE/gracze.tsv"
 for kto in Ala Ola; do
-  export GRA_ARGS="--gracz $kto"
-  start_exe "$WORK/trezalia.exe" "$WORK"
-  menu_up
-  click 510 370
-  move 100 700
-  PREV=none
-  one_answer 1
-  next_question 2
-  click 960 35
-  menu_up
+  one_answer_as "$kto"
   quit "$kto's game"
   gone
 done
@@ -484,19 +489,7 @@ for r in json.load(sys.stdin)["rows"]:
         print(d["flaga"], d["chwila"])' "$wv" | sort >"$E2E_TMP/karty_windows"
   }
   karty_na_serwerze() { karty_windows; [ "$(wc -l <"$E2E_TMP/karty_windows")" = "$1" ]; }
-  play_one_as_ola() {
-    export GRA_ARGS="--gracz Ola"
-    start_exe "$WORK/trezalia.exe" "$WORK"
-    menu_up
-    click 510 370
-    move 100 700
-    PREV=none
-    one_answer 1
-    next_question 2
-    click 960 35
-    menu_up
-  }
-  play_one_as_ola
+  one_answer_as Ola
   until_true "the Windows game's answer on the server" karty_na_serwerze 1
   quit "an answer synced"
   gone
@@ -506,7 +499,7 @@ for r in json.load(sys.stdin)["rows"]:
     fail "device A holds '$(u karta "$A" Ola "$flaga")' for $flaga, the server $chwila from $wv"
   # The server away: the game plays on, one note, the answer waits.
   posrednik_stop
-  play_one_as_ola
+  one_answer_as Ola
   until_true "a note on the server away" grep -q "server did not answer" "$E2E_TMP/err"
   quit "the server away"
   gone
